@@ -1,0 +1,26 @@
+# The two set-up commands of the README: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test bench fuzz clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# KEMX writes its settings on exit: it runs in a copy of the example profile.
+run: build
+	@rm -rf $(BUILD)/profile && cp -r examples/profile $(BUILD)/profile
+	@cd $(BUILD)/profile && ../src/gui/kemx
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/bench/kemx_bench
+
+clean:
+	rm -rf $(BUILD)

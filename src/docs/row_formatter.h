@@ -1,0 +1,46 @@
+#pragma once
+// The one code that knows how a record of a kind's FileImage is laid out.
+// Answers are owned values; "nothing" (nullopt) differs from an empty text.
+// A formatter reads only its one record, never past the image, and never
+// changes it.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/byte_reader.h"
+#include "shell/doc_kind.h"
+
+namespace kemx {
+
+struct ComparisonText {  // request 33: two whole byte strings, zero bytes included
+  std::string location;
+  std::string name;
+};
+
+class RowFormatter {
+ public:
+  virtual ~RowFormatter() = default;
+
+  virtual DocKind Kind() const = 0;
+  int ColumnCount() const { return ColumnCountOf(Kind()); }
+
+  // Requests 1..N: the text of a column (1-based); nothing for other numbers.
+  virtual std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const = 0;
+
+  // Requests 0x80 + n: whether column n sorts by a number, and that number.
+  virtual bool HasNumericKey(int column) const = 0;
+  virtual std::optional<uint32_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const = 0;
+
+  // Request 0: the record's length in bytes (cookies and cache only).
+  virtual std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const { return std::nullopt; }
+
+  // Request 32: the record in the kind's clipboard form.
+  virtual std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const = 0;
+
+  // Request 33: location text and cookie name (cookies only).
+  virtual std::optional<ComparisonText> Comparison(ByteSpan image, uint32_t recordOffset) const {
+    return std::nullopt;
+  }
+};
+
+}  // namespace kemx

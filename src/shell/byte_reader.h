@@ -1,0 +1,80 @@
+#pragma once
+// Bounds-checked reading of file, clipboard and image bytes. Every read says
+// its byte order and fails (nullopt) instead of reading past the end.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace kemx {
+
+using ByteSpan = std::span<const uint8_t>;
+
+// Random access: offset and size checks written so that they cannot overflow.
+inline bool InBounds(ByteSpan data, size_t offset, size_t count) {
+  return offset <= data.size() && count <= data.size() - offset;
+}
+inline std::optional<uint8_t> ReadU8(ByteSpan data, size_t offset) {
+  if (!InBounds(data, offset, 1)) return std::nullopt;
+  return data[offset];
+}
+inline std::optional<uint16_t> ReadU16Be(ByteSpan data, size_t offset) {
+  if (!InBounds(data, offset, 2)) return std::nullopt;
+  return static_cast<uint16_t>(data[offset] << 8 | data[offset + 1]);
+}
+inline std::optional<uint16_t> ReadU16Le(ByteSpan data, size_t offset) {
+  if (!InBounds(data, offset, 2)) return std::nullopt;
+  return static_cast<uint16_t>(data[offset + 1] << 8 | data[offset]);
+}
+inline std::optional<uint32_t> ReadU32Be(ByteSpan data, size_t offset) {
+  if (!InBounds(data, offset, 4)) return std::nullopt;
+  return static_cast<uint32_t>(data[offset]) << 24 | static_cast<uint32_t>(data[offset + 1]) << 16 |
+         static_cast<uint32_t>(data[offset + 2]) << 8 | static_cast<uint32_t>(data[offset + 3]);
+}
+inline std::optional<uint32_t> ReadU32Le(ByteSpan data, size_t offset) {
+  if (!InBounds(data, offset, 4)) return std::nullopt;
+  return static_cast<uint32_t>(data[offset + 3]) << 24 | static_cast<uint32_t>(data[offset + 2]) << 16 |
+         static_cast<uint32_t>(data[offset + 1]) << 8 | static_cast<uint32_t>(data[offset]);
+}
+inline std::optional<ByteSpan> ReadBytes(ByteSpan data, size_t offset, size_t count) {
+  if (!InBounds(data, offset, count)) return std::nullopt;
+  return data.subspan(offset, count);
+}
+
+// Sequential reading with a cursor.
+class ByteReader {
+ public:
+  explicit ByteReader(ByteSpan data, size_t offset = 0) : data_(data), offset_(offset) {}
+
+  size_t Offset() const { return offset_; }
+  size_t Remaining() const { return offset_ <= data_.size() ? data_.size() - offset_ : 0; }
+  bool AtEnd() const { return Remaining() == 0; }
+
+  std::optional<uint8_t> Peek(size_t ahead = 0) const {
+    if (ahead >= Remaining()) return std::nullopt;
+    return data_[offset_ + ahead];
+  }
+  std::optional<uint8_t> U8() { return Advance(ReadU8(data_, offset_), 1); }
+  std::optional<uint16_t> U16Be() { return Advance(ReadU16Be(data_, offset_), 2); }
+  std::optional<uint16_t> U16Le() { return Advance(ReadU16Le(data_, offset_), 2); }
+  std::optional<uint32_t> U32Be() { return Advance(ReadU32Be(data_, offset_), 4); }
+  std::optional<uint32_t> U32Le() { return Advance(ReadU32Le(data_, offset_), 4); }
+  std::optional<ByteSpan> Bytes(size_t count) { return Advance(ReadBytes(data_, offset_, count), count); }
+  bool Skip(size_t count) {
+    if (count > Remaining()) return false;
+    offset_ += count;
+    return true;
+  }
+
+ private:
+  template <typename T>
+  std::optional<T> Advance(std::optional<T> value, size_t count) {
+    if (value) offset_ += count;
+    return value;
+  }
+
+  ByteSpan data_;
+  size_t offset_;
+};
+
+}  // namespace kemx

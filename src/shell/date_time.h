@@ -1,0 +1,47 @@
+#pragma once
+// Date and time display: UTC seconds shown as local time with the rules that
+// the time zone tool left in section "TZ", in the chosen order and clock.
+#include <cstdint>
+#include <string>
+
+namespace kemx {
+
+// Section "TZ" as read (every key an integer; defaults mean "section absent").
+struct TimeZoneSettings {
+  int sdMon = 0, sdMday = 0, sdWeek = 0, sdWday = 0, sdTod = 0;
+  int dsMon = 17, dsMday = 0, dsWeek = 0, dsWday = 0, dsTod = 0;
+  int utcStdBias = 10000, utcDstBias = 10000;
+};
+
+struct TimeZoneRule {
+  int16_t month = 0;  // 0-based after normalisation in mode 2
+  int16_t day = 0;
+  int16_t week = 0;
+  int16_t weekday = 0;
+  int16_t timeOfDay = 0;  // minutes after midnight
+};
+
+// The rules after normalisation: `first` is the change that comes earlier in
+// the calendar year; local time is UTC minus the bias in force.
+struct NormalizedTimeZone {
+  TimeZoneRule first, second;
+  int32_t outerBias = 0;  // seconds, before the first and after the second change
+  int32_t innerBias = 0;  // seconds, between the two changes
+  int timeZoneMode = 0;   // 0 library local time, 1 fixed offset, 2 two rules
+};
+
+NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings);
+
+struct DateDisplay {
+  int dateForm = 0;  // 0 month/day/year, 1 day/month/year, 2 year/month/day
+  int timeForm = 0;  // 0 24-hour clock, 1 12-hour clock with " AM"/" PM"
+  char dateSeparator = '/';
+  char timeSeparator = ':';
+  NormalizedTimeZone zone;
+};
+
+// The text of a time, or an empty text for 0, negative values and times that
+// would convert to before 1970. At most 21 bytes.
+std::string FormatDateTime(const DateDisplay& display, int32_t time);
+
+}  // namespace kemx
