@@ -1,1 +1,32 @@
-int main() { return 1; }
+// kmxtz32 [settings-file]: writes the system's time zone rules into section
+// "TZ" of KEMX's settings file. The outcome goes to standard output (written)
+// or standard error (a warning) as one line, "KMXTZ32 v.2: " and the message.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "shell/settings_path.h"
+#include "tztool/system_time_zone.h"
+#include "tztool/time_zone_writer.h"
+#include "tztool/tz_texts.h"
+
+int main(int argc, char** argv) {
+  using namespace kemx;
+  TimeZoneSources sources;
+  if (const char* tz = std::getenv("TZ")) sources.tzVariable = std::string_view(tz);
+  const std::optional<WindowsTimeZone> zone = SystemTimeZone(sources);
+
+  std::error_code error;
+  const std::filesystem::path currentDirectory = std::filesystem::current_path(error);
+  const std::string_view commandLine = argc > 1 ? argv[1] : "";
+  const std::filesystem::path settingsPath =
+      std::filesystem::absolute(SettingsPathFromCommandLine(commandLine, currentDirectory), error);
+
+  const TzToolOutcome outcome = WriteTimeZoneSection(zone, settingsPath);
+  std::ostream& stream = outcome.severity == TzToolOutcome::Severity::Information ? std::cout : std::cerr;
+  stream << text::kTzCaption << ": " << outcome.text << std::endl;
+  return outcome.exitCode;
+}

@@ -1,0 +1,201 @@
+#include "shell/date_time.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+namespace kemx {
+namespace {
+
+constexpr int kSectionAbsentMonth = 17;  // DSMON when section "TZ" is absent
+constexpr int kMinutesPerDay = 1440;
+constexpr int64_t kSecondsPerDay = 86400;
+// Days before each month (and before the month after December) in a year of 365 days.
+constexpr std::array<int, 13> kDaysBefore = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+struct Breakdown {
+  int second = 0, minute = 0, hour = 0;
+  int monthDay = 0;
+  int month = 0;  // 0 to 11
+  int year = 0;   // years since 1900
+  int yearDay = 0;
+};
+
+int Mod7(int64_t value) {
+  const int rest = static_cast<int>(value % 7);
+  return rest < 0 ? rest + 7 : rest;
+}
+
+int64_t DaysFromCivil(int64_t year, int month, int day) {
+  year -= month <= 2;
+  const int64_t era = year / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+// Calendar fields of a count of seconds since 1970 in UTC; nothing before 1970.
+std::optional<Breakdown> UtcBreakdown(int64_t time) {
+  if (time < 0) return std::nullopt;
+  const int64_t days = time / kSecondsPerDay;
+  const int64_t seconds = time % kSecondsPerDay;
+  const int64_t shifted = days + 719468;
+  const int64_t era = shifted / 146097;
+  const int64_t dayOfEra = shifted - era * 146097;
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const int64_t monthIndex = (5 * dayOfYear + 2) / 153;  // 0 = March
+  const int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+  const int64_t year = yearOfEra + era * 400 + (month <= 2);
+
+  Breakdown result;
+  result.second = static_cast<int>(seconds % 60);
+  result.minute = static_cast<int>(seconds / 60 % 60);
+  result.hour = static_cast<int>(seconds / 3600);
+  result.monthDay = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+  result.month = month - 1;
+  result.year = static_cast<int>(year - 1900);
+  result.yearDay = static_cast<int>(days - DaysFromCivil(year, 1, 1));
+  return result;
+}
+
+std::optional<Breakdown> LibraryLocalBreakdown(int32_t time) {
+  const std::time_t value = time;
+  std::tm fields{};
+  if (localtime_r(&value, &fields) == nullptr || fields.tm_year < 70) return std::nullopt;
+  return Breakdown{fields.tm_sec, fields.tm_min,  fields.tm_hour, fields.tm_mday,
+                   fields.tm_mon, fields.tm_year, fields.tm_yday};
+}
+
+// The weekday of a day of the year, 0 = Sunday; 1970-01-01 is a Thursday.
+int WeekdayOf(int year, int yearDay) {
+  return Mod7(365 * static_cast<int64_t>(year) + (year - 1) / 4 + yearDay - 25563);
+}
+
+// The 0-based day of the year on which `rule` changes; the rule's month must be 0 to 11.
+int64_t RuleDay(const TimeZoneRule& rule, int year) {
+  const int month = rule.month;
+  int64_t day;
+  if (rule.week == 0)
+    day = kDaysBefore[month] + rule.day - 1;
+  else if (rule.week >= 5)
+    day = kDaysBefore[month + 1] - 1;
+  else
+    day = kDaysBefore[month] + 7 * rule.week - 1;
+  if (year % 4 == 0 && day > 58) ++day;
+  // Back to the rule's weekday in at most six steps, so that a weekday outside 0 to 6 cannot hang.
+  if (rule.week != 0) day -= Mod7(WeekdayOf(year, static_cast<int>(day)) - rule.weekday);
+  return day;
+}
+
+std::optional<Breakdown> TwoRuleBreakdown(const NormalizedTimeZone& zone, int32_t time) {
+  const std::optional<Breakdown> outer = UtcBreakdown(int64_t{time} - zone.outerBias);
+  if (!outer) return std::nullopt;
+  const int month = outer->month;
+  if (month < zone.first.month || month > zone.second.month) return outer;
+  if (month > zone.first.month && month < zone.second.month) return UtcBreakdown(int64_t{time} - zone.innerBias);
+
+  // A change month: both changes are read on the outer-bias clock.
+  const bool firstChange = month == zone.first.month;
+  const TimeZoneRule& rule = firstChange ? zone.first : zone.second;
+  const int64_t changeMinute = RuleDay(rule, outer->year) * kMinutesPerDay + rule.timeOfDay;
+  const int64_t nowMinute = int64_t{outer->yearDay} * kMinutesPerDay + outer->hour * 60 + outer->minute;
+  const bool inner = firstChange ? nowMinute >= changeMinute : nowMinute <= changeMinute;
+  return inner ? UtcBreakdown(int64_t{time} - zone.innerBias) : outer;
+}
+
+std::optional<Breakdown> LocalBreakdown(const NormalizedTimeZone& zone, int32_t time) {
+  switch (zone.timeZoneMode) {
+    case 1:
+      return UtcBreakdown(int64_t{time} - zone.outerBias);
+    case 2:
+      return TwoRuleBreakdown(zone, time);
+    default:
+      return LibraryLocalBreakdown(time);
+  }
+}
+
+TimeZoneRule MakeRule(int month, int day, int week, int weekday, int timeOfDay) {
+  return {static_cast<int16_t>(month), static_cast<int16_t>(day), static_cast<int16_t>(week),
+          static_cast<int16_t>(weekday), static_cast<int16_t>(timeOfDay)};
+}
+
+// The profile value is a 16-bit number and 10000 is taken off in 16 bits.
+int32_t BiasSeconds(int value) {
+  const auto minutes = static_cast<int16_t>(static_cast<uint16_t>(value) - 10000);
+  return int32_t{minutes} * 60;
+}
+
+std::string SeparatorText(char separator) {
+  return separator == '\0' ? std::string() : std::string(1, separator);
+}
+
+}  // namespace
+
+NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings) {
+  NormalizedTimeZone zone;
+  zone.first = MakeRule(settings.sdMon, settings.sdMday, settings.sdWeek, settings.sdWday, settings.sdTod);
+  zone.second = MakeRule(settings.dsMon, settings.dsMday, settings.dsWeek, settings.dsWday, settings.dsTod);
+  zone.outerBias = BiasSeconds(settings.utcStdBias);
+  zone.innerBias = BiasSeconds(settings.utcDstBias);
+
+  const int16_t standardMonth = zone.second.month;
+  if (standardMonth == kSectionAbsentMonth) {
+    zone.timeZoneMode = 0;
+  } else if (standardMonth == 0) {
+    zone.timeZoneMode = 1;
+  } else if (standardMonth < 13) {
+    zone.timeZoneMode = 2;
+    --zone.first.month;
+    --zone.second.month;
+  } else {
+    zone.timeZoneMode = 0;
+  }
+
+  if (zone.second.month < zone.first.month) {
+    std::swap(zone.first, zone.second);
+    std::swap(zone.outerBias, zone.innerBias);
+  }
+  return zone;
+}
+
+std::string FormatDateTime(const DateDisplay& display, int32_t time) {
+  if (time <= 0) return {};
+  const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
+  if (!local) return {};
+
+  int year = local->year;
+  while (year > 99) year -= 100;
+
+  int hour = local->hour;
+  const char* suffix = "";
+  if (display.timeForm == 1) {
+    suffix = hour < 12 ? " AM" : " PM";
+    if (hour > 12) hour -= 12;
+    if (hour == 0) hour = 12;
+  }
+
+  const int month = local->month + 1;
+  int a = month, b = local->monthDay, c = year;
+  if (display.dateForm == 1) {
+    a = local->monthDay;
+    b = month;
+  } else if (display.dateForm == 2) {
+    a = year;
+    b = month;
+    c = local->monthDay;
+  }
+
+  const std::string dateSeparator = SeparatorText(display.dateSeparator);
+  const std::string timeSeparator = SeparatorText(display.timeSeparator);
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d%s%02d%s%02d  %02d%s%02d%s%02d%s", a, dateSeparator.c_str(), b,
+                dateSeparator.c_str(), c, hour, timeSeparator.c_str(), local->minute, timeSeparator.c_str(),
+                local->second, suffix);
+  return text;
+}
+
+}  // namespace kemx
