@@ -1,0 +1,67 @@
+// Walks arbitrary index bytes (after a valid header) against a fixed small
+// cache folder, then asks the cache formatter everything about each record built.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docs/cache_formatter.h"
+#include "docs/cache_index_conversion.h"
+#include "docs/tagged_record.h"
+
+namespace {
+
+struct FixedFolder {
+  FixedFolder() {
+    path = std::filesystem::temp_directory_path() / ("kemx-cache-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+    const std::pair<const char*, std::string> files[] = {
+        {"opr00001.htm", "<!DOCTYPE html><html></html>"},
+        {"opr00002.gif", "GIF89a"},
+        {"OPR00003.JPG", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11)},
+        {"opr00004", "text"},
+        {"opr00005.xyz", std::string(600, 'x')},
+    };
+    for (const auto& [name, content] : files) {
+      std::FILE* file = std::fopen((path / name).c_str(), "wb");
+      std::fwrite(content.data(), 1, content.size(), file);
+      std::fclose(file);
+    }
+    list = kemx::CacheFileList::ReadFolder(path);
+  }
+  ~FixedFolder() { std::filesystem::remove_all(path); }
+
+  std::filesystem::path path;
+  kemx::CacheFileList list;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static FixedFolder folder;
+  std::vector<uint8_t> index(kemx::kVisitedLinksHeader.begin(), kemx::kVisitedLinksHeader.end());
+  index.insert(index.end(), data, data + size);
+  kemx::CacheFileList files = folder.list;
+  kemx::NoProgress progress;
+  const kemx::CacheConversion conversion =
+      kemx::ConvertCacheIndex(index, folder.path, files, size % 2 == 0, progress);
+
+  const kemx::FormatContext context;
+  const kemx::CacheFormatter formatter(context);
+  uint32_t offset = 0;
+  for (uint32_t record = 0; record < conversion.count; ++record) {
+    for (int column = 0; column <= 9; ++column) {
+      formatter.ColumnText(conversion.image, offset, column);
+      formatter.NumericKey(conversion.image, offset, column);
+    }
+    formatter.ClipboardForm(conversion.image, offset);
+    const std::optional<uint32_t> length = formatter.RecordLength(conversion.image, offset);
+    if (!length) __builtin_trap();  // the loader built a record its formatter cannot measure
+    offset += *length;
+  }
+  if (offset != conversion.image.size()) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The cached files ("opr?????.*") of a cache folder, sorted for bisection.
+//
+// The platform has no short (8.3) names, so an entry's name is the file's
+// real name, and where the browser's rule compares 12-character 8.3 names
+// without regard to case, whole names are compared without regard to
+// (ASCII) case here.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kemx {
+
+// Whether a file name matches "opr?????.*" without regard to case: "opr",
+// five characters other than ".", then the end or a "." and anything.
+bool MatchesCachedFilePattern(std::string_view name);
+
+class CacheFileList {
+ public:
+  struct Entry {
+    std::string name;
+    uint32_t size = 0;  // lower 28 bits of the file's size
+    bool used = false;  // taken by an index record
+  };
+
+  CacheFileList() = default;
+  explicit CacheFileList(std::vector<Entry> entries);
+
+  // The matching regular files of `folder` (symbolic links are not cached
+  // files); empty when there are none or the folder cannot be read.
+  static CacheFileList ReadFolder(const std::filesystem::path& folder);
+
+  bool Empty() const { return entries_.empty(); }
+  size_t Size() const { return entries_.size(); }
+
+  // In ascending order of names compared without regard to case.
+  std::vector<Entry>& Entries() { return entries_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  // The entry whose name equals `name` without regard to case, preferring
+  // one with the same case; nullptr when there is none. Logarithmic.
+  Entry* Find(std::string_view name);
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace kemx
