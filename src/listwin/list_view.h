@@ -1,0 +1,151 @@
+#pragma once
+// One list window's behaviour without a widget: the gui turns its events into
+// these calls, paints from Paint()'s plan and implements the ListSurface.
+// Follow-up events the view posts come back through Dispatch(), in order.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "docs/row_formatter.h"
+#include "listwin/close_decision.h"
+#include "listwin/list_document.h"
+#include "listwin/list_events.h"
+#include "listwin/list_metrics.h"
+#include "listwin/list_surface.h"
+#include "listwin/list_window_state.h"
+#include "listwin/paint_plan.h"
+#include "shell/messages.h"
+#include "shell/progress.h"
+#include "shell/settings.h"
+
+namespace kemx {
+
+// What a new window takes over: the loaded document with its built index,
+// and the file it came from.
+struct ListViewSource {
+  ListDocument document;
+  std::filesystem::path filePath;
+  FileTime fileTime = 0;
+  int historyOrder = 1;  // GH: HistoryOrder of the document
+};
+
+struct ListViewPorts {
+  ListSurface& surface;
+  MessageSink& messages;  // may be called while Paint runs: show boxes after the paint event
+  ProgressPort& progress; // sorting
+};
+
+class ListView {
+ public:
+  // Width changes are written into settings.Widths(kind) at once; AutoTile
+  // and EditAutosave are read from `settings` when needed.
+  ListView(ListViewSource source, const RowFormatter& formatter, Settings& settings, const ListMetrics& metrics,
+           ListViewPorts ports);
+
+  const ListWindow& Window() const { return window_; }
+  const ListDocument& Document() const { return document_; }
+  ListDocument& Document() { return document_; }
+  const ListMetrics& Metrics() const { return metrics_; }
+
+  // The edited mark: the gui shows it as a trailing "*" of the title.
+  bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+
+  bool AnySelected() const;
+
+  // Painting `area`: formats only the cells that intersect it. The first
+  // paint puts the focus mark on row 0. A formatter without an answer is
+  // reported and the rest abandoned; a pending file notice is reported after.
+  PaintPlan Paint(const PixelRect& area);
+
+  // Resize cursor over a column border in the header (Default elsewhere).
+  CursorShape CursorAt(PixelPoint point) const;
+  void SetCursor(PixelPoint point);
+
+  void LeftButtonDown(PixelPoint point, KeyFlags keys);
+  void LeftButtonUp(PixelPoint point, KeyFlags keys);
+  void MouseMove(PixelPoint point, KeyFlags keys);
+  void MouseTrack(PixelPoint point, KeyFlags keys) { MouseMove(point, keys); }
+  void Timer();
+  // A move outside the client area, converted to client coordinates.
+  void NonClientMouseMove(PixelPoint clientPoint);
+
+  void KeyDown(ListKey key);
+  void Char(char character);
+
+  void VScroll(VScrollRequest request, int thumbPosition = 0);
+  void HScroll(HScrollRequest request, int thumbPosition = 0);
+
+  // Client size (width, height) after a size change; may post a tile request.
+  void Size(SizeType type, int width, int height);
+  // After SetMetrics with the new font's measures: posts a Size re-layout.
+  void SetMetrics(const ListMetrics& metrics) { metrics_ = metrics; }
+  void FontChanged(SizeType current);
+
+  // Runs a posted event (all kinds but RightButtonDown).
+  void Dispatch(const PostedEvent& event);
+
+  // Commands 31 select all, 32 deselect all, 33 re-sort.
+  void SelectAll();
+  void DeselectAll();
+  void ReSort();
+
+  // On activation: a deleted or changed file is noticed at the next paint, once.
+  void CheckFileOnActivation();
+
+  // "VL," + filePath and the like, for the saved window list.
+  std::string DocSpec() const;
+
+  // Which command closing the window runs first.
+  CloseAction CloseDecision(std::string_view title) const;
+
+ private:
+  // Paint
+  void PlaceFirstFocus(const PixelRect& area);
+  bool PaintColumn(int column, int64_t left, const PixelRect& area, int32_t firstRow, int32_t endRow, PaintPlan& plan);
+  void ReportPendingNotice();
+
+  // Focus mark
+  void HideFocus();
+  void ShowFocus();
+  bool FocusInHeaderMode() const;
+  void PlaceRowFocus(int left, int right);
+  void PlaceHeaderFocus();
+  PixelPoint FocusClickPoint() const;
+
+  // Mouse
+  void ClickRows(PixelPoint point, KeyFlags keys);
+  void PressHeader(PixelPoint point);
+  void StartResize(int column, PixelPoint point);
+  void MoveResizeLine();
+  void EndResize(PixelPoint point);
+  void DragRows(KeyFlags keys);
+  void EndRowDrag(PixelPoint point);
+  void TrackPressedHeader(PixelPoint point);
+  void ReleaseHeader(PixelPoint point);
+  void SortByColumn(int column);
+  void InvalidateRows(int32_t fromRow, int32_t toRow, int rowsBottom);
+  void InvalidateRowsArea();
+
+  // Widths
+  void ChangeFocusedWidth(int delta);
+  void StoreWidth(int column, int width);
+
+  // Scrolling
+  void ApplyVerticalDelta(int64_t delta, int64_t focusOffset);
+  void SetHorizontalBar();
+
+  void PostClick(PostedKind kind, KeyFlags keys);
+
+  ListDocument document_;
+  ListWindow window_;
+  const RowFormatter& formatter_;
+  Settings& settings_;
+  ListMetrics metrics_;
+  ListSurface& surface_;
+  MessageSink& messages_;
+  ProgressPort& progress_;
+  bool modified_ = false;
+};
+
+}  // namespace kemx
