@@ -1,0 +1,24 @@
+#pragma once
+// Merges the self-contained records of a cookie image back into the nested
+// layout of COOKIES4.DAT: a run of cookies under the same domain and path
+// headers gets those headers once.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "shell/byte_reader.h"
+#include "shell/messages.h"
+
+namespace kemx {
+
+struct CookieWriteResult {
+  bool success = false;
+  Messages messages;  // the writer's own messages; the caller adds the write-error message
+};
+
+// Reads `image` from byte 12 up to `limit` (the end offset + 2). The target is
+// replaced only after a complete write; a chain deeper than 32 headers is refused.
+CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit,
+                                  std::string_view fileTitle);
+
+}  // namespace kemx

@@ -1,0 +1,34 @@
+#pragma once
+// Copying cached files out under names made from their URLs.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/messages.h"
+
+namespace kemx {
+
+// Bytes that may not stand in a proposed file name.
+bool IsInvalidNameChar(uint8_t byte);
+
+// The name proposed for a cached file: `type` is its ファイルタイプ cell (up to
+// three characters), `site` its サイト cell, `ownName` its ファイル名 cell.
+std::string ProposeCopyName(std::string_view type, std::string_view site, std::string_view ownName);
+
+// The cached file `name` in the folder of the index `indexPath`; nothing for a
+// name that would reach outside that folder.
+std::optional<std::filesystem::path> CachedFilePath(const std::filesystem::path& indexPath, std::string_view name);
+
+struct CopyResult {
+  bool bothOpened = false;  // the folder setting follows the destination
+  Messages messages;
+};
+
+// Copies `source` to `destination`, replacing it only after a complete copy.
+// Choosing the source itself as the destination is refused before anything
+// is written; a read error of the source ends the copy.
+CopyResult CopyOneFile(const std::filesystem::path& destination, const std::filesystem::path& source);
+
+}  // namespace kemx

@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "docs/byte_compare.h"
+#include "edit/paste_merges.h"
+#include "listwin/sort_records.h"
+#include "shell/message_texts.h"
+
+namespace kemx {
+namespace {
+
+// A record of the window in file order: its bytes are either in the image or,
+// once pasted, in the clipboard block.
+struct CookieRecord {
+  ByteSpan source;
+  uint32_t offset = 0;
+  uint32_t length = 0;
+  uint32_t flags = 0;
+  std::string location;
+  std::string name;
+};
+
+std::string CookieKey(const std::string& location, const std::string& name) {
+  return std::to_string(location.size()) + ':' + location + name;
+}
+
+// Answers, without a scan per pasted record, what a walk through the records
+// in file order would find: the first record whose location sorts after a
+// given one, the first copy of the same cookie, and how many records of the
+// same location come before a row.
+class CookieLookup {
+ public:
+  explicit CookieLookup(const std::vector<CookieRecord>& records) {
+    highestSoFar_.reserve(records.size());
+    for (uint32_t row = 0; row < records.size(); ++row) {
+      const std::string& location = records[row].location;
+      const bool higher = highestSoFar_.empty() || CompareBytes(location, *highestSoFar_.back()) > 0;
+      highestSoFar_.push_back(higher ? &location : highestSoFar_.back());
+      rowsOfLocation_[location].push_back(row);
+      rowsOfCookie_[CookieKey(location, records[row].name)].push_back(row);
+    }
+  }
+
+  uint32_t FirstGreater(const std::string& location) const {
+    return static_cast<uint32_t>(std::partition_point(highestSoFar_.begin(), highestSoFar_.end(),
+                                                      [&](const std::string* highest) {
+                                                        return CompareBytes(*highest, location) <= 0;
+                                                      }) -
+                                 highestSoFar_.begin());
+  }
+
+  std::optional<uint32_t> FirstCopy(const std::string& location, const std::string& name) const {
+    const auto found = rowsOfCookie_.find(CookieKey(location, name));
+    if (found == rowsOfCookie_.end()) return std::nullopt;
+    return found->second.front();
+  }
+
+  uint32_t CountBefore(const std::string& location, uint32_t row) const {
+    const auto found = rowsOfLocation_.find(location);
+    if (found == rowsOfLocation_.end()) return 0;
+    return static_cast<uint32_t>(std::lower_bound(found->second.begin(), found->second.end(), row) -
+                                 found->second.begin());
+  }
+
+ private:
+  std::vector<const std::string*> highestSoFar_;
+  std::unordered_map<std::string, std::vector<uint32_t>> rowsOfLocation_;
+  std::unordered_map<std::string, std::vector<uint32_t>> rowsOfCookie_;
+};
+
+// Last-used time, then expiry: the existing copy stays unless the pasted one is newer.
+bool IsNewer(const RowFormatter& formatter, const CookieRecord& pasted, const CookieRecord& held) {
+  for (int column : {2, 1}) {
+    const uint32_t mine = formatter.NumericKey(pasted.source, pasted.offset, column).value_or(0);
+    const uint32_t theirs = formatter.NumericKey(held.source, held.offset, column).value_or(0);
+    if (mine != theirs) return mine > theirs;
+  }
+  return false;
+}
+
+void RebuildImage(ListDocument& document, const std::vector<CookieRecord>& records) {
+  const uint32_t end = document.index[document.recordCount] & OffsetMask;
+  const ByteSpan image = document.Image();
+  const uint32_t first = document.recordCount > 0 ? document.index[0] & OffsetMask : end;
+  std::vector<uint8_t> rebuilt(image.begin(), image.begin() + first);
+  RecordIndex index;
+  index.reserve(records.size() + 1);
+  for (const CookieRecord& record : records) {
+    index.push_back(static_cast<uint32_t>(rebuilt.size()) | record.flags);
+    const ByteSpan bytes = record.source.subspan(record.offset, record.length);
+    rebuilt.insert(rebuilt.end(), bytes.begin(), bytes.end());
+  }
+  const uint32_t newEnd = static_cast<uint32_t>(rebuilt.size());
+  index.push_back(newEnd);
+  rebuilt.insert(rebuilt.end(), image.begin() + end, image.begin() + std::max<size_t>(end, document.size));
+  const size_t newSize = rebuilt.size();
+  rebuilt.resize(newSize + 2, 0);
+  document.image = std::move(rebuilt);
+  document.index = std::move(index);
+  document.recordCount = static_cast<uint32_t>(records.size());
+  document.size = static_cast<uint32_t>(newSize);
+}
+
+}  // namespace
+
+PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block, const EditOrder& order,
+                         const RowFormatter& formatter, ProgressPort& progress) {
+  PasteResult result;
+  if (order.sortKey != 0 &&
+      SortRecords(document.index, document.recordCount, document.Image(), order.fileOrderKey, formatter, progress) !=
+          kSortDone) {
+    result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
+    return result;
+  }
+
+  std::vector<CookieRecord> records(document.recordCount);
+  for (uint32_t row = 0; row < document.recordCount; ++row) {
+    CookieRecord& record = records[row];
+    record.source = document.Image();
+    record.offset = document.index[row] & OffsetMask;
+    record.length = (document.index[row + 1] & OffsetMask) - record.offset;
+    record.flags = document.index[row] & ~OffsetMask;
+    if (std::optional<ComparisonText> text = formatter.Comparison(record.source, record.offset)) {
+      record.location = std::move(text->location);
+      record.name = std::move(text->name);
+    }
+  }
+  CookieLookup lookup(records);
+
+  size_t position = 8;
+  for (uint32_t n = 0; n < block.recordCount && block.data.size() - position >= 8; ++n) {
+    const std::optional<uint32_t> length = formatter.RecordLength(block.data, static_cast<uint32_t>(position));
+    if (!length || *length == 0 || !InBounds(block.data, position, *length)) break;
+    std::optional<ComparisonText> text = formatter.Comparison(block.data, static_cast<uint32_t>(position));
+    if (!text) break;
+    CookieRecord pasted{block.data, static_cast<uint32_t>(position), *length, SelectedBit,
+                        std::move(text->location), std::move(text->name)};
+    position += *length;
+
+    const uint32_t insertAt = lookup.FirstGreater(pasted.location);
+    const std::optional<uint32_t> copy = lookup.FirstCopy(pasted.location, pasted.name);
+    if (copy && *copy < insertAt) {
+      CookieRecord& held = records[*copy];
+      if (!IsNewer(formatter, pasted, held)) continue;
+      const bool sameLength = held.length == pasted.length;
+      pasted.flags = held.flags | (sameLength ? 0 : SelectedBit);
+      held = std::move(pasted);
+      result.changed = true;
+      continue;
+    }
+    if (lookup.CountBefore(pasted.location, insertAt) >= kMaxCookiesPerLocation ||
+        records.size() >= kMaxCookiesPerWindow)
+      continue;
+    records.insert(records.begin() + insertAt, std::move(pasted));
+    lookup = CookieLookup(records);  // at most 600 records: rebuilding stays cheap
+    result.changed = true;
+  }
+
+  if (result.changed) RebuildImage(document, records);
+  for (SortKey key : {order.previousSortKey, order.sortKey})
+    if (key != 0) SortRecords(document.index, document.recordCount, document.Image(), key, formatter, progress);
+  return result;
+}
+
+}  // namespace kemx

@@ -1,0 +1,76 @@
+#include "shell/atomic_file_writer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kemx {
+
+std::optional<AtomicFileWriter> AtomicFileWriter::Create(const std::filesystem::path& target) {
+  std::filesystem::path temporary = target;
+  temporary += ".kemx-XXXXXX";
+  std::string pattern = temporary.string();
+  const int descriptor = mkstemp(pattern.data());
+  if (descriptor < 0) return std::nullopt;
+  // The new file keeps the permissions of the one it replaces.
+  struct stat status {};
+  fchmod(descriptor, stat(target.c_str(), &status) == 0 ? status.st_mode & 07777 : 0644);
+  return AtomicFileWriter(target, pattern, descriptor);
+}
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor)
+    : target_(std::move(target)), temporary_(std::move(temporary)), descriptor_(descriptor) {}
+
+AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      descriptor_(other.descriptor_),
+      failed_(other.failed_),
+      written_(other.written_) {
+  other.descriptor_ = -1;
+  other.temporary_.clear();
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (descriptor_ >= 0) close(descriptor_);
+  if (!temporary_.empty()) std::remove(temporary_.c_str());
+}
+
+bool AtomicFileWriter::Write(ByteSpan bytes) {
+  if (failed_ || descriptor_ < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t result = write(descriptor_, bytes.data() + done, bytes.size() - done);
+    if (result <= 0) {
+      failed_ = true;
+      return false;
+    }
+    done += static_cast<size_t>(result);
+  }
+  written_ += done;
+  return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes) {
+  return Write(ByteSpan(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+bool AtomicFileWriter::Commit() {
+  if (failed_ || descriptor_ < 0) return false;
+  const bool flushed = fsync(descriptor_) == 0;
+  const bool closed = close(descriptor_) == 0;
+  descriptor_ = -1;
+  if (!flushed || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  temporary_.clear();
+  return true;
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, ByteSpan bytes) {
+  std::optional<AtomicFileWriter> writer = AtomicFileWriter::Create(path);
+  return writer && writer->Write(bytes) && writer->Commit();
+}
+
+}  // namespace kemx

@@ -1,0 +1,44 @@
+#pragma once
+// Writes a file so that the old one survives any failure: the bytes go to a
+// temporary file beside the target, which replaces the target only after a
+// complete write.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "shell/byte_reader.h"
+
+namespace kemx {
+
+class AtomicFileWriter {
+ public:
+  // Nothing when the temporary file cannot be created (missing or read-only folder).
+  static std::optional<AtomicFileWriter> Create(const std::filesystem::path& target);
+
+  AtomicFileWriter(AtomicFileWriter&& other) noexcept;
+  AtomicFileWriter& operator=(AtomicFileWriter&&) = delete;
+  ~AtomicFileWriter();  // removes the temporary file unless committed
+
+  // False when not every byte was written; later writes then fail too.
+  bool Write(ByteSpan bytes);
+  bool Write(std::string_view bytes);
+  uint64_t BytesWritten() const { return written_; }
+
+  // Flushes the data to disk and renames the temporary file over the target.
+  bool Commit();
+
+ private:
+  AtomicFileWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor);
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int descriptor_ = -1;
+  bool failed_ = false;
+  uint64_t written_ = 0;
+};
+
+// Creates (replaces) `path` with `bytes`; true only when every byte was written.
+bool WriteWholeFile(const std::filesystem::path& path, ByteSpan bytes);
+
+}  // namespace kemx

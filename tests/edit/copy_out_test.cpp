@@ -1,0 +1,77 @@
+#include "edit/copy_out.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace kemx {
+namespace {
+
+TEST(CopyOutTest, ProposedNamesComeFromTheUrl) {
+  struct Case {
+    const char* type;
+    const char* site;
+    const char* ownName;
+    const char* expected;
+  } cases[] = {
+      {"GIF", "host/img/logo.gif", "opr00001.gif", "img_logo.gif"},
+      {"GIF", "host/aaa/bbbbbbb.GIF?x=1", "opr00002.gif", "bbbbbbb.GIF"},
+      {"GIF", "host/pic?id=7", "opr0001A.tmp", "opr0001A.gif"},
+      {"ZIP", "dl.example.com/lib/tool.jar", "opr00003.zip", "lib_tool.jar"},
+      {"HTM", "www.htmlhelp.com/index.htm", "opr00004.htm", "www.htm"},  // the first occurrence counts
+      {"JPG", "host/my photo+1.jpg", "opr00005.jpg", "photo_1.jpg"},
+      {"HTM", "host/page", "opr00006.htm", "opr00006.htm"},
+      {"GIF", "host/a/pic.tmp?x", "opr0001A.tmp", "st_a_pic.gif"},  // the own extension found in the URL
+      {"", "host/x", "opr00008", "opr00008."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProposeCopyName(c.type, c.site, c.ownName), c.expected) << c.site;
+}
+
+TEST(CopyOutTest, InvalidNameBytes) {
+  for (int byte : std::initializer_list<int>{0x00, 0x20, '"', '*', '+', ',', '.', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']', '|', 0x7F})
+    EXPECT_TRUE(IsInvalidNameChar(static_cast<uint8_t>(byte))) << byte;
+  for (int byte : std::initializer_list<int>{'a', 'Z', '0', '-', '_', '~', 0x81, 0xFF}) EXPECT_FALSE(IsInvalidNameChar(static_cast<uint8_t>(byte))) << byte;
+}
+
+TEST(CopyOutTest, CachedFilesStayInsideTheCacheFolder) {
+  EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "opr00001.htm"), std::filesystem::path("/p/cache/opr00001.htm"));
+  EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "../KMX.INI"), std::nullopt);
+  EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "a/b"), std::nullopt);
+}
+
+TEST(CopyOutTest, CopyOneFile) {
+  test::TempDir dir;
+  const auto source = dir.Write("opr00001.gif", std::string(5000, 'g'));
+  const CopyResult copied = CopyOneFile(dir.Path() / "logo.gif", source);
+  EXPECT_TRUE(copied.bothOpened);
+  EXPECT_TRUE(copied.messages.empty());
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "logo.gif"), std::string(5000, 'g'));
+
+  const CopyResult itself = CopyOneFile(source, source);
+  EXPECT_FALSE(itself.bothOpened);
+  EXPECT_EQ(itself.messages.size(), 1u);
+  EXPECT_NE(itself.messages[0].find("への書き込みエラー"), std::string::npos);
+  EXPECT_EQ(test::ReadFileText(source), std::string(5000, 'g'));
+
+  const auto kept = dir.Write("kept.gif", "old");
+  const CopyResult missing = CopyOneFile(kept, dir.Path() / "opr00009.gif");
+  EXPECT_FALSE(missing.bothOpened);
+  EXPECT_EQ(missing.messages, Messages{(dir.Path() / "opr00009.gif").string() + " を開けません"});
+  EXPECT_EQ(test::ReadFileText(kept), "old");
+
+  EXPECT_FALSE(CopyOneFile(dir.Path() / "no-folder" / "x.gif", source).bothOpened);
+}
+
+TEST(CopyOutTest, AReadErrorOfTheSourceEndsTheCopy) {
+  test::TempDir dir;
+  // A folder opens for reading but every read fails.
+  const CopyResult result = CopyOneFile(dir.Path() / "out.bin", dir.Path());
+  EXPECT_EQ(result.messages, Messages{dir.Path().string() + " を開けません"});
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out.bin"));
+}
+
+}  // namespace
+}  // namespace kemx

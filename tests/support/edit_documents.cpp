@@ -1,0 +1,69 @@
+#include "support/edit_documents.h"
+
+#include <gtest/gtest.h>
+
+#include "docs/cookie_formatter.h"
+#include "docs/cookie_loader.h"
+#include "docs/row_formatters.h"
+#include "docs/visited_or_history_loader.h"
+#include "listwin/record_index_builder.h"
+#include "support/vlgh_fixtures.h"
+
+namespace kemx::test {
+
+EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes) {
+  EditFixture fixture;
+  fixture.context = std::make_unique<FormatContext>(UtcFormatContext());
+  LoadResult loaded = kind == DocKind::Co
+                          ? ConvertCookies(ByteSpan(fileBytes.data(), fileBytes.size()), "COOKIES4.DAT",
+                                           fixture.context->dates.zone)
+                          : CheckVisitedOrHistory(fileBytes, kind == DocKind::GH, "FILE", "/FILE", 0);
+  EXPECT_TRUE(loaded.document.has_value()) << (loaded.messages.empty() ? "" : loaded.messages.front());
+  if (!loaded.document) return fixture;
+  if (kind == DocKind::Co)
+    fixture.formatter = std::make_unique<CookieFormatter>(*fixture.context);
+  else
+    fixture.formatter = MakeRowFormatter(kind, *fixture.context);
+  ListDocument& document = fixture.document;
+  document.kind = kind;
+  document.image = std::move(loaded.document->image);
+  document.size = loaded.document->size;
+  document.recordCount = loaded.document->count;
+  std::optional<RecordIndex> index =
+      BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, *fixture.formatter);
+  EXPECT_TRUE(index.has_value());
+  if (index) document.index = std::move(*index);
+  return fixture;
+}
+
+std::string CopyBlock(const EditFixture& fixture, bool selectedOnly) {
+  std::vector<std::string> forms;
+  for (uint32_t row = 0; row < fixture.document.recordCount; ++row) {
+    const uint32_t entry = fixture.document.index[row];
+    if (selectedOnly && !(entry & SelectedBit)) continue;
+    forms.push_back(fixture.formatter->ClipboardForm(fixture.document.Image(), entry & OffsetMask).value());
+  }
+  return BuildClipboardBlock(forms);
+}
+
+std::vector<std::string> ColumnOfRows(const EditFixture& fixture, int column) {
+  std::vector<std::string> texts;
+  for (uint32_t row = 0; row < fixture.document.recordCount; ++row)
+    texts.push_back(
+        fixture.formatter->ColumnText(fixture.document.Image(), fixture.document.index[row] & OffsetMask, column)
+            .value_or("<none>"));
+  return texts;
+}
+
+void Select(ListDocument& document, std::initializer_list<uint32_t> rows) {
+  for (uint32_t row : rows) document.index[row] |= SelectedBit;
+}
+
+std::vector<uint32_t> SelectedRows(const ListDocument& document) {
+  std::vector<uint32_t> rows;
+  for (uint32_t row = 0; row < document.recordCount; ++row)
+    if (document.index[row] & SelectedBit) rows.push_back(row);
+  return rows;
+}
+
+}  // namespace kemx::test

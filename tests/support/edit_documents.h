@@ -1,0 +1,33 @@
+#pragma once
+// Documents of each kind, loaded and indexed as a list window holds them,
+// for the editing tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "docs/format_context.h"
+#include "docs/row_formatter.h"
+#include "edit/clipboard_block.h"
+#include "listwin/list_document.h"
+#include "support/tagged_builder.h"
+
+namespace kemx::test {
+
+struct EditFixture {
+  std::unique_ptr<FormatContext> context;  // the formatter refers to it: it must not move
+  std::unique_ptr<RowFormatter> formatter;
+  ListDocument document;
+};
+
+// Loads the bytes of a file of the kind (VL, GH or cookies) with its loader and builds the index.
+EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes);
+
+// The selected records of a document in their clipboard form, as copy builds the block.
+std::string CopyBlock(const EditFixture& fixture, bool selectedOnly = false);
+
+std::vector<std::string> ColumnOfRows(const EditFixture& fixture, int column);
+
+void Select(ListDocument& document, std::initializer_list<uint32_t> rows);
+std::vector<uint32_t> SelectedRows(const ListDocument& document);
+
+}  // namespace kemx::test
