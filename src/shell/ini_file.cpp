@@ -1,7 +1,5 @@
 #include "shell/ini_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+
+#include "shell/atomic_file_writer.h"
 
 namespace kemx {
 namespace {
@@ -184,26 +184,8 @@ std::string IniFile::Serialize() const {
 
 bool IniFile::Save(const std::filesystem::path& path) const {
   const std::string text = Serialize();
-  std::filesystem::path temporary = path;
-  temporary += ".kemx-XXXXXX";
-  std::string pattern = temporary.string();
-  const int descriptor = mkstemp(pattern.data());
-  if (descriptor < 0) return false;
-  // The replacement keeps the permissions of the file it replaces.
-  struct stat status {};
-  fchmod(descriptor, stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0644);
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t result = write(descriptor, text.data() + written, text.size() - written);
-    if (result <= 0) break;
-    written += static_cast<size_t>(result);
-  }
-  const bool complete = written == text.size() && fsync(descriptor) == 0;
-  if (close(descriptor) != 0 || !complete || std::rename(pattern.c_str(), path.c_str()) != 0) {
-    std::remove(pattern.c_str());
-    return false;
-  }
-  return true;
+  std::optional<AtomicFileWriter> writer = AtomicFileWriter::Create(path);
+  return writer && writer->Write(text) && writer->Commit();
 }
 
 }  // namespace kemx
