@@ -1,0 +1,48 @@
+#include "edit/copy_text.h"
+
+#include <vector>
+
+#include "edit/clipboard_block.h"
+#include "edit/text_table.h"
+#include "shell/atomic_file_writer.h"
+#include "shell/file_helpers.h"
+#include "shell/message_texts.h"
+
+namespace kemx {
+
+std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, ByteSpan image,
+                                                 const RecordIndex& index, uint32_t count) {
+  std::vector<std::string> forms;
+  for (uint32_t row = 0; row < count; ++row) {
+    if (!(index[row] & SelectedBit)) continue;
+    // A record without a clipboard form is left out of the record block only.
+    if (std::optional<std::string> form = formatter.ClipboardForm(image, index[row] & OffsetMask))
+      forms.push_back(std::move(*form));
+  }
+  std::string text = BuildTextTable(formatter, image, index, count, true);
+  if (text.empty()) return std::nullopt;
+  return CopiedRecords{std::move(text), BuildClipboardBlock(forms),
+                       formatter.Kind() == DocKind::Co ? kCookieFormatName : kRecordFormatName};
+}
+
+TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view fileTitle,
+                          const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count) {
+  TextSaveResult result;
+  std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(target);
+  if (!file) {
+    result.messages.push_back(FormatMessage(text::kWriteError, fileTitle));
+    return result;
+  }
+  result.created = true;
+  if (!file->Write(BuildTextTable(formatter, image, index, count, false)) || !file->Commit())
+    result.messages.push_back(FormatMessage(text::kWriteError, fileTitle));
+  return result;
+}
+
+std::string FolderSetting(const std::filesystem::path& chosenFile) {
+  std::string folder = PathText(chosenFile.parent_path());
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace kemx
