@@ -1,0 +1,119 @@
+// Loading and indexing a large GLOBAL.DAT against a wc -l style line count
+// of the same file, and the cost of one screen of cells.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docs/global_history_formatter.h"
+#include "docs/visited_or_history_loader.h"
+#include "listwin/record_index_builder.h"
+
+namespace {
+
+constexpr int kRecords = 500000;
+constexpr int kFewRecords = 5000;
+
+// A GLOBAL.DAT of about 100 bytes a record (50 MB for 500,000), written once and removed at exit.
+class LargeHistoryFile {
+ public:
+  explicit LargeHistoryFile(int records)
+      : path_(std::filesystem::temp_directory_path() /
+              ("kemx_bench_GLOBAL_" + std::to_string(getpid()) + "_" + std::to_string(records) + ".DAT")) {
+    std::string text;
+    text.reserve(size_t(records) * 110);
+    for (int i = 0; i < records; ++i) {
+      text += "Page " + std::to_string(i) + " about travel, books and music\n";
+      text += "http://www" + std::to_string(i % 1000) + ".example.co.jp/archive/" + std::to_string(i) + ".html\n";
+      text += std::to_string(1000000000 + i * 37) + "\n";
+    }
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    size_ = text.size();
+  }
+  ~LargeHistoryFile() { std::filesystem::remove(path_); }
+
+  const std::filesystem::path& Path() const { return path_; }
+  size_t Size() const { return size_; }
+
+ private:
+  std::filesystem::path path_;
+  size_t size_ = 0;
+};
+
+const LargeHistoryFile& HistoryFile(int records = kRecords) {
+  if (records == kFewRecords) {
+    static const LargeHistoryFile few(kFewRecords);
+    return few;
+  }
+  static const LargeHistoryFile file(kRecords);
+  return file;
+}
+
+void LoadAndIndex(benchmark::State& state, bool withOrder) {
+  const LargeHistoryFile& file = HistoryFile();
+  const kemx::FormatContext context;
+  const kemx::GlobalHistoryFormatter formatter(context);
+  for (auto _ : state) {
+    const kemx::LoadResult load = kemx::LoadVisitedOrHistory(file.Path(), true, "GLOBAL.DAT");
+    const kemx::LoadedDocument& document = *load.document;
+    const std::optional<kemx::RecordIndex> index =
+        kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
+    if (withOrder) benchmark::DoNotOptimize(kemx::HistoryOrder(*index, document.count, document.image, formatter));
+    benchmark::DoNotOptimize(index->data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.Size()));
+}
+
+void BM_GlobalHistoryLoadAndIndex(benchmark::State& state) { LoadAndIndex(state, false); }
+BENCHMARK(BM_GlobalHistoryLoadAndIndex)->Unit(benchmark::kMillisecond);
+
+void BM_GlobalHistoryLoadIndexOrder(benchmark::State& state) { LoadAndIndex(state, true); }
+BENCHMARK(BM_GlobalHistoryLoadIndexOrder)->Unit(benchmark::kMillisecond);
+
+void BM_GlobalHistoryWcReference(benchmark::State& state) {
+  const LargeHistoryFile& file = HistoryFile();
+  std::vector<char> block(64 * 1024);
+  for (auto _ : state) {
+    std::FILE* input = std::fopen(file.Path().c_str(), "rb");
+    size_t lines = 0;
+    size_t read = 0;
+    while ((read = std::fread(block.data(), 1, block.size(), input)) > 0) {
+      const char* p = block.data();
+      const char* end = p + read;
+      while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
+        ++lines;
+        ++p;
+      }
+    }
+    std::fclose(input);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.Size()));
+}
+BENCHMARK(BM_GlobalHistoryWcReference)->Unit(benchmark::kMillisecond);
+
+// One paint: 40 rows of 4 columns in the middle of the file, for two sizes of file.
+void BM_GlobalHistoryPaintOneScreen(benchmark::State& state) {
+  const LargeHistoryFile& file = HistoryFile(static_cast<int>(state.range(0)));
+  const kemx::FormatContext context;
+  const kemx::GlobalHistoryFormatter formatter(context);
+  const kemx::LoadResult load = kemx::LoadVisitedOrHistory(file.Path(), true, "GLOBAL.DAT");
+  const kemx::LoadedDocument& document = *load.document;
+  const kemx::RecordIndex index =
+      *kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
+  const uint32_t topRow = document.count / 2;
+  for (auto _ : state) {
+    for (uint32_t row = topRow; row < topRow + 40; ++row)
+      for (int column = 1; column <= 4; ++column)
+        benchmark::DoNotOptimize(formatter.ColumnText(document.image, index[row] & kemx::OffsetMask, column));
+  }
+}
+BENCHMARK(BM_GlobalHistoryPaintOneScreen)->Arg(kFewRecords)->Arg(kRecords)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
