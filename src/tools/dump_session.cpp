@@ -1,0 +1,129 @@
+#include "tools/dump_session.h"
+
+#include "docs/code_page_list.h"
+#include "docs/load_document.h"
+#include "docs/row_formatters.h"
+#include "edit/clipboard_block.h"
+#include "edit/delete_records.h"
+#include "edit/paste_records.h"
+#include "edit/save_document.h"
+#include "edit/text_table.h"
+#include "listwin/header_click.h"
+#include "listwin/record_index_builder.h"
+#include "listwin/sort_records.h"
+#include "shell/message_texts.h"
+
+namespace kemx {
+namespace {
+
+std::string AllRecordsBlock(const RowFormatter& formatter, const ListDocument& document) {
+  std::vector<std::string> forms;
+  for (uint32_t row = 0; row < document.recordCount; ++row)
+    if (std::optional<std::string> form = formatter.ClipboardForm(document.Image(), document.index[row] & OffsetMask))
+      forms.push_back(std::move(*form));
+  return BuildClipboardBlock(forms);
+}
+
+const char* FormatNameOf(DocKind kind) { return kind == DocKind::Co ? kCookieFormatName : kRecordFormatName; }
+
+}  // namespace
+
+std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesystem::path& path,
+                                               const Settings& settings,
+                                               const std::filesystem::path& programDirectory, Messages& messages) {
+  NoProgress progress;
+  LoadResult load = LoadDocument(kind, path, PathText(path.filename()), settings, progress);
+  messages.insert(messages.end(), load.messages.begin(), load.messages.end());
+  if (!load.document) {
+    if (kind == DocKind::Ca && load.result == 2)
+      messages.push_back(FormatMessage(text::kNoCachedFiles, PathText(std::filesystem::absolute(path).parent_path())));
+    return nullptr;
+  }
+  std::unique_ptr<DumpSession> session(new DumpSession);
+  session->context_.dates = settings.MakeDateDisplay();
+  if (settings.utfDecode != 0) {
+    CodePageLoadResult codePage = LoadCodePageTable(settings.codePage, programDirectory);
+    messages.insert(messages.end(), codePage.messages.begin(), codePage.messages.end());
+    session->converter_ = std::move(codePage.converter);
+  }
+  session->context_.utfDecode = session->converter_ != nullptr;
+  session->context_.converter = session->converter_.get();
+  session->formatter_ = MakeRowFormatter(kind, session->context_);
+  ListDocument& document = session->document_;
+  document.kind = kind;
+  document.image = std::move(load.document->image);
+  document.size = load.document->size;
+  document.recordCount = load.document->count;
+  std::optional<RecordIndex> index =
+      session->formatter_ ? BuildRecordIndex(kind, document.Image(), document.size, document.recordCount,
+                                             *session->formatter_)
+                          : std::nullopt;
+  if (!index) {
+    messages.push_back(FormatMessage(text::kOutOfMemory, PathText(path.filename())));
+    return nullptr;
+  }
+  document.index = std::move(*index);
+  session->order_.fileOrderKey = FileOrderKeyOf(kind);
+  if (kind == DocKind::GH) {
+    session->historyOrder_ = HistoryOrder(document.index, document.recordCount, document.Image(), *session->formatter_);
+    if (session->historyOrder_ == 0) session->historyOrder_ = -1;
+  }
+  return session;
+}
+
+Messages DumpSession::ClickHeader(int column) {
+  if (column < 1 || column > formatter_->ColumnCount()) return {"--sort: no column " + std::to_string(column)};
+  ApplyHeaderClick(order_.sortKey, order_.previousSortKey, order_.fileOrderKey, column - 1);
+  NoProgress progress;
+  if (SortRecords(document_.index, document_.recordCount, document_.Image(), order_.sortKey, *formatter_, progress) ==
+      kSortOutOfMemory)
+    return {FormatMessage(text::kOutOfMemory, "")};
+  return {};
+}
+
+void DumpSession::SelectContaining(int column, std::string_view text) {
+  for (uint32_t row = 0; row < document_.recordCount; ++row) {
+    const std::optional<std::string> cell =
+        formatter_->ColumnText(document_.Image(), document_.index[row] & OffsetMask, column);
+    if (cell && cell->find(text) != std::string::npos) document_.index[row] |= SelectedBit;
+  }
+}
+
+void DumpSession::SelectAll() {
+  for (uint32_t row = 0; row < document_.recordCount; ++row) document_.index[row] |= SelectedBit;
+}
+
+Messages DumpSession::DeleteSelected() {
+  if (document_.kind == DocKind::Ca) return {};
+  NoProgress progress;
+  return DeleteSelectedRecords(document_, 0, order_, *formatter_, progress).messages;
+}
+
+Messages DumpSession::PasteAllOf(const DumpSession& source) {
+  // Only the kind's own clipboard format reaches a window.
+  if (FormatNameOf(source.Kind()) != FormatNameOf(Kind())) return {};
+  const std::string block = AllRecordsBlock(*source.formatter_, source.document_);
+  NoProgress progress;
+  return PasteRecords(document_, ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()), order_,
+                      *formatter_, progress)
+      .messages;
+}
+
+bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages) {
+  if (document_.kind == DocKind::Ca) {
+    messages.push_back("a cache index is never saved");
+    return false;
+  }
+  NoProgress progress;
+  SaveRequest request{target, PathText(target.filename()), order_.fileOrderKey, historyOrder_};
+  SaveResult result = SaveDocument(document_, request, *formatter_, progress);
+  messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+  if (result.sortKey) order_.sortKey = *result.sortKey;
+  return result.success;
+}
+
+std::string DumpSession::TextTable() const {
+  return BuildTextTable(*formatter_, document_.Image(), document_.index, document_.recordCount, false);
+}
+
+}  // namespace kemx

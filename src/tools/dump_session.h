@@ -1,0 +1,54 @@
+#pragma once
+// One document as kemx-dump works on it: loaded, indexed and edited with the
+// same operations as a list window.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "docs/code_page_converter.h"
+#include "docs/format_context.h"
+#include "docs/row_formatter.h"
+#include "edit/edit_order.h"
+#include "listwin/list_document.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+
+namespace kemx {
+
+class DumpSession {
+ public:
+  // Nothing when the file cannot be loaded; `messages` receives what the loader said.
+  // Code page tables are looked for in `programDirectory`.
+  static std::unique_ptr<DumpSession> Open(DocKind kind, const std::filesystem::path& path, const Settings& settings,
+                                           const std::filesystem::path& programDirectory, Messages& messages);
+
+  DocKind Kind() const { return document_.kind; }
+
+  // A click on header cell `column` (1-based).
+  Messages ClickHeader(int column);
+  // Adds every record whose column text contains `text` to the selection.
+  void SelectContaining(int column, std::string_view text);
+  void SelectAll();
+  // As the delete command (Del) of a list window: a cache window deletes nothing.
+  Messages DeleteSelected();
+  // Copies every record of `source` and pastes them as the paste command does.
+  Messages PasteAllOf(const DumpSession& source);
+  // As Save As: the document goes to `target`; false when it was not written.
+  bool SaveAs(const std::filesystem::path& target, Messages& messages);
+
+  std::string TextTable() const;
+
+ private:
+  DumpSession() = default;
+
+  std::unique_ptr<CodePageConverter> converter_;
+  FormatContext context_;
+  std::unique_ptr<RowFormatter> formatter_;
+  ListDocument document_;
+  EditOrder order_;
+  int historyOrder_ = 1;
+};
+
+}  // namespace kemx
