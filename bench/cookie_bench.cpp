@@ -1,0 +1,115 @@
+// Loading a 5 MB COOKIES4.DAT against reading the same file whole.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docs/cookie_loader.h"
+#include "docs/tagged_record.h"
+#include "shell/byte_writer.h"
+#include "shell/file_helpers.h"
+
+namespace {
+
+constexpr size_t kCookieFileBytes = 5 * 1024 * 1024;
+
+void AppendItem(kemx::ByteWriter& writer, uint8_t tag, std::string_view data) {
+  writer.U8(tag).U16Be(static_cast<uint16_t>(data.size())).Text(data);
+}
+
+std::string Header(uint8_t tag, uint8_t nameTag, std::string_view name, std::string_view extra = {}) {
+  std::vector<uint8_t> bytes;
+  kemx::ByteWriter writer(bytes);
+  AppendItem(writer, nameTag, name);
+  writer.Text(extra);
+  std::vector<uint8_t> item;
+  kemx::ByteWriter(item).U8(tag).U16Be(static_cast<uint16_t>(bytes.size())).Bytes(bytes);
+  return std::string(item.begin(), item.end());
+}
+
+std::string CookieRecord(int serial) {
+  std::vector<uint8_t> fields;
+  kemx::ByteWriter writer(fields);
+  const std::string name = "session_id_" + std::to_string(serial);
+  AppendItem(writer, 0x10, name);
+  AppendItem(writer, 0x11, "a8f3c2d9e1b74f6a9c0d2e4f6a8b0c1d" + std::to_string(serial * 7919));
+  writer.U8(0x12).U16Be(4).U32Be(serial % 5 == 0 ? 0 : 1700000000 + serial);
+  writer.U8(0x13).U16Be(4).U32Be(1600000000 + serial);
+  if (serial % 3 == 0) writer.U8(0x99);
+  std::vector<uint8_t> item;
+  kemx::ByteWriter(item).U8(0x03).U16Be(static_cast<uint16_t>(fields.size())).Bytes(fields);
+  return std::string(item.begin(), item.end());
+}
+
+// Top-level domains enclosing sites, each with cookies of its own, two paths
+// and a "www" sub-domain, as the browser nests them.
+std::string CookieFile() {
+  std::string file(kemx::kCookieFileHeader.begin(), kemx::kCookieFileHeader.end());
+  const char* tops[] = {"com", "net", "org", "jp"};
+  int serial = 0;
+  for (int site = 0; file.size() < kCookieFileBytes; ++site) {
+    const char* top = tops[site % 4];
+    file += Header(0x01, 0x1E, top) + '\x85';
+    file += Header(0x01, 0x1E, "site" + std::to_string(site), std::string("\x1F\x00\x01\x01", 4));
+    for (int i = 0; i < 3; ++i) file += CookieRecord(serial++);
+    for (const char* path : {"shop", "account"}) {
+      file += Header(0x02, 0x1D, path);
+      for (int i = 0; i < 4; ++i) file += CookieRecord(serial++);
+      file += '\x85';
+    }
+    file += '\x85';
+    file += Header(0x01, 0x1E, "www");
+    for (int i = 0; i < 2; ++i) file += CookieRecord(serial++);
+    file += "\x85\x84\x84\x84";
+  }
+  return file;
+}
+
+class CookieFileFixture {
+ public:
+  CookieFileFixture() {
+    path_ = std::filesystem::temp_directory_path() / ("kemx-cookie-bench-" + std::to_string(getpid()) + ".dat");
+    const std::string bytes = CookieFile();
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  ~CookieFileFixture() { std::filesystem::remove(path_); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const CookieFileFixture& Fixture() {
+  static const CookieFileFixture fixture;
+  return fixture;
+}
+
+void BM_CookieFileReadWhole(benchmark::State& state) {
+  for (auto _ : state) {
+    kemx::WholeFileResult read = kemx::ReadWholeFile(Fixture().Path(), "COOKIES4.DAT");
+    benchmark::DoNotOptimize(read.file->bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(Fixture().Path())));
+}
+BENCHMARK(BM_CookieFileReadWhole)->Unit(benchmark::kMillisecond);
+
+void BM_CookieFileLoad(benchmark::State& state) {
+  uint32_t count = 0;
+  for (auto _ : state) {
+    kemx::LoadResult loaded = kemx::LoadCookies(Fixture().Path(), "COOKIES4.DAT", kemx::NormalizedTimeZone{});
+    count = loaded.document->count;
+    benchmark::DoNotOptimize(loaded.document->image.data());
+  }
+  state.counters["records"] = count;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(Fixture().Path())));
+}
+BENCHMARK(BM_CookieFileLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
