@@ -1,0 +1,22 @@
+#include "document_opener.h"
+
+#include "shell/message_texts.h"
+
+namespace kemx {
+
+// The cache loader's result when the index's folder holds no cached file.
+constexpr int kNoCachedFiles = 2;
+
+void LoadAndShow(DocumentHost& host, MessageSink& sink, DocKind kind, const std::filesystem::path& path,
+                 std::string_view fileTitle, std::string_view noCachedFilesArgument) {
+  LoadResult result = host.Load(kind, path, fileTitle);
+  ShowMessages(sink, result.messages);
+  if (result.document) {
+    host.CreateListWindow(std::move(*result.document), path, fileTitle);
+    return;
+  }
+  if (kind == DocKind::Ca && result.result == kNoCachedFiles)
+    ShowMessage(sink, text::kNoCachedFiles, noCachedFilesArgument);
+}
+
+}  // namespace kemx

@@ -1,0 +1,259 @@
+#include "frame_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "about_box.h"
+#include "clipboard_formats.h"
+#include "command_numbers.h"
+#include "docs/load_document.h"
+#include "focused_command_receiver.h"
+#include "frame_geometry.h"
+#include "listwin/menu_state.h"
+#include "options_dialog.h"
+#include "qt_file_dialog.h"
+#include "qt_font_dialog.h"
+#include "qt_progress.h"
+#include "shell/ascii_case.h"
+#include "shell/browser_guard.h"
+#include "window_list.h"
+#include "window_list_entry.h"
+
+namespace kemx {
+namespace {
+
+std::optional<DocKind> OpenKindOf(int command) {
+  switch (command) {
+    case command::kOpenCache:
+    case command::kRecentCache: return DocKind::Ca;
+    case command::kOpenCookies:
+    case command::kRecentCookies: return DocKind::Co;
+    case command::kOpenGlobalHistory:
+    case command::kRecentGlobalHistory: return DocKind::GH;
+    case command::kOpenVisitedLinks:
+    case command::kRecentVisitedLinks: return DocKind::VL;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+FrameWindow::FrameWindow(FrameContext context)
+    : settings_(context.settings),
+      ini_(context.ini),
+      settingsPath_(std::move(context.settingsPath)),
+      currentDirectory_(std::move(context.currentDirectory)),
+      programDirectory_(std::move(context.programDirectory)),
+      boxSink_(this),
+      sink_(context.messages ? *context.messages : boxSink_),
+      ownDialogs_(context.dialogs ? nullptr : std::make_unique<QtFileDialog>(this)),
+      dialogs_(context.dialogs ? *context.dialogs : *ownDialogs_),
+      ownFonts_(context.fonts ? nullptr : std::make_unique<QtFontDialog>()),
+      fonts_(context.fonts ? *context.fonts : *ownFonts_),
+      display_(settings_),
+      codePages_(settings_, formatContext_, sink_, programDirectory_),
+      area_(new QMdiArea(this)) {
+  setWindowTitle(QStringLiteral("KEMX"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  setCentralWidget(area_);
+  formatContext_.dates = settings_.MakeDateDisplay();
+  codePages_.Start();
+  windows_ = std::make_unique<MdiWindowCommands>(*area_, settings_);
+  options_ = std::make_unique<FrameOptionsHost>(settings_, formatContext_, codePages_, display_, *windows_, ini_,
+                                                settingsPath_);
+  factory_ = std::make_unique<ListWindowFactory>(*area_, *windows_, settings_, display_, formatContext_, sink_);
+  open_ = std::make_unique<OpenProcedure>(settings_, dialogs_, sink_, *this, currentDirectory_);
+  quickReference_ = std::make_unique<QuickReference>(
+      *this, sink_, display_, currentDirectory_,
+      [this](const QWidget* from, bool forward) { windows_->MoveFocus(from, forward); });
+  windows_->SetFrameViewers([this] { return quickReference_->Windows(); });
+  actions_ = new ActionTable(
+      *this, [this](int command) { Dispatch(command); },
+      [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); });
+  actions_->Install(*menuBar(), MenuKind::Init);
+  connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::OnSubWindowActivated);
+  // The session ends with the program running: only the window list reaches the file.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+    if (settings_.exitSave == 0) return;
+    SaveWindowList();
+    ini_.Save(settingsPath_);
+  });
+}
+
+FrameWindow::~FrameWindow() {
+  // The list windows use the display resources and the format context held here.
+  area_->disconnect(this);
+  delete area_;
+  WriteAllSettings(settings_, ini_);
+  ini_.Save(settingsPath_);
+}
+
+void FrameWindow::Dispatch(int command) {
+  // The loader's progress dialog lets events in; nothing else may start meanwhile.
+  if (loading_) return;
+  if (SendToFocusedReceiver(command)) return;
+  if (const std::optional<DocKind> kind = OpenKindOf(command)) {
+    Open(*kind, command >= command::kRecentCache ? OpenMode::Recent : OpenMode::WithDialog);
+    return;
+  }
+  switch (command) {
+    case command::kOptions: OptionsDialog(*options_, fonts_, this).exec(); return;
+    case command::kClose: windows_->CloseActive(); return;
+    case command::kExit: close(); return;
+    case command::kTileAbove: windows_->Tile(TileOrientation::AboveEachOther); return;
+    case command::kTileSideBySide: windows_->Tile(TileOrientation::SideBySide); return;
+    case command::kCascade: windows_->Cascade(); return;
+    case command::kArrangeIcons: windows_->ArrangeIcons(); return;
+    case command::kCloseAll: windows_->CloseAll(); return;
+    case command::kAutoTileAbove: windows_->ToggleAutoTile(1); return;
+    case command::kAutoTileSideBySide: windows_->ToggleAutoTile(2); return;
+    case command::kQuickReference: quickReference_->Open(); return;
+    case command::kAbout: AboutBox(display_.font, this).exec(); return;
+    default: break;
+  }
+  ListWindowWidget* active = windows_->ActiveListWindow();
+  const bool cycle = command == command::kNextWindow || command == command::kPreviousWindow;
+  const QWidget* focus = QApplication::focusWidget();
+  if (cycle && !active && (focus == area_ || focus == area_->viewport())) {
+    windows_->MoveFocus(this, command == command::kNextWindow);
+    return;
+  }
+  if (active) active->HandleCommand(command);
+}
+
+bool FrameWindow::SendToFocusedReceiver(int command) {
+  for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+    if (auto* receiver = dynamic_cast<FocusedCommandReceiver*>(widget)) {
+      receiver->ReceiveCommand(command);
+      return true;
+    }
+  return false;
+}
+
+void FrameWindow::Open(DocKind kind, OpenMode mode) { open_->Run(kind, mode); }
+
+void FrameWindow::StartRestore() {
+  QTimer::singleShot(0, this, [this] { RestoreStep(kWindowListSize); });
+}
+
+void FrameWindow::RestoreStep(int number) {
+  // Each reopened window is drawn before the next file is read.
+  if (lastListWindow_) lastListWindow_->viewport()->repaint();
+  if (!RestoreWindowListEntry(ini_, number, *this, sink_, currentDirectory_)) return;
+  if (number > 1) QTimer::singleShot(0, this, [this, number] { RestoreStep(number - 1); });
+}
+
+int FrameWindow::ChildWindowCount() const { return windows_->ChildWindowCount(); }
+
+LoadResult FrameWindow::Load(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) {
+  loading_ = true;
+  LoadResult result;
+  if (kind == DocKind::Ca) {
+    QtProgress progress(this, QStringLiteral("キャッシュを読み込んでいます..."));
+    result = LoadDocument(kind, path, fileTitle, settings_, progress);
+  } else {
+    NoProgress progress;
+    result = LoadDocument(kind, path, fileTitle, settings_, progress);
+  }
+  loading_ = false;
+  return result;
+}
+
+void FrameWindow::CreateListWindow(LoadedDocument document, const std::filesystem::path& path,
+                                   std::string_view fileTitle) {
+  lastListWindow_ = factory_->Create(std::move(document), path, fileTitle);
+}
+
+void FrameWindow::OnSubWindowActivated(QMdiSubWindow*) {
+  // Also told when the frame itself loses the activation: the current window counts.
+  const ListWindowWidget* list = windows_->ActiveListWindow();
+  const MenuKind kind = !list ? MenuKind::Init : list->Kind() == DocKind::Ca ? MenuKind::Cache : MenuKind::Most;
+  if (kind != actions_->Installed()) actions_->Install(*menuBar(), kind);
+}
+
+void FrameWindow::OnPopupShowing(MenuKind kind, int position, QMenu& popup) {
+  if (position == WindowPopupPosition(kind)) windows_->FillWindowMenu(popup);
+  if (const ListWindowWidget* list = windows_->ActiveListWindow()) {
+    ApplyListMenuStates(*list);
+    return;
+  }
+  if (kind != MenuKind::Init || position != 1) return;
+  for (const MenuItemState& state : InitialMenuStates(settings_.docTile))
+    if (QAction* action = actions_->MenuAction(state.command)) {
+      action->setCheckable(true);
+      action->setChecked(state.checked);
+      action->setEnabled(state.enabled);
+    }
+}
+
+void FrameWindow::ApplyListMenuStates(const ListWindowWidget& list) {
+  const ListView& view = list.View();
+  ListMenuInput input;
+  input.kind = list.Kind();
+  input.anyRowSelected = view.AnySelected();
+  const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+  input.clipboardHasPrivateFormat = clipboard && clipboard->hasFormat(PrivateFormatMime(input.kind));
+  input.mdiChildCount = ChildWindowCount();
+  input.autoTile = settings_.docTile;
+  input.filePathIsText = EndsWithIgnoringAsciiCase(PathText(view.Window().filePath), ".txt");
+  if (input.kind == DocKind::Ca && input.anyRowSelected)
+    input.browserIsRunning = BrowserIsRunning(view.Window().changedOnDisk ? 1 : 0, options_->FileProtectionOff(), processes_);
+  for (const MenuItemState& state : ListMenuStates(input))
+    if (QAction* action = actions_->MenuAction(state.command)) {
+      action->setEnabled(state.enabled);
+      const bool tiling = state.command == command::kAutoTileAbove || state.command == command::kAutoTileSideBySide;
+      action->setCheckable(tiling);
+      if (tiling) action->setChecked(state.checked);
+    }
+}
+
+QRect FrameWindow::Desktop() const {
+  const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+  return display ? display->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void FrameWindow::RecordPlacement() {
+  if (isMaximized()) {
+    settings_.mainMax = 1;
+  } else if (!isMinimized()) {
+    settings_.mainMax = 0;
+    settings_.mainRect = PixelsToFrameRect(geometry(), Desktop());
+  }
+}
+
+void FrameWindow::SaveWindowList() {
+  std::vector<std::string> specs;
+  for (const ListWindowWidget* list : windows_->ListWindowsTopDown()) specs.push_back(list->View().DocSpec());
+  kemx::SaveWindowList(ini_, specs);
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  RecordPlacement();
+  windows_->AutoTileAfterResize();
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  // A load lets events in while it runs; the window it makes must not come after the close.
+  if (loading_) {
+    event->ignore();
+    return;
+  }
+  RecordPlacement();
+  if (settings_.exitSave != 0) SaveWindowList();
+  if (windows_->CloseAll())
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace kemx

@@ -1,0 +1,104 @@
+#pragma once
+// The frame: menus, command dispatch, the MDI area and the frame's own
+// life (sizing, closing, writing the settings when destroyed).
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+
+#include "action_table.h"
+#include "display_font.h"
+#include "code_page_service.h"
+#include "docs/format_context.h"
+#include "document_host.h"
+#include "file_dialog_port.h"
+#include "font_dialog_port.h"
+#include "frame_options_host.h"
+#include "list_window_factory.h"
+#include "mdi_window_commands.h"
+#include "message_box_sink.h"
+#include "open_procedure.h"
+#include "quick_reference.h"
+#include "shell/ini_file.h"
+#include "shell/proc_process_lister.h"
+#include "shell/settings.h"
+
+namespace kemx {
+
+struct FrameContext {
+  Settings& settings;
+  IniFile& ini;  // loaded at start; the window list and all settings go back into it
+  std::filesystem::path settingsPath;
+  std::filesystem::path currentDirectory;
+  std::filesystem::path programDirectory;  // where code page table files are looked for
+  FileDialogPort* dialogs = nullptr;       // nothing: QFileDialog
+  MessageSink* messages = nullptr;         // nothing: message boxes
+  FontDialogPort* fonts = nullptr;         // nothing: QFontDialog
+};
+
+class FrameWindow final : public QMainWindow, public DocumentHost {
+  Q_OBJECT
+
+ public:
+  explicit FrameWindow(FrameContext context);
+  ~FrameWindow() override;
+
+  // A menu or accelerator command.
+  void Dispatch(int command);
+  // Reopens the saved window list, one entry per posted step from SvFile15 down.
+  void StartRestore();
+
+  QMdiArea& Area() { return *area_; }
+  QuickReference& QuickReferences() { return *quickReference_; }
+  MdiWindowCommands& Windows() { return *windows_; }
+  ActionTable& Actions() { return *actions_; }
+
+  // DocumentHost
+  int ChildWindowCount() const override;
+  LoadResult Load(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) override;
+  void CreateListWindow(LoadedDocument document, const std::filesystem::path& path,
+                        std::string_view fileTitle) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool SendToFocusedReceiver(int command);
+  void Open(DocKind kind, OpenMode mode);
+  void OnPopupShowing(MenuKind kind, int position, QMenu& popup);
+  void ApplyListMenuStates(const ListWindowWidget& list);
+  void OnSubWindowActivated(QMdiSubWindow* sub);
+  void RecordPlacement();
+  void SaveWindowList();
+  void RestoreStep(int number);
+  QRect Desktop() const;
+
+  Settings& settings_;
+  IniFile& ini_;
+  std::filesystem::path settingsPath_;
+  std::filesystem::path currentDirectory_;
+  std::filesystem::path programDirectory_;
+  MessageBoxSink boxSink_;
+  MessageSink& sink_;
+  std::unique_ptr<FileDialogPort> ownDialogs_;
+  FileDialogPort& dialogs_;
+  std::unique_ptr<FontDialogPort> ownFonts_;
+  FontDialogPort& fonts_;
+  DisplayResources display_;
+  FormatContext formatContext_;
+  CodePageService codePages_;
+  ProcProcessLister processes_;
+  QMdiArea* area_;
+  std::unique_ptr<MdiWindowCommands> windows_;
+  std::unique_ptr<FrameOptionsHost> options_;
+  std::unique_ptr<ListWindowFactory> factory_;
+  std::unique_ptr<OpenProcedure> open_;
+  std::unique_ptr<QuickReference> quickReference_;
+  ActionTable* actions_;
+  QPointer<ListWindowWidget> lastListWindow_;
+  bool loading_ = false;
+};
+
+}  // namespace kemx

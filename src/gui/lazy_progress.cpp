@@ -1,0 +1,14 @@
+#include "lazy_progress.h"
+
+namespace kemx {
+
+void LazyProgress::Progress(uint64_t done, uint64_t total) {
+  if (done >= total) {
+    current_.reset();
+    return;
+  }
+  if (!current_) current_ = std::make_unique<QtProgress>(owner_, label_);
+  current_->Progress(done, total);
+}
+
+}  // namespace kemx

@@ -1,0 +1,79 @@
+#include "list_painter.h"
+
+#include <QPen>
+
+#include "docs/kind_tables.h"
+
+namespace kemx {
+namespace {
+
+// The one-pixel border just inside {left, top, right, bottom} (right and bottom exclusive).
+void FrameRect(QPainter& painter, int left, int top, int right, int bottom, const QColor& color) {
+  if (right <= left || bottom <= top) return;
+  painter.setPen(QPen(color, 0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+}  // namespace
+
+QRect ToQRect(const PixelRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
+void DrawHeaderCell(QPainter& painter, const QPalette& palette, const PixelRect& rect, uint16_t flags,
+                    const QString& title) {
+  const bool pressed = (flags & kHeaderPressed) != 0;
+  const int p = pressed ? 1 : 0;
+  const QColor light = palette.color(QPalette::Light);
+  const QColor shadow = palette.color(QPalette::Dark);
+  painter.fillRect(ToQRect(rect), palette.color(QPalette::Button));
+  FrameRect(painter, rect.left, rect.top, rect.right - 1, rect.bottom - 1, pressed ? light : shadow);
+  FrameRect(painter, rect.left + 1, rect.top + 1, rect.right, rect.bottom, pressed ? shadow : light);
+  FrameRect(painter, rect.left, rect.top, rect.right, rect.bottom, Qt::black);
+  const QRect text(QPoint(rect.left + p + 6, rect.top + p + 3), QPoint(rect.right + p - 7, rect.bottom + p - 4));
+  if (title.isEmpty() || text.isEmpty()) return;
+  painter.setPen(palette.color(QPalette::ButtonText));
+  const int align = (flags & kAlignRight) ? Qt::AlignRight : Qt::AlignLeft;
+  painter.drawText(text, align | Qt::AlignVCenter | Qt::TextSingleLine, title);
+}
+
+void DrawFocusMark(QPainter& painter, const PixelRect& rect) {
+  if (rect.IsEmpty()) return;
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  QPen pen(Qt::white, 0, Qt::CustomDashLine);
+  pen.setDashPattern({1, 1});
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+  painter.restore();
+}
+
+void DrawResizeLine(QPainter& painter, int x, int bottom) {
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setPen(QPen(Qt::white, 0));
+  painter.drawLine(x, 0, x, bottom);
+  painter.restore();
+}
+
+ListPainter::ListPainter(QPainter& painter, const QPalette& palette, const CellTextDecoder& cellDecoder,
+                         const CellTextDecoder& titleDecoder)
+    : painter_(painter), palette_(palette), cellDecoder_(cellDecoder), titleDecoder_(titleDecoder) {}
+
+void ListPainter::Paint(const PaintPlan& plan) {
+  painter_.fillRect(ToQRect(plan.area), palette_.color(QPalette::Base));
+  for (const HeaderCellPaint& cell : plan.headerCells)
+    DrawHeaderCell(painter_, palette_, cell.rect, cell.flags, titleDecoder_.Decode(cell.title));
+  const QColor highlight = palette_.color(QPalette::Highlight);
+  for (const CellPaint& cell : plan.cells) {
+    if (cell.selected) painter_.fillRect(ToQRect(cell.cellRect), highlight);
+    if (cell.text.empty() || cell.textRect.IsEmpty()) continue;
+    painter_.setPen(palette_.color(cell.selected ? QPalette::HighlightedText : QPalette::Text));
+    const int align = cell.rightAligned ? Qt::AlignRight : Qt::AlignLeft;
+    painter_.drawText(ToQRect(cell.textRect), align | Qt::AlignBottom | Qt::TextSingleLine,
+                      cellDecoder_.Decode(cell.text));
+  }
+  if (plan.focusMark) DrawFocusMark(painter_, plan.focusMark->rect);
+}
+
+}  // namespace kemx

@@ -1,0 +1,44 @@
+#pragma once
+// Draws a list window from its paint plan.
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+#include "cell_text_decoder.h"
+#include "listwin/paint_plan.h"
+#include "listwin/pixel_rect.h"
+
+namespace kemx {
+
+// Right and bottom of a PixelRect are exclusive, as QRect's are not.
+QRect ToQRect(const PixelRect& rect);
+
+// A raised button face with a black outline; pressed (flags bit 0) it looks
+// pushed in and the title moves one pixel right and down. Bit 1 right-aligns.
+void DrawHeaderCell(QPainter& painter, const QPalette& palette, const PixelRect& rect, uint16_t flags,
+                    const QString& title);
+
+// The dotted, inverted focus rectangle.
+void DrawFocusMark(QPainter& painter, const PixelRect& rect);
+
+// The inverted line of a column resize.
+void DrawResizeLine(QPainter& painter, int x, int bottom);
+
+class ListPainter {
+ public:
+  // Cells in the display font's code page; titles in the program's own (932).
+  ListPainter(QPainter& painter, const QPalette& palette, const CellTextDecoder& cellDecoder,
+              const CellTextDecoder& titleDecoder);
+
+  void Paint(const PaintPlan& plan);
+
+ private:
+  QPainter& painter_;
+  const QPalette& palette_;
+  const CellTextDecoder& cellDecoder_;
+  const CellTextDecoder& titleDecoder_;
+};
+
+}  // namespace kemx

@@ -1,0 +1,356 @@
+#include "list_window_widget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "command_numbers.h"
+#include "list_painter.h"
+
+namespace kemx {
+namespace {
+
+constexpr int kWheelLines = 3;
+
+ListKey ListKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return ListKey::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ListKey::Enter;
+    case Qt::Key_Space: return ListKey::Space;
+    case Qt::Key_PageUp: return ListKey::PageUp;
+    case Qt::Key_PageDown: return ListKey::PageDown;
+    case Qt::Key_Home: return ListKey::Home;
+    case Qt::Key_End: return ListKey::End;
+    case Qt::Key_Left: return ListKey::Left;
+    case Qt::Key_Right: return ListKey::Right;
+    case Qt::Key_Up: return ListKey::Up;
+    case Qt::Key_Down: return ListKey::Down;
+    default: return ListKey::Other;
+  }
+}
+
+std::optional<VScrollRequest> VerticalRequestOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return VScrollRequest::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return VScrollRequest::LineDown;
+    case QAbstractSlider::SliderPageStepSub: return VScrollRequest::PageUp;
+    case QAbstractSlider::SliderPageStepAdd: return VScrollRequest::PageDown;
+    case QAbstractSlider::SliderToMinimum: return VScrollRequest::Top;
+    case QAbstractSlider::SliderToMaximum: return VScrollRequest::Bottom;
+    case QAbstractSlider::SliderMove: return VScrollRequest::ThumbTrack;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<HScrollRequest> HorizontalRequestOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return HScrollRequest::LineLeft;
+    case QAbstractSlider::SliderSingleStepAdd: return HScrollRequest::LineRight;
+    case QAbstractSlider::SliderPageStepSub: return HScrollRequest::PageLeft;
+    case QAbstractSlider::SliderPageStepAdd: return HScrollRequest::PageRight;
+    case QAbstractSlider::SliderToMinimum: return HScrollRequest::LeftEnd;
+    case QAbstractSlider::SliderToMaximum: return HScrollRequest::RightEnd;
+    case QAbstractSlider::SliderMove: return HScrollRequest::ThumbTrack;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+ListWindowWidget::ListWindowWidget(ListViewSource source, std::unique_ptr<RowFormatter> formatter,
+                                   Settings& settings, const DisplayResources& display,
+                                   ListWindowServices& services, MessageSink& messages, std::string title,
+                                   QWidget* parent)
+    : QAbstractScrollArea(parent),
+      formatter_(std::move(formatter)),
+      display_(display),
+      services_(services),
+      messages_(this, messages),
+      progress_(this, QStringLiteral("並べ替えています...")),
+      baseTitle_(std::move(title)) {
+  view_ = std::make_unique<ListView>(std::move(source), *formatter_, settings, display_.metrics,
+                                     ListViewPorts{*this, messages_, progress_});
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setFont(display_.font);
+  setFont(display_.font);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  verticalScrollBar()->setRange(0, 0);
+  horizontalScrollBar()->setRange(0, 0);
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &ListWindowWidget::OnVerticalAction);
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &ListWindowWidget::OnHorizontalAction);
+  connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
+    view_->VScroll(VScrollRequest::ThumbPosition, verticalScrollBar()->sliderPosition());
+    view_->VScroll(VScrollRequest::EndScroll);
+  });
+  connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
+    view_->HScroll(HScrollRequest::ThumbPosition, horizontalScrollBar()->sliderPosition());
+    view_->HScroll(HScrollRequest::EndScroll);
+  });
+  connect(&timer_, &QTimer::timeout, this, [this] { view_->Timer(); });
+  UpdateTitle();
+}
+
+ListWindowWidget::~ListWindowWidget() = default;
+
+std::string ListWindowWidget::Title() const { return view_->Modified() ? baseTitle_ + "*" : baseTitle_; }
+
+void ListWindowWidget::UpdateTitle() { setWindowTitle(QString::fromStdString(Title())); }
+
+void ListWindowWidget::ApplyDisplayFont() {
+  setFont(display_.font);
+  viewport()->setFont(display_.font);
+  view_->SetMetrics(display_.metrics);
+  view_->FontChanged(CurrentSizeType());
+  viewport()->update();
+}
+
+void ListWindowWidget::HandleCommand(int command) {
+  switch (command) {
+    case command::kSelectAll: view_->SelectAll(); break;
+    case command::kDeselectAll: view_->DeselectAll(); break;
+    case command::kResort: view_->ReSort(); break;
+    case command::kNextWindow: services_.MoveFocus(this, true); break;
+    case command::kPreviousWindow: services_.MoveFocus(this, false); break;
+    case command::kMaximizeOrRestore:
+      if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->isMaximized() ? frame->showNormal() : frame->showMaximized();
+      break;
+    default: break;  // FIXME: save, copy, paste, delete and copy-out come with the editing operations
+  }
+}
+
+PixelRect ListWindowWidget::ClientRect() const {
+  const QRect rect = viewport()->rect();
+  return {0, 0, rect.width(), rect.height()};
+}
+
+PixelPoint ListWindowWidget::CursorPosition() const { return {lastMouse_.x(), lastMouse_.y()}; }
+
+bool ListWindowWidget::IsDown(PhysicalKey key) const {
+  switch (key) {
+    case PhysicalKey::Shift: return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    case PhysicalKey::Control: return QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    case PhysicalKey::LeftButton: return QGuiApplication::mouseButtons() & Qt::LeftButton;
+  }
+  return false;
+}
+
+void ListWindowWidget::Invalidate(const PixelRect& area, Erase) {
+  const QRect rect = ToQRect(area).intersected(viewport()->rect());
+  if (rect.isEmpty()) return;
+  pending_ += rect;
+  viewport()->update(rect);
+}
+
+void ListWindowWidget::ScrollArea(int dx, int dy, const PixelRect& area) {
+  const QRect rect = ToQRect(area).intersected(viewport()->rect());
+  if (rect.isEmpty()) return;
+  if (std::abs(dx) >= rect.width() || std::abs(dy) >= rect.height()) {
+    Invalidate(area, Erase::No);
+    return;
+  }
+  viewport()->scroll(dx, dy, rect);
+}
+
+void ListWindowWidget::RepaintNow() {
+  if (pending_.isEmpty()) return;
+  const QRegion region = pending_;
+  pending_ = QRegion();
+  viewport()->repaint(region);
+}
+
+void ListWindowWidget::CaptureMouse() { captured_ = true; }
+
+void ListWindowWidget::ReleaseMouse() { captured_ = false; }
+
+bool ListWindowWidget::MouseCaptured() const { return captured_; }
+
+void ListWindowWidget::StartTimer(int milliseconds) { timer_.start(milliseconds); }
+
+void ListWindowWidget::KillTimer() { timer_.stop(); }
+
+void ListWindowWidget::SetCursor(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Shift1: viewport()->setCursor(display_.shift1); break;
+    case CursorShape::Shift2: viewport()->setCursor(display_.shift2); break;
+    case CursorShape::Default: viewport()->unsetCursor(); break;
+  }
+}
+
+void ListWindowWidget::Post(const PostedEvent& event) {
+  posted_.push_back(event);
+  QMetaObject::invokeMethod(this, &ListWindowWidget::RunPosted, Qt::QueuedConnection);
+}
+
+void ListWindowWidget::RunPosted() {
+  if (posted_.empty()) return;
+  const PostedEvent event = posted_.front();
+  posted_.pop_front();
+  // FIXME: a posted right-button press opens the record details, which come with their window.
+  if (event.kind != PostedKind::RightButtonDown) view_->Dispatch(event);
+}
+
+void ListWindowWidget::SetScrollRange(ScrollBar bar, int maximum, Redraw) {
+  QScrollBar* scrollBar = bar == ScrollBar::Vertical ? verticalScrollBar() : horizontalScrollBar();
+  const QSignalBlocker block(scrollBar);
+  scrollBar->setRange(0, std::max(0, maximum));
+  const int page = bar == ScrollBar::Vertical ? std::max(1, ClientRect().Height() / display_.metrics.lineHeight)
+                                              : std::max(1, view_->Window().hPage);
+  scrollBar->setPageStep(page);
+  scrollBar->setValue(bar == ScrollBar::Vertical ? verticalPos_ : horizontalPos_);
+}
+
+void ListWindowWidget::SetScrollPos(ScrollBar bar, int position, Redraw) {
+  (bar == ScrollBar::Vertical ? verticalPos_ : horizontalPos_) = position;
+  SetBarQuietly(bar == ScrollBar::Vertical ? verticalScrollBar() : horizontalScrollBar(), position);
+}
+
+void ListWindowWidget::SetBarQuietly(QScrollBar* bar, int position) {
+  const QSignalBlocker block(bar);
+  bar->setSliderPosition(position);
+  bar->setValue(position);
+}
+
+void ListWindowWidget::ToggleFocusMark(const PixelRect& rect) { Invalidate(rect, Erase::No); }
+
+void ListWindowWidget::ShowResizeLine(int x, int bottom) {
+  if (resizeLineShown_) viewport()->update(resizeLineX_, 0, 1, resizeLineBottom_ + 1);
+  resizeLineShown_ = true;
+  resizeLineX_ = x;
+  resizeLineBottom_ = bottom;
+  viewport()->update(x, 0, 1, bottom + 1);
+}
+
+void ListWindowWidget::HideResizeLine() {
+  if (!resizeLineShown_) return;
+  resizeLineShown_ = false;
+  viewport()->update(resizeLineX_, 0, 1, resizeLineBottom_ + 1);
+}
+
+bool ListWindowWidget::IsActiveChild() const { return services_.IsActiveListWindow(this); }
+
+bool ListWindowWidget::TileOrMaximisePending() const { return services_.TileOrMaximisePending(); }
+
+void ListWindowWidget::PostTileRequest(TileDirection direction) { services_.PostTileRequest(direction); }
+
+void ListWindowWidget::paintEvent(QPaintEvent* event) {
+  pending_ -= event->region();
+  const QRect bounds = event->rect();
+  const PaintPlan plan = view_->Paint({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
+  QPainter painter(viewport());
+  painter.setFont(display_.font);
+  ListPainter(painter, palette(), display_.cellDecoder, display_.titleDecoder).Paint(plan);
+  if (resizeLineShown_) DrawResizeLine(painter, resizeLineX_, resizeLineBottom_);
+}
+
+void ListWindowWidget::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  const PixelRect client = ClientRect();
+  view_->Size(CurrentSizeType(), client.Width(), client.Height());
+}
+
+SizeType ListWindowWidget::CurrentSizeType() const {
+  const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+  if (frame && frame->isMinimized()) return SizeType::Minimised;
+  if (frame && frame->isMaximized()) return SizeType::Maximised;
+  return SizeType::Restored;
+}
+
+KeyFlags ListWindowWidget::MouseFlags(const QMouseEvent& event) const {
+  KeyFlags flags = 0;
+  if (event.buttons() & Qt::LeftButton) flags |= kLeftButtonFlag;
+  if (event.buttons() & Qt::RightButton) flags |= kRightButtonFlag;
+  if (event.modifiers() & Qt::ShiftModifier) flags |= kShiftFlag;
+  if (event.modifiers() & Qt::ControlModifier) flags |= kControlFlag;
+  return flags;
+}
+
+void ListWindowWidget::mousePressEvent(QMouseEvent* event) {
+  lastMouse_ = event->position().toPoint();
+  if (event->button() != Qt::LeftButton) return;  // FIXME: the right button opens the record details
+  view_->LeftButtonDown({lastMouse_.x(), lastMouse_.y()}, MouseFlags(*event));
+}
+
+void ListWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  lastMouse_ = event->position().toPoint();
+  if (event->button() != Qt::LeftButton) return;
+  view_->LeftButtonUp({lastMouse_.x(), lastMouse_.y()}, MouseFlags(*event));
+}
+
+void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // Only the cache class is told of double clicks; the others see a second press.
+  if (Kind() == DocKind::Ca) return;  // FIXME: opening the cached file comes with the record details
+  mousePressEvent(event);
+}
+
+void ListWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  lastMouse_ = event->position().toPoint();
+  const PixelPoint point{lastMouse_.x(), lastMouse_.y()};
+  if (!captured_) view_->SetCursor(point);
+  view_->MouseMove(point, MouseFlags(*event));
+}
+
+void ListWindowWidget::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  const VScrollRequest request = notches > 0 ? VScrollRequest::LineUp : VScrollRequest::LineDown;
+  for (int i = 0; i < std::abs(notches) * kWheelLines; ++i) view_->VScroll(request);
+  if (notches != 0) view_->VScroll(VScrollRequest::EndScroll);
+  event->accept();
+}
+
+void ListWindowWidget::keyPressEvent(QKeyEvent* event) {
+  const ListKey key = ListKeyOf(event->key());
+  if (!(key == ListKey::Tab && (event->modifiers() & Qt::ControlModifier))) view_->KeyDown(key);
+  for (const QChar character : event->text())
+    if (character.unicode() >= 0x20 && character.unicode() < 0x7F) view_->Char(static_cast<char>(character.unicode()));
+  event->accept();
+}
+
+void ListWindowWidget::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  if (event->reason() != Qt::PopupFocusReason) view_->CheckFileOnActivation();
+}
+
+void ListWindowWidget::closeEvent(QCloseEvent* event) {
+  switch (view_->CloseDecision(Title())) {
+    case CloseAction::Save: HandleCommand(command::kSave); break;
+    case CloseAction::SaveAs: HandleCommand(command::kSaveAs); break;
+    case CloseAction::Nothing: break;
+  }
+  const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+  services_.ListWindowClosed(frame && frame->isMaximized());
+  event->accept();
+}
+
+bool ListWindowWidget::focusNextPrevChild(bool) { return false; }
+
+void ListWindowWidget::OnVerticalAction(int action) {
+  const std::optional<VScrollRequest> request = VerticalRequestOf(action);
+  if (!request) return;
+  view_->VScroll(*request, verticalScrollBar()->sliderPosition());
+  if (*request != VScrollRequest::ThumbTrack) view_->VScroll(VScrollRequest::EndScroll);
+  verticalScrollBar()->setSliderPosition(verticalPos_);
+}
+
+void ListWindowWidget::OnHorizontalAction(int action) {
+  const std::optional<HScrollRequest> request = HorizontalRequestOf(action);
+  if (!request) return;
+  view_->HScroll(*request, horizontalScrollBar()->sliderPosition());
+  if (*request != HScrollRequest::ThumbTrack) view_->HScroll(HScrollRequest::EndScroll);
+  horizontalScrollBar()->setSliderPosition(horizontalPos_);
+}
+
+}  // namespace kemx

@@ -1,0 +1,106 @@
+#pragma once
+// The list window: turns Qt events into ListView calls, paints from its
+// paint plan and serves as its ListSurface.
+#include <QAbstractScrollArea>
+#include <QRegion>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "deferred_message_sink.h"
+#include "display_font.h"
+#include "lazy_progress.h"
+#include "docs/row_formatter.h"
+#include "list_window_services.h"
+#include "listwin/list_surface.h"
+#include "listwin/list_view.h"
+
+namespace kemx {
+
+class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
+  Q_OBJECT
+
+ public:
+  ListWindowWidget(ListViewSource source, std::unique_ptr<RowFormatter> formatter, Settings& settings,
+                   const DisplayResources& display, ListWindowServices& services, MessageSink& messages,
+                   std::string title, QWidget* parent = nullptr);
+  ~ListWindowWidget() override;
+
+  DocKind Kind() const { return view_->Window().kind; }
+  const ListView& View() const { return *view_; }
+  // The title with the edited mark, as the window shows it.
+  std::string Title() const;
+  void UpdateTitle();
+
+  // The display font changed: new measures, then a re-layout.
+  void ApplyDisplayFont();
+
+  // A command passed on by the frame (UM_LISTCOMMAND).
+  void HandleCommand(int command);
+
+  // ListSurface
+  PixelRect ClientRect() const override;
+  PixelPoint CursorPosition() const override;
+  bool IsDown(PhysicalKey key) const override;
+  void Invalidate(const PixelRect& area, Erase erase) override;
+  void ScrollArea(int dx, int dy, const PixelRect& area) override;
+  void RepaintNow() override;
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
+  bool MouseCaptured() const override;
+  void StartTimer(int milliseconds) override;
+  void KillTimer() override;
+  void SetCursor(CursorShape shape) override;
+  void Post(const PostedEvent& event) override;
+  void SetScrollRange(ScrollBar bar, int maximum, Redraw redraw) override;
+  void SetScrollPos(ScrollBar bar, int position, Redraw redraw) override;
+  void ToggleFocusMark(const PixelRect& rect) override;
+  void ShowResizeLine(int x, int bottom) override;
+  void HideResizeLine() override;
+  bool IsActiveChild() const override;
+  bool TileOrMaximisePending() const override;
+  void PostTileRequest(TileDirection direction) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  KeyFlags MouseFlags(const QMouseEvent& event) const;
+  SizeType CurrentSizeType() const;
+  void RunPosted();
+  void OnVerticalAction(int action);
+  void OnHorizontalAction(int action);
+  void SetBarQuietly(QScrollBar* bar, int position);
+
+  std::unique_ptr<RowFormatter> formatter_;
+  const DisplayResources& display_;
+  ListWindowServices& services_;
+  DeferredMessageSink messages_;
+  LazyProgress progress_;  // sorting
+  std::unique_ptr<ListView> view_;
+  std::string baseTitle_;
+
+  QRegion pending_;
+  std::deque<PostedEvent> posted_;
+  QTimer timer_;
+  bool captured_ = false;
+  QPoint lastMouse_;
+  bool resizeLineShown_ = false;
+  int resizeLineX_ = 0;
+  int resizeLineBottom_ = 0;
+  int verticalPos_ = 0;
+  int horizontalPos_ = 0;
+};
+
+}  // namespace kemx

@@ -1,0 +1,37 @@
+#pragma once
+// The one table of the three menus (MdiMenuInit, MdiMenuCache, MdiMenuMost)
+// and the accelerator table "KEMX". Texts keep their "&" mnemonics and the
+// shortcut text after "\t".
+#include <QKeySequence>
+#include <string_view>
+#include <vector>
+
+namespace kemx {
+
+enum class MenuKind { Init, Cache, Most };
+
+inline constexpr int kSeparator = 0;
+
+struct MenuPopup {
+  std::string_view title;
+  std::vector<int> commands;  // kSeparator between groups
+};
+
+// The popups of one menu, in menu bar order.
+const std::vector<MenuPopup>& MenuTable(MenuKind kind);
+
+// The text of a command's menu item; empty for a command without one.
+std::string_view MenuItemText(int command);
+
+// The position of the popup that receives the window list.
+int WindowPopupPosition(MenuKind kind);
+
+struct Accelerator {
+  QKeySequence keys;
+  int command;
+};
+
+// The 21 entries, in table order (Alt+"P" and Alt+"p" are one key sequence here).
+const std::vector<Accelerator>& AcceleratorTable();
+
+}  // namespace kemx

@@ -1,0 +1,63 @@
+#include "open_procedure.h"
+
+#include <optional>
+#include <utility>
+
+#include "document_opener.h"
+#include "setting_path.h"
+#include "shell/file_helpers.h"
+
+namespace kemx {
+
+OpenDialogRequest OpenDialogFor(DocKind kind) {
+  const FileFilter all{"全てのファイル (*.*)", "*.*"};
+  const FileFilter data{"データファイル (*.DAT)", "*.dat"};
+  OpenDialogRequest request;
+  switch (kind) {
+    case DocKind::Ca:
+      request.dialogTitle = "キャッシュを開く";
+      request.filters = {{"インデックスファイル (*.URL)", "*.url"}, all};
+      break;
+    case DocKind::Co:
+      request.dialogTitle = "クッキーを開く";
+      request.filters = {{"クッキーファイル (*.DAT)", "*.dat"}, {"Netscapeクッキー (*.TXT)", "*.txt"}, all};
+      break;
+    case DocKind::GH:
+      request.dialogTitle = "全体の履歴を開く";
+      request.filters = {data, all};
+      break;
+    case DocKind::VL:
+      request.dialogTitle = "リンクの表示歴を開く";
+      request.filters = {data, all};
+      break;
+  }
+  return request;
+}
+
+OpenProcedure::OpenProcedure(Settings& settings, FileDialogPort& dialogs, MessageSink& sink, DocumentHost& host,
+                             std::filesystem::path currentDirectory)
+    : settings_(settings), dialogs_(dialogs), sink_(sink), host_(host), currentDirectory_(std::move(currentDirectory)) {}
+
+bool OpenProcedure::Run(DocKind kind, OpenMode mode) {
+  if (host_.ChildWindowCount() > kMaxChildrenBeforeOpen) return false;
+  const std::filesystem::path lastFile = ResolveSettingPath(settings_.LastFile(kind), currentDirectory_);
+  std::optional<std::filesystem::path> chosen;
+  std::string fileTitle;
+  if (mode == OpenMode::Recent) {
+    chosen = lastFile;
+    fileTitle = PathText(lastFile);
+  } else {
+    OpenDialogRequest request = OpenDialogFor(kind);
+    request.folder = lastFile.parent_path();
+    request.proposedName = PathText(lastFile.filename());
+    chosen = dialogs_.ChooseOpenFile(request);
+    if (!chosen) return true;
+    fileTitle = PathText(chosen->filename());
+  }
+  // Updated before loading: a file that the loader refuses stays remembered.
+  settings_.LastFile(kind) = PathText(*chosen);
+  LoadAndShow(host_, sink_, kind, *chosen, fileTitle, PathText(chosen->parent_path()));
+  return true;
+}
+
+}  // namespace kemx

@@ -1,0 +1,283 @@
+#include "frame_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "command_numbers.h"
+#include "gui/gui_test_app.h"
+#include "list_title.h"
+#include "shell/file_helpers.h"
+#include "support/gui_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace kemx {
+namespace {
+
+class FakeDialogs final : public FileDialogPort {
+ public:
+  std::optional<std::filesystem::path> ChooseOpenFile(const OpenDialogRequest&) override {
+    ++opened;
+    return answer;
+  }
+  std::optional<std::filesystem::path> ChooseSaveFile(const SaveDialogRequest&) override { return std::nullopt; }
+
+  std::optional<std::filesystem::path> answer;
+  int opened = 0;
+};
+
+class RecordingSink final : public MessageSink {
+ public:
+  void Show(const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
+class FrameWindowTest : public ::testing::Test {
+ protected:
+  FrameWindowTest() {
+    test::GuiApp();
+    visitedLinks = dir.Write("VLINK4.DAT", test::VisitedLinksFile({"http://a.example/", "http://b.example/x"}));
+    history = dir.Write("GLOBAL.DAT", test::GlobalHistoryFile({{"A", "http://a.example/", 1000000000},
+                                                                {"B", "http://b.example/", 1010000000}}));
+  }
+
+  std::unique_ptr<FrameWindow> MakeFrame() {
+    auto frame = std::make_unique<FrameWindow>(
+        FrameContext{settings, ini, SettingsPath(), dir.Path(), dir.Path(), &dialogs, &sink});
+    frame->resize(1000, 700);
+    frame->show();
+    test::PumpEvents();
+    return frame;
+  }
+
+  std::filesystem::path SettingsPath() const { return dir.Path() / "KMX.INI"; }
+
+  ListWindowWidget* Open(FrameWindow& frame, int command, const std::filesystem::path& path) {
+    dialogs.answer = path;
+    frame.Dispatch(command);
+    test::PumpEvents();
+    return frame.Windows().ActiveListWindow();
+  }
+
+  std::vector<std::string> TitlesInCreationOrder(FrameWindow& frame) {
+    std::vector<std::string> titles;
+    for (QMdiSubWindow* sub : frame.Windows().SubWindows(QMdiArea::CreationOrder))
+      titles.push_back(sub->windowTitle().toStdString());
+    return titles;
+  }
+
+  test::TempDir dir;
+  std::filesystem::path visitedLinks;
+  std::filesystem::path history;
+  IniFile ini;
+  Settings settings;
+  FakeDialogs dialogs;
+  RecordingSink sink;
+};
+
+TEST_F(FrameWindowTest, OpenCommandShowsTheFileInAListWindowWithItsShortenedTitle) {
+  auto frame = MakeFrame();
+  ListWindowWidget* list = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Kind(), DocKind::VL);
+  EXPECT_EQ(list->View().Document().recordCount, 2u);
+  EXPECT_EQ(list->windowTitle().toStdString(), ShortenedTitle(PathText(visitedLinks)));
+  EXPECT_EQ(settings.LastFile(DocKind::VL), PathText(visitedLinks));
+  EXPECT_EQ(frame->Actions().Installed(), MenuKind::Most);
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+
+  frame->Dispatch(command::kClose);
+  test::PumpEvents();
+  EXPECT_EQ(frame->ChildWindowCount(), 0);
+  EXPECT_EQ(frame->Actions().Installed(), MenuKind::Init);
+}
+
+TEST_F(FrameWindowTest, NoMoreThanFifteenListWindows) {
+  settings.LastFile(DocKind::GH) = PathText(history);
+  auto frame = MakeFrame();
+  for (int i = 0; i < 17; ++i) frame->Dispatch(command::kRecentGlobalHistory);
+  test::PumpEvents();
+  EXPECT_EQ(frame->ChildWindowCount(), 15);
+  EXPECT_EQ(dialogs.opened, 0);
+  Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  EXPECT_EQ(dialogs.opened, 0);  // refused before the dialog
+  frame->Dispatch(command::kCloseAll);
+  test::PumpEvents();
+  EXPECT_EQ(frame->ChildWindowCount(), 0);
+}
+
+TEST_F(FrameWindowTest, WindowListIsSavedTopDownAndRestoredWithTheTopWindowLast) {
+  {
+    auto frame = MakeFrame();
+    Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+    Open(*frame, command::kOpenGlobalHistory, history);
+    EXPECT_TRUE(frame->close());
+  }
+  EXPECT_EQ(ini.Get("KEMX", "SvFile01"), "GH," + PathText(history));
+  EXPECT_EQ(ini.Get("KEMX", "SvFile02"), "VL," + PathText(visitedLinks));
+  EXPECT_EQ(ini.Get("KEMX", "SvFile03"), "");
+
+  ini = IniFile::Load(SettingsPath());  // as the next run reads it
+  settings = ReadAllSettings(ini);
+  auto frame = MakeFrame();
+  frame->StartRestore();
+  test::PumpEvents(100);
+  const std::vector<std::string> titles = TitlesInCreationOrder(*frame);
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[0], ShortenedTitle(PathText(visitedLinks)));
+  EXPECT_EQ(titles[1], ShortenedTitle(PathText(history)));
+  ASSERT_NE(frame->Windows().ActiveListWindow(), nullptr);
+  EXPECT_EQ(frame->Windows().ActiveListWindow()->Kind(), DocKind::GH);
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(FrameWindowTest, AnUnknownTagEndsTheRestoreAndAMissingFileIsReportedOnly) {
+  ini.Set("KEMX", "SvFile12", "VL," + PathText(dir.Path() / "gone.dat"));
+  ini.Set("KEMX", "SvFile11", "GH,C:");
+  ini.Set("KEMX", "SvFile10", "XX,C:\\a.dat");
+  ini.Set("KEMX", "SvFile09", "VL," + PathText(visitedLinks));
+  auto frame = MakeFrame();
+  frame->StartRestore();
+  test::PumpEvents(100);
+  EXPECT_EQ(frame->ChildWindowCount(), 0);
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_NE(sink.texts[0].find("gone.dat"), std::string::npos);
+}
+
+TEST_F(FrameWindowTest, PlusOnAFocusedHeaderCellWidensTheColumnAndTheWidthIsSaved) {
+  const int before = settings.Widths(DocKind::VL)[0];
+  int step = 0;
+  {
+    auto frame = MakeFrame();
+    ListWindowWidget* list = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+    ASSERT_NE(list, nullptr);
+    step = list->View().Metrics().aveCharWidth;
+    test::PressKey(*list, Qt::Key_Plus, QStringLiteral("+"));  // on a row: nothing
+    EXPECT_EQ(settings.Widths(DocKind::VL)[0], before);
+    test::PressKey(*list, Qt::Key_Tab, QStringLiteral("\t"));
+    test::PressKey(*list, Qt::Key_Plus, QStringLiteral("+"));
+    EXPECT_EQ(settings.Widths(DocKind::VL)[0], before + step);
+    EXPECT_EQ(list->View().Window().columnWidth[0], before + step);
+  }
+  // Destroying the frame writes all settings.
+  const IniFile saved = IniFile::Load(SettingsPath());
+  EXPECT_EQ(saved.GetInt("KEMX", "VLWidth0", 0), before + step);
+  EXPECT_EQ(saved.Get("KEMX", "MainMax"), "0");
+  EXPECT_FALSE(saved.Get("KEMX", "CheckCacheFiles").has_value());
+}
+
+TEST_F(FrameWindowTest, DocMaxMaximisesTheFirstWindowAndANewWindowFollowsAMaximisedOne) {
+  settings.docMax = 1;
+  auto frame = MakeFrame();
+  Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  Open(*frame, command::kOpenGlobalHistory, history);
+  for (QMdiSubWindow* sub : frame->Windows().SubWindows(QMdiArea::CreationOrder)) EXPECT_TRUE(sub->isMaximized());
+}
+
+TEST_F(FrameWindowTest, AutomaticTilingTogglesAndTilesOneAboveTheOther) {
+  auto frame = MakeFrame();
+  Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  Open(*frame, command::kOpenGlobalHistory, history);
+  frame->Dispatch(command::kAutoTileAbove);
+  EXPECT_EQ(settings.docTile, 1);
+  test::PumpEvents();
+  const std::vector<QMdiSubWindow*> windows = frame->Windows().SubWindows(QMdiArea::StackingOrder);
+  ASSERT_EQ(windows.size(), 2u);
+  const int width = frame->Area().viewport()->width();
+  for (QMdiSubWindow* sub : windows) EXPECT_EQ(sub->width(), width);
+  // The top window first, at the top; the other right below it.
+  EXPECT_EQ(windows[1]->geometry().top(), 0);
+  EXPECT_EQ(windows[0]->geometry().top(), windows[1]->height());
+  frame->Dispatch(command::kAutoTileSideBySide);
+  EXPECT_EQ(settings.docTile, 2);
+  frame->Dispatch(command::kAutoTileSideBySide);
+  EXPECT_EQ(settings.docTile, 0);
+
+  // Turned on while the active window is maximised: nothing moves yet.
+  windows[1]->showMaximized();
+  const QRect other = windows[0]->geometry();
+  frame->Dispatch(command::kAutoTileSideBySide);
+  test::PumpEvents();
+  EXPECT_EQ(settings.docTile, 2);
+  EXPECT_TRUE(windows[1]->isMaximized());
+  EXPECT_EQ(windows[0]->geometry(), other);
+}
+
+TEST_F(FrameWindowTest, OpeningAPopupSetsTheItemStatesAndListsTheWindows) {
+  auto frame = MakeFrame();
+  ListWindowWidget* list = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  ASSERT_NE(list, nullptr);
+  const std::vector<QMenu*>& popups = frame->Actions().Popups(MenuKind::Most);
+  QAction* copy = frame->Actions().MenuAction(command::kCopyTextMenu);
+  emit popups[1]->aboutToShow();
+  EXPECT_FALSE(copy->isEnabled());  // nothing selected
+  frame->Dispatch(command::kSelectAll);
+  emit popups[1]->aboutToShow();
+  EXPECT_TRUE(copy->isEnabled());
+
+  emit popups[2]->aboutToShow();
+  const QList<QAction*> items = popups[2]->actions();
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_EQ(items.back()->text(), QStringLiteral("&1 ") + list->windowTitle());
+  EXPECT_TRUE(items.back()->isChecked());
+  emit popups[2]->aboutToShow();  // shown again: still one entry
+  EXPECT_EQ(popups[2]->actions().size(), items.size());
+}
+
+TEST_F(FrameWindowTest, QuickReferenceOpensInUpToFiveWindows) {
+  auto frame = MakeFrame();
+  frame->Dispatch(command::kQuickReference);
+  ASSERT_EQ(sink.texts.size(), 1u);  // no KEMXQWK.TXT yet
+  EXPECT_EQ(sink.texts[0], PathText(dir.Path() / "KEMXQWK.TXT") + " を開けません");
+  sink.texts.clear();
+
+  dir.Write("KEMXQWK.TXT", std::string("\x83\x4E\x83\x43\x83\x62\x83\x4E F1\n"));  // クイック, code page 932
+  for (int i = 0; i < 6; ++i) frame->Dispatch(command::kQuickReference);
+  const std::vector<QWidget*> windows = frame->QuickReferences().Windows();
+  ASSERT_EQ(windows.size(), 5u);
+  EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("KEMXのクイックリファレンス"));
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(windows[0])->toPlainText(), QStringLiteral("クイック F1\n"));
+  EXPECT_EQ(sink.texts, std::vector<std::string>{"これ以上クイックリファレンスはありません。ウィンドウ一杯です。"});
+  windows[2]->close();
+  test::PumpEvents();
+  sink.texts.clear();
+  frame->Dispatch(command::kQuickReference);  // the freed slot is used again
+  EXPECT_EQ(frame->QuickReferences().Windows().size(), 5u);
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(FrameWindowTest, AFocusedTextWindowTakesTheCommands) {
+  dir.Write("KEMXQWK.TXT", std::string("text"));
+  auto frame = MakeFrame();
+  ListWindowWidget* list = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  frame->Dispatch(command::kQuickReference);
+  QWidget* viewer = frame->QuickReferences().Windows().at(0);
+  viewer->activateWindow();
+  viewer->setFocus();
+  test::PumpEvents();
+  ASSERT_EQ(QApplication::focusWidget(), viewer);
+  frame->Dispatch(command::kSelectAll);  // the viewer's, not the list window's
+  EXPECT_FALSE(list->View().AnySelected());
+  frame->Dispatch(command::kNextWindow);  // from the viewer on to the list window
+  test::PumpEvents();
+  EXPECT_EQ(QApplication::focusWidget(), list);
+}
+
+TEST_F(FrameWindowTest, TwoAndOneMoveTheFocusAlongTheListWindows) {
+  auto frame = MakeFrame();
+  ListWindowWidget* first = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  ListWindowWidget* second = Open(*frame, command::kOpenGlobalHistory, history);
+  ASSERT_EQ(frame->Windows().ActiveListWindow(), second);
+  frame->Dispatch(command::kNextWindow);
+  test::PumpEvents();
+  EXPECT_EQ(frame->Windows().ActiveListWindow(), first);
+  EXPECT_EQ(frame->Actions().Installed(), MenuKind::Most);
+  frame->Dispatch(command::kPreviousWindow);
+  test::PumpEvents();
+  EXPECT_EQ(frame->Windows().ActiveListWindow(), second);
+}
+
+}  // namespace
+}  // namespace kemx

@@ -1,0 +1,187 @@
+#include "list_window_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "docs/load_document.h"
+#include "gui/gui_test_app.h"
+#include "list_painter.h"
+#include "frame_options_host.h"
+#include "list_window_factory.h"
+#include "support/gui_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace kemx {
+namespace {
+
+class RecordingSink final : public MessageSink {
+ public:
+  void Show(const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
+class ListWindowWidgetTest : public ::testing::Test {
+ protected:
+  ListWindowWidgetTest() : app(test::GuiApp()), display(settings), windows(area, settings) {
+    area.resize(900, 600);
+    area.show();
+  }
+
+  ListWindowWidget* OpenVisitedLinks(int records) {
+    std::vector<std::string> urls;
+    for (int i = 0; i < records; ++i) urls.push_back("http://site" + std::to_string(i) + ".example/");
+    const auto path = dir.Write("VLINK4.DAT", test::VisitedLinksFile(urls));
+    NoProgress progress;
+    LoadResult loaded = LoadDocument(DocKind::VL, path, "VLINK4.DAT", settings, progress);
+    EXPECT_TRUE(loaded.document.has_value());
+    ListWindowFactory factory(area, windows, settings, display, context, sink);
+    ListWindowWidget* list = factory.Create(std::move(*loaded.document), path, "VLINK4.DAT");
+    if (list) list->parentWidget()->setGeometry(0, 0, 800, 500);
+    test::PumpEvents();
+    return list;
+  }
+
+  void Mouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    // A move names no button of its own; a press or release names the left one.
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, buttons, modifiers);
+    QApplication::sendEvent(&target, &event);
+  }
+
+  QApplication& app;
+  test::TempDir dir;
+  Settings settings;
+  FormatContext context;
+  DisplayResources display;
+  QMdiArea area;
+  MdiWindowCommands windows;
+  RecordingSink sink;
+};
+
+TEST_F(ListWindowWidgetTest, DraggingAColumnBorderStoresTheNewWidth) {
+  ListWindowWidget* list = OpenVisitedLinks(3);
+  ASSERT_NE(list, nullptr);
+  QWidget& viewport = *list->viewport();
+  const int y = list->View().Metrics().rowHeight / 2;
+  const int border = settings.Widths(DocKind::VL)[0];  // 153: the right edge of column 0
+
+  Mouse(viewport, QEvent::MouseMove, {border - 1, y}, Qt::NoButton);
+  EXPECT_EQ(viewport.cursor().shape(), Qt::BitmapCursor);  // SHIFT1 over the border
+  Mouse(viewport, QEvent::MouseButtonPress, {border - 1, y}, Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseMove, {border + 29, y}, Qt::LeftButton);
+  test::PumpEvents();
+  Mouse(viewport, QEvent::MouseButtonRelease, {border + 29, y}, Qt::NoButton);
+  EXPECT_EQ(settings.Widths(DocKind::VL)[0], border + 30);
+  EXPECT_FALSE(list->View().Window().resizeLineShown);
+
+  // Past the column's left edge the width ends at 0, never below.
+  const int newBorder = border + 30;
+  Mouse(viewport, QEvent::MouseButtonPress, {newBorder, y}, Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseButtonRelease, {-40, y}, Qt::NoButton);
+  EXPECT_EQ(settings.Widths(DocKind::VL)[0], 0);
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(ListWindowWidgetTest, AClickSelectsTheRowAndTheSelectionIsPainted) {
+  ListWindowWidget* list = OpenVisitedLinks(4);
+  ASSERT_NE(list, nullptr);
+  const ListMetrics& metrics = list->View().Metrics();
+  const QPoint row1(40, metrics.rowHeight + metrics.lineHeight + 2);
+  Mouse(*list->viewport(), QEvent::MouseButtonPress, row1, Qt::LeftButton);
+  Mouse(*list->viewport(), QEvent::MouseButtonRelease, row1, Qt::NoButton);
+  const RecordIndex& index = list->View().Document().index;
+  EXPECT_FALSE(index[0] & SelectedBit);
+  EXPECT_TRUE(index[1] & SelectedBit);
+
+  const QImage image = list->viewport()->grab().toImage();
+  const int middle = metrics.rowHeight + metrics.lineHeight + metrics.lineHeight / 2;
+  EXPECT_EQ(image.pixelColor(1, middle), list->palette().color(QPalette::Highlight));
+  EXPECT_EQ(image.pixelColor(1, middle + metrics.lineHeight), list->palette().color(QPalette::Base));
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));  // the header cell's outline
+}
+
+TEST_F(ListWindowWidgetTest, AClickOnAHeaderCellSortsOnlyWhenReleasedInside) {
+  ListWindowWidget* list = OpenVisitedLinks(5);
+  ASSERT_NE(list, nullptr);
+  QWidget& viewport = *list->viewport();
+  const int y = list->View().Metrics().rowHeight / 2;
+  const QPoint site(settings.Widths(DocKind::VL)[0] + settings.Widths(DocKind::VL)[1] + 40, y);  // サイト
+  Mouse(viewport, QEvent::MouseButtonPress, site, Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseMove, {10, y}, Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseButtonRelease, {10, y}, Qt::NoButton);
+  EXPECT_EQ(list->View().Window().sortKey, 0);
+  Mouse(viewport, QEvent::MouseButtonPress, site, Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseButtonRelease, site, Qt::NoButton);
+  EXPECT_EQ(SortColumnOf(list->View().Window().sortKey), 3);
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(ListWindowWidgetTest, ClosingReportsToTheWindowManagement) {
+  settings.docTile = 1;
+  ListWindowWidget* first = OpenVisitedLinks(2);
+  ListWindowWidget* second = OpenVisitedLinks(2);
+  ASSERT_TRUE(first && second);
+  test::PumpEvents();
+  EXPECT_EQ(windows.ChildWindowCount(), 2);
+  first->parentWidget()->close();
+  test::PumpEvents();
+  EXPECT_EQ(windows.ChildWindowCount(), 1);
+  // The one left is tiled over the whole area.
+  EXPECT_EQ(second->parentWidget()->geometry(), QRect(QPoint(0, 0), area.contentsRect().size()));
+}
+
+TEST_F(ListWindowWidgetTest, ApplyingANewFontRelaysOutEveryListWindow) {
+  ListWindowWidget* list = OpenVisitedLinks(2);
+  ASSERT_NE(list, nullptr);
+  CodePageService codePages(settings, context, sink, dir.Path());
+  IniFile ini;
+  FrameOptionsHost host(settings, context, codePages, display, windows, ini, dir.Path() / "KMX.INI");
+  const int before = list->View().Metrics().lineHeight;
+  settings.fHeight = 34;
+  host.ApplyFont();
+  test::PumpEvents();
+  EXPECT_GT(list->View().Metrics().lineHeight, before);
+  EXPECT_EQ(list->View().Metrics().lineHeight, display.metrics.lineHeight);
+  EXPECT_EQ(list->viewport()->font().pixelSize(), 34);
+  host.WriteAllSettings();
+  EXPECT_EQ(IniFile::Load(dir.Path() / "KMX.INI").GetInt("KEMX", "FHeight", 0), 34);
+}
+
+struct HeaderCase {
+  const char* name;
+  uint16_t flags;
+  QPalette::ColorRole topLeftInner;
+  QPalette::ColorRole bottomRightInner;
+};
+
+TEST(DrawHeaderCellTest, RaisedOrPressedFaceInsideABlackOutline) {
+  test::GuiApp();
+  const HeaderCase cases[] = {{"raised", 0, QPalette::Light, QPalette::Dark},
+                              {"pressed", kHeaderPressed, QPalette::Dark, QPalette::Light}};
+  QPalette palette;
+  palette.setColor(QPalette::Light, Qt::white);
+  palette.setColor(QPalette::Dark, Qt::darkGray);
+  palette.setColor(QPalette::Button, Qt::lightGray);
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    DrawHeaderCell(painter, palette, {0, 0, 60, 20}, c.flags, QString());
+    painter.end();
+    for (QPoint corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 19), QPoint(59, 19)})
+      EXPECT_EQ(image.pixelColor(corner), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(1, 1), palette.color(c.topLeftInner));
+    EXPECT_EQ(image.pixelColor(58, 18), palette.color(c.bottomRightInner));
+    EXPECT_EQ(image.pixelColor(30, 10), palette.color(QPalette::Button));
+  }
+}
+
+}  // namespace
+}  // namespace kemx
