@@ -1,30 +1,26 @@
 #pragma once
-// The one place where document bytes become QString: decoded with the code
-// page that the display font's character set selects (CharsetCodePage).
+// Where document bytes become QString: decoded with the code page that the
+// display font's character set selects (CharsetCodePage).
 #include <QString>
-#include <string>
+#include <memory>
 #include <string_view>
+
+#include "shell/code_page_decoder.h"
 
 namespace kemx {
 
 class CellTextDecoder {
  public:
   explicit CellTextDecoder(int charset = 128);
-  ~CellTextDecoder();
-  CellTextDecoder(const CellTextDecoder&) = delete;
-  CellTextDecoder& operator=(const CellTextDecoder&) = delete;
 
   void SetCharset(int charset);
-  std::string_view CodePage() const { return codePage_; }
+  std::string_view CodePage() const { return decoder_->CodePage(); }
 
   // Bytes that the code page cannot decode become U+FFFD, one per byte.
   QString Decode(std::string_view bytes) const;
 
  private:
-  void Close();
-
-  std::string codePage_;
-  void* converter_ = nullptr;  // iconv_t, nothing when iconv does not know the code page
+  std::unique_ptr<CodePageDecoder> decoder_;
 };
 
 }  // namespace kemx

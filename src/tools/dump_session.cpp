@@ -11,6 +11,7 @@
 #include "listwin/header_click.h"
 #include "listwin/record_index_builder.h"
 #include "listwin/sort_records.h"
+#include "shell/charset_code_page.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
@@ -124,6 +125,11 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
 
 std::string DumpSession::TextTable() const {
   return BuildTextTable(*formatter_, document_.Image(), document_.index, document_.recordCount, false);
+}
+
+std::string DumpSession::Export(ExportFormat format, int fontCharset) const {
+  const CodePageDecoder cells(CharsetCodePage(fontCharset));
+  return ExportRecords({*formatter_, document_.Image(), document_.index, document_.recordCount}, format, cells);
 }
 
 }  // namespace kemx

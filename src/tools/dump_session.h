@@ -14,6 +14,7 @@
 #include "listwin/list_document.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "tools/dump_export.h"
 
 namespace kemx {
 
@@ -39,6 +40,9 @@ class DumpSession {
   bool SaveAs(const std::filesystem::path& target, Messages& messages);
 
   std::string TextTable() const;
+  // The records for spreadsheets and timelines, cells decoded with the code
+  // page of the display font's character set.
+  std::string Export(ExportFormat format, int fontCharset) const;
 
  private:
   DumpSession() = default;

@@ -21,8 +21,9 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: kemx-dump [--ini PATH] [--kind vl|gh|co|ca] [OPTION]... FILE\n"
-    "Writes the document FILE as a text table to stdout. Without --kind the kind\n"
+    "usage: kemx-dump [--ini PATH] [--kind vl|gh|co|ca] [--format text|tsv|csv|json] [OPTION]... FILE\n"
+    "Writes the document FILE to stdout: as the save-as-text table (the default, in\n"
+    "the program's code page), or as TSV, CSV or JSON in UTF-8. Without --kind the kind\n"
     "comes from the file name: DCACHE4.URL or *.url, COOKIES4.DAT or *.txt,\n"
     "GLOBAL.DAT, VLINK4.DAT. Options apply in command-line order:\n"
     "  --sort N          click header cell N (1-based)\n"
@@ -43,6 +44,7 @@ struct Operation {
 struct Arguments {
   std::optional<std::filesystem::path> iniPath;
   std::optional<kemx::DocKind> kind;
+  std::optional<kemx::ExportFormat> format;  // nothing: the text table
   std::vector<Operation> operations;
   std::filesystem::path file;
 };
@@ -52,6 +54,16 @@ std::optional<kemx::DocKind> KindFromOption(std::string_view value) {
   if (value == "gh") return kemx::DocKind::GH;
   if (value == "co") return kemx::DocKind::Co;
   if (value == "ca") return kemx::DocKind::Ca;
+  return std::nullopt;
+}
+
+// Nothing for "text"; false in `known` for an unknown name.
+std::optional<kemx::ExportFormat> FormatFromOption(std::string_view value, bool& known) {
+  known = true;
+  if (value == "tsv") return kemx::ExportFormat::Tsv;
+  if (value == "csv") return kemx::ExportFormat::Csv;
+  if (value == "json") return kemx::ExportFormat::Json;
+  known = value == "text";
   return std::nullopt;
 }
 
@@ -94,6 +106,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     } else if (argument == "--kind" && hasValue) {
       arguments.kind = KindFromOption(argv[++i]);
       if (!arguments.kind) return std::nullopt;
+    } else if (argument == "--format" && hasValue) {
+      bool known = false;
+      arguments.format = FormatFromOption(argv[++i], known);
+      if (!known) return std::nullopt;
     } else if (argument.starts_with("--") && hasValue) {
       std::optional<Operation> operation = ParseOperation(argument, argv[++i]);
       if (!operation) return std::nullopt;
@@ -195,7 +211,8 @@ int main(int argc, char** argv) {
     if (!Apply(operation, *session, settings, programDirectory, saved)) return kExitFailed;
   if (saved) return 0;
 
-  const std::string table = session->TextTable();
+  const std::string table = arguments->format ? session->Export(*arguments->format, settings.fCharset)
+                                              : session->TextTable();
   if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
     PrintMessages({kemx::FormatMessage(kemx::text::kWriteError, "stdout")});
     return kExitFailed;

@@ -58,10 +58,13 @@ TEST(VlghFormatterContractTest, TruncatedRecordsAreReadWithinTheData) {
   }
 }
 
-TEST(VlghFormatterContractTest, NoFormatterYetForCookiesAndCache) {
+TEST(VlghFormatterContractTest, EveryKindHasItsFormatter) {
   const FormatContext context;
-  EXPECT_FALSE(MakeRowFormatter(DocKind::Co, context));
-  EXPECT_FALSE(MakeRowFormatter(DocKind::Ca, context));
+  for (DocKind kind : kAllDocKinds) {
+    const std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(kind, context);
+    ASSERT_TRUE(formatter);
+    EXPECT_EQ(formatter->Kind(), kind);
+  }
 }
 
 }  // namespace

@@ -184,3 +184,24 @@ TEST_F(KemxDumpEditTest, ACacheFolderWithoutCachedFiles) {
 
 }  // namespace
 }  // namespace kemx
+
+namespace kemx {
+namespace {
+
+TEST_F(KemxDumpEditTest, ExportsForSpreadsheetsAndTimelines) {
+  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\", \x93\xFA\x96\x7B", "http://a.example/", "1010000000"));
+  const DumpRun csv = Dump({"--ini", Ini(), "--format", "csv", "GLOBAL.DAT"});
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(csv.out, "更新日,タイトル,分類,サイト\r\n02/01/02  19:33:20,\"Say \"\"hi\"\", 日本\",http://,a.example/\r\n");
+  const DumpRun tsv = Dump({"--ini", Ini(), "--format", "tsv", "GLOBAL.DAT"});
+  EXPECT_EQ(tsv.out, "更新日\tタイトル\t分類\tサイト\n02/01/02  19:33:20\tSay \"hi\", 日本\thttp://\ta.example/\n");
+  const DumpRun json = Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"});
+  EXPECT_EQ(json.out,
+            "[\n  {\"更新日\": \"02/01/02  19:33:20\", \"更新日 (UTC)\": \"2002-01-02T19:33:20Z\", "
+            "\"更新日 (seconds)\": 1010000000, \"タイトル\": \"Say \\\"hi\\\", 日本\", \"分類\": \"http://\", "
+            "\"サイト\": \"a.example/\"}\n]\n");
+  EXPECT_EQ(Dump({"--format", "xml", "GLOBAL.DAT"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace kemx
