@@ -1,22 +1,21 @@
 #include "frame_window.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-#include <QMimeData>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
 #include "about_box.h"
-#include "clipboard_formats.h"
 #include "command_numbers.h"
 #include "docs/load_document.h"
+#include "edit/clipboard_block.h"
 #include "focused_command_receiver.h"
 #include "frame_geometry.h"
 #include "listwin/menu_state.h"
 #include "options_dialog.h"
+#include "qt_clipboard.h"
 #include "qt_file_dialog.h"
 #include "qt_font_dialog.h"
 #include "qt_progress.h"
@@ -58,6 +57,10 @@ FrameWindow::FrameWindow(FrameContext context)
       fonts_(context.fonts ? *context.fonts : *ownFonts_),
       display_(settings_),
       codePages_(settings_, formatContext_, sink_, programDirectory_),
+      processes_(context.processes ? *context.processes : ownProcesses_),
+      ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder)),
+      clipboard_(context.clipboard ? *context.clipboard : *ownClipboard_),
+      editServices_{dialogs_, clipboard_, processes_, [this] { return options_->FileProtectionOff(); }},
       area_(new QMdiArea(this)) {
   setWindowTitle(QStringLiteral("KEMX"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));
@@ -81,8 +84,10 @@ FrameWindow::FrameWindow(FrameContext context)
       [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); });
   actions_->Install(*menuBar(), MenuKind::Init);
   connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::OnSubWindowActivated);
-  // The session ends with the program running: only the window list reaches the file.
+  // The session ends with the program running: edited windows save as on closing,
+  // and of the settings only the window list reaches the file.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+    for (ListWindowWidget* list : windows_->ListWindowsTopDown()) list->SaveEditsBeforeClosing();
     if (settings_.exitSave == 0) return;
     SaveWindowList();
     ini_.Save(settingsPath_);
@@ -171,6 +176,7 @@ LoadResult FrameWindow::Load(DocKind kind, const std::filesystem::path& path, st
 void FrameWindow::CreateListWindow(LoadedDocument document, const std::filesystem::path& path,
                                    std::string_view fileTitle) {
   lastListWindow_ = factory_->Create(std::move(document), path, fileTitle);
+  if (lastListWindow_) lastListWindow_->AttachEditing(editServices_);
 }
 
 void FrameWindow::OnSubWindowActivated(QMdiSubWindow*) {
@@ -200,8 +206,8 @@ void FrameWindow::ApplyListMenuStates(const ListWindowWidget& list) {
   ListMenuInput input;
   input.kind = list.Kind();
   input.anyRowSelected = view.AnySelected();
-  const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-  input.clipboardHasPrivateFormat = clipboard && clipboard->hasFormat(PrivateFormatMime(input.kind));
+  input.clipboardHasPrivateFormat =
+      clipboard_.HasFormat(input.kind == DocKind::Co ? kCookieFormatName : kRecordFormatName);
   input.mdiChildCount = ChildWindowCount();
   input.autoTile = settings_.docTile;
   input.filePathIsText = EndsWithIgnoringAsciiCase(PathText(view.Window().filePath), ".txt");

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "action_table.h"
+#include "clipboard_port.h"
 #include "display_font.h"
 #include "code_page_service.h"
 #include "docs/format_context.h"
@@ -15,6 +16,7 @@
 #include "file_dialog_port.h"
 #include "font_dialog_port.h"
 #include "frame_options_host.h"
+#include "list_edit_services.h"
 #include "list_window_factory.h"
 #include "mdi_window_commands.h"
 #include "message_box_sink.h"
@@ -35,6 +37,8 @@ struct FrameContext {
   FileDialogPort* dialogs = nullptr;       // nothing: QFileDialog
   MessageSink* messages = nullptr;         // nothing: message boxes
   FontDialogPort* fonts = nullptr;         // nothing: QFontDialog
+  ClipboardPort* clipboard = nullptr;      // nothing: QClipboard
+  ProcessLister* processes = nullptr;      // nothing: the programs under /proc
 };
 
 class FrameWindow final : public QMainWindow, public DocumentHost {
@@ -89,7 +93,11 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   DisplayResources display_;
   FormatContext formatContext_;
   CodePageService codePages_;
-  ProcProcessLister processes_;
+  ProcProcessLister ownProcesses_;
+  ProcessLister& processes_;
+  std::unique_ptr<ClipboardPort> ownClipboard_;
+  ClipboardPort& clipboard_;
+  ListEditServices editServices_;
   QMdiArea* area_;
   std::unique_ptr<MdiWindowCommands> windows_;
   std::unique_ptr<FrameOptionsHost> options_;

@@ -73,8 +73,10 @@ ListWindowWidget::ListWindowWidget(ListViewSource source, std::unique_ptr<RowFor
                                    QWidget* parent)
     : QAbstractScrollArea(parent),
       formatter_(std::move(formatter)),
+      settings_(settings),
       display_(display),
       services_(services),
+      commandMessages_(messages),
       messages_(this, messages),
       progress_(this, QStringLiteral("並べ替えています...")),
       baseTitle_(std::move(title)) {
@@ -117,6 +119,17 @@ void ListWindowWidget::ApplyDisplayFont() {
   viewport()->update();
 }
 
+void ListWindowWidget::AttachEditing(ListEditServices& services) {
+  edit_ = std::make_unique<ListEditCommands>(*view_, *formatter_, *this, settings_, services, commandMessages_,
+                                             progress_);
+}
+
+void ListWindowWidget::RunEdit(const std::function<std::optional<std::string>(ListEditCommands&)>& command) {
+  if (!edit_) return;
+  if (std::optional<std::string> title = command(*edit_)) baseTitle_ = std::move(*title);
+  UpdateTitle();
+}
+
 void ListWindowWidget::HandleCommand(int command) {
   switch (command) {
     case command::kSelectAll: view_->SelectAll(); break;
@@ -128,7 +141,7 @@ void ListWindowWidget::HandleCommand(int command) {
       if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         frame->isMaximized() ? frame->showNormal() : frame->showMaximized();
       break;
-    default: break;  // FIXME: save, copy, paste, delete and copy-out come with the editing operations
+    default: RunEdit([command](ListEditCommands& edit) { return edit.Run(command); }); break;
   }
 }
 
@@ -324,12 +337,19 @@ void ListWindowWidget::focusInEvent(QFocusEvent* event) {
   if (event->reason() != Qt::PopupFocusReason) view_->CheckFileOnActivation();
 }
 
-void ListWindowWidget::closeEvent(QCloseEvent* event) {
+void ListWindowWidget::SaveEditsBeforeClosing() {
   switch (view_->CloseDecision(Title())) {
     case CloseAction::Save: HandleCommand(command::kSave); break;
-    case CloseAction::SaveAs: HandleCommand(command::kSaveAs); break;
+    case CloseAction::SaveAs:
+      RunEdit([](ListEditCommands& edit) { return edit.SaveAs(ReplaceQuestion::DontAsk); });
+      break;
     case CloseAction::Nothing: break;
   }
+}
+
+void ListWindowWidget::closeEvent(QCloseEvent* event) {
+  // The window closes whatever the save does; a cancelled dialog loses the edits.
+  SaveEditsBeforeClosing();
   const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
   services_.ListWindowClosed(frame && frame->isMaximized());
   event->accept();

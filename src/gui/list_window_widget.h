@@ -5,13 +5,17 @@
 #include <QRegion>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "deferred_message_sink.h"
 #include "display_font.h"
 #include "lazy_progress.h"
 #include "docs/row_formatter.h"
+#include "list_edit_commands.h"
+#include "list_edit_services.h"
 #include "list_window_services.h"
 #include "listwin/list_surface.h"
 #include "listwin/list_view.h"
@@ -35,6 +39,13 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
 
   // The display font changed: new measures, then a re-layout.
   void ApplyDisplayFont();
+
+  // The editing commands work once the frame has given the window its services.
+  void AttachEditing(ListEditServices& services);
+
+  // Closing, and the end of the session: an edited window is saved first as
+  // EditAutosave says (Save, or Save As without the replace question).
+  void SaveEditsBeforeClosing();
 
   // A command passed on by the frame (UM_LISTCOMMAND).
   void HandleCommand(int command);
@@ -82,13 +93,17 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   void OnVerticalAction(int action);
   void OnHorizontalAction(int action);
   void SetBarQuietly(QScrollBar* bar, int position);
+  void RunEdit(const std::function<std::optional<std::string>(ListEditCommands&)>& command);
 
   std::unique_ptr<RowFormatter> formatter_;
+  Settings& settings_;
   const DisplayResources& display_;
   ListWindowServices& services_;
+  MessageSink& commandMessages_;  // shown at once: a window that closes must still report
   DeferredMessageSink messages_;
   LazyProgress progress_;  // sorting
   std::unique_ptr<ListView> view_;
+  std::unique_ptr<ListEditCommands> edit_;
   std::string baseTitle_;
 
   QRegion pending_;

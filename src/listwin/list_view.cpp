@@ -50,7 +50,9 @@ PaintPlan ListView::Paint(const PixelRect& area) {
   plan.area = area;
   if (window_.focusRect.bottom == 0) PlaceFirstFocus(area);
 
-  const PaintRange range = PaintRangeOf(area, window_, metrics_);
+  PaintRange range = PaintRangeOf(area, window_, metrics_);
+  // A delete's progress lets paints in before the window takes the new count.
+  range.endRow = static_cast<int32_t>(std::min<int64_t>(range.endRow, document_.recordCount));
   const int64_t columnsLeft = ColumnsLeft(window_, metrics_);
   bool complete = true;
   for (int c = range.firstColumn; c < range.endColumn && complete; ++c)
@@ -169,6 +171,47 @@ void ListView::SortByColumn(int column) {
                   progress_) > 0)
     ShowMessage(messages_, text::kOutOfMemory, "");
   InvalidateRowsArea();
+}
+
+void ListView::RecordsChanged(std::optional<RowPlacement> placement) {
+  const uint32_t count = document_.recordCount;
+  window_.recordCount = count;
+  window_.scrollScale = ScrollScaleOf(count);
+  const PixelRect client = surface_.ClientRect();
+  window_.maxTopRow = MaxTopRow(count, VisibleRows(client.Height(), metrics_));
+  if (placement) {
+    window_.topRow = placement->topRow;
+    window_.focusRowOffset = placement->focusRowOffset;
+  }
+  window_.topRow = std::clamp(window_.topRow, 0, window_.maxTopRow);
+  const int64_t lastOffset = std::max<int64_t>(0, static_cast<int64_t>(count) - window_.topRow - 1);
+  window_.focusRowOffset = static_cast<int32_t>(std::clamp<int64_t>(window_.focusRowOffset, 0, lastOffset));
+
+  surface_.SetScrollRange(ScrollBar::Vertical, window_.maxTopRow / window_.scrollScale, Redraw::No);
+  surface_.SetScrollPos(ScrollBar::Vertical, window_.topRow / window_.scrollScale, Redraw::Yes);
+  if (!FocusInHeaderMode()) {
+    HideFocus();
+    PlaceRowFocus(window_.focusRect.left, window_.focusRect.right);
+    ShowFocus();
+  }
+  surface_.Invalidate(client, Erase::Yes);
+}
+
+void ListView::ApplySave(const SavedState& saved) {
+  if (saved.sortKey) {
+    window_.sortKey = *saved.sortKey;
+    surface_.Invalidate(surface_.ClientRect(), Erase::Yes);
+  }
+  if (!saved.success) return;
+  modified_ = false;
+  if (!saved.fileTime) {
+    window_.fileExists = false;
+    return;
+  }
+  window_.filePath = saved.target;
+  window_.fileTime = *saved.fileTime;
+  window_.changedOnDisk = false;
+  window_.fileExists = true;
 }
 
 void ListView::CheckFileOnActivation() {

@@ -3,6 +3,7 @@
 // these calls, paints from Paint()'s plan and implements the ListSurface.
 // Follow-up events the view posts come back through Dispatch(), in order.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,21 @@ struct ListViewPorts {
   ListSurface& surface;
   MessageSink& messages;  // may be called while Paint runs: show boxes after the paint event
   ProgressPort& progress; // sorting
+};
+
+// Where a deletion leaves the view: the row at the top and the focus row's
+// distance from it.
+struct RowPlacement {
+  int32_t topRow = 0;
+  int32_t focusRowOffset = 0;
+};
+
+// What a save leaves behind for the view to follow.
+struct SavedState {
+  bool success = false;  // the window is no longer modified
+  std::filesystem::path target;
+  std::optional<FileTime> fileTime;  // nothing: the target does not exist afterwards
+  std::optional<SortKey> sortKey;    // global history: the index is in this order now
 };
 
 class ListView {
@@ -89,6 +105,15 @@ class ListView {
   void SelectAll();
   void DeselectAll();
   void ReSort();
+
+  // After a paste or a delete changed the document's records: the window
+  // takes the new count, scroll scale and range; topRow and the focus stay
+  // inside the rows, or go to `placement` after a delete. Repaints the window.
+  void RecordsChanged(std::optional<RowPlacement> placement = std::nullopt);
+
+  // After a save: a written file becomes the window's file; a failed save
+  // changes only the order a global history was sorted into.
+  void ApplySave(const SavedState& saved);
 
   // On activation: a deleted or changed file is noticed at the next paint, once.
   void CheckFileOnActivation();

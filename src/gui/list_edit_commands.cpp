@@ -1,0 +1,238 @@
+#include "list_edit_commands.h"
+
+#include <system_error>
+#include <vector>
+
+#include "command_numbers.h"
+#include "edit/clipboard_block.h"
+#include "edit/copy_out.h"
+#include "edit/copy_text.h"
+#include "edit/delete_records.h"
+#include "edit/paste_records.h"
+#include "edit/save_document.h"
+#include "list_title.h"
+#include "listwin/list_command_names.h"
+#include "listwin/list_layout.h"
+#include "shell/browser_guard.h"
+#include "shell/file_helpers.h"
+#include "wait_cursor.h"
+
+namespace kemx {
+namespace {
+
+constexpr const char* kCopyCaption = "%s をコピー:";
+
+const std::vector<FileFilter>& DataFilters() {
+  static const std::vector<FileFilter> filters{{"データファイル (*.DAT)", "*.dat"}, {"全てのファイル (*.*)", "*.*"}};
+  return filters;
+}
+
+const std::vector<FileFilter>& TextFilters() {
+  static const std::vector<FileFilter> filters{{"テキストファイル (*.TXT)", "*.txt"}, {"全てのファイル (*.*)", "*.*"}};
+  return filters;
+}
+
+const std::vector<FileFilter>& CachedFileFilters() {
+  static const std::vector<FileFilter> filters{{"全てのファイル (*.*)", "*.*"},
+                                               {"画像イメージファイル", "*.gif;*.jpg;*.jpe;*.png"},
+                                               {"HTMLファイル", "*.htm"}};
+  return filters;
+}
+
+// The dialog for a proposed name: its extension gives the custom filter and the default extension.
+SaveDialogRequest SaveRequestFor(std::string proposedName, std::filesystem::path folder,
+                                 const std::vector<FileFilter>& filters) {
+  SaveDialogRequest request;
+  request.filters = filters;
+  request.folder = std::move(folder);
+  if (std::optional<CustomFilter> custom = CustomFilterOf(proposedName)) {
+    request.customFilter = FileFilter{custom->description, custom->pattern};
+    request.defaultExtension = custom->defaultExtension;
+  }
+  request.proposedName = std::move(proposedName);
+  return request;
+}
+
+std::string FileTitleOf(const std::filesystem::path& path) { return PathText(path.filename()); }
+
+const char* FormatNameOf(DocKind kind) { return kind == DocKind::Co ? kCookieFormatName : kRecordFormatName; }
+
+}  // namespace
+
+ListEditCommands::ListEditCommands(ListView& view, const RowFormatter& formatter, const ListSurface& surface,
+                                   Settings& settings, ListEditServices& services, MessageSink& messages,
+                                   ProgressPort& progress)
+    : view_(view),
+      formatter_(formatter),
+      surface_(surface),
+      settings_(settings),
+      services_(services),
+      messages_(messages),
+      progress_(progress) {}
+
+std::optional<std::string> ListEditCommands::Run(int command) {
+  const ListWindow& window = view_.Window();
+  switch (command) {
+    case command::kSave: return Save();
+    case command::kSaveAs: return SaveAs(ReplaceQuestion::Ask);
+    case command::kSaveAsText: SaveAsText(); break;
+    case command::kCopyTextMenu:
+    case command::kCopyTextKey: Copy(); break;
+    case command::kCopyCachedFiles:
+      if (window.kind == DocKind::Ca) CopyCachedFilesOut();
+      break;
+    case command::kDeleteFiles:
+      // The browser rewrites its cache while it runs: a cache is changed only without it.
+      if (window.kind != DocKind::Ca ||
+          BrowserIsRunning(window.changedOnDisk ? 1 : 0, services_.fileProtectionOff(), services_.processes) == 0)
+        Delete();
+      break;
+    case command::kDelete:
+      if (window.kind != DocKind::Ca) Delete();
+      break;
+    case command::kPaste: Paste(); break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ListEditCommands::Save() {
+  const ListWindow& window = view_.Window();
+  // A cookie file imported from text is saved only under a new name, in the browser's format.
+  if (window.kind == DocKind::Ca || (window.kind == DocKind::Co && IsTextFilePath(window.filePath)))
+    return std::nullopt;
+  const std::filesystem::path target = window.filePath;
+  return SaveTo(target, PathText(target));
+}
+
+std::optional<std::string> ListEditCommands::SaveAs(ReplaceQuestion question) {
+  const ListWindow& window = view_.Window();
+  if (window.kind == DocKind::Ca) return std::nullopt;
+  SaveDialogRequest request =
+      SaveRequestFor(SaveAsProposal(window.kind, window.filePath), window.filePath.parent_path(), DataFilters());
+  request.askBeforeReplace = question == ReplaceQuestion::Ask;
+  const std::optional<std::filesystem::path> target = services_.dialogs.ChooseSaveFile(request);
+  if (!target) return std::nullopt;
+  return SaveTo(*target, FileTitleOf(*target));
+}
+
+std::optional<std::string> ListEditCommands::SaveTo(const std::filesystem::path& target, const std::string& fileTitle) {
+  const ListWindow& window = view_.Window();
+  SaveResult result;
+  {
+    const WaitCursor wait;
+    result = SaveDocument(view_.Document(), {target, fileTitle, window.fileOrderKey, window.historyOrder}, formatter_,
+                          progress_);
+  }
+  view_.ApplySave({result.success, target, result.fileTime, result.sortKey});
+  ShowMessages(messages_, result.messages);
+  // An emptied window keeps its title; any other save names the file written.
+  if (!result.success || result.emptied) return std::nullopt;
+  return ShortenedTitle(TitleSource(window.kind, target));
+}
+
+void ListEditCommands::SaveAsText() {
+  const ListWindow& window = view_.Window();
+  const std::optional<std::filesystem::path> target = services_.dialogs.ChooseSaveFile(
+      SaveRequestFor(SaveAsTextProposal(window.filePath), PathFromSetting(settings_.satPath), TextFilters()));
+  if (!target) return;
+  TextSaveResult result;
+  {
+    const WaitCursor wait;
+    const ListDocument& document = view_.Document();
+    result = kemx::SaveAsText(*target, FileTitleOf(*target), formatter_, document.Image(), document.index,
+                              document.recordCount);
+  }
+  if (result.created) settings_.satPath = FolderSetting(*target);
+  ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::Copy() {
+  std::optional<CopiedRecords> copied;
+  {
+    const WaitCursor wait;
+    const ListDocument& document = view_.Document();
+    copied = CopySelectedRecords(formatter_, document.Image(), document.index, document.recordCount);
+  }
+  if (copied) services_.clipboard.SetRecords(copied->text, copied->formatName, copied->recordBlock);
+}
+
+void ListEditCommands::Delete() {
+  const ListWindow& window = view_.Window();
+  const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
+  const auto focusRow = static_cast<uint32_t>(window.topRow + window.focusRowOffset);
+  RemovedRecordHandler onRemoved;
+  if (window.kind == DocKind::Ca) onRemoved = [this](uint32_t recordOffset) { DeleteCachedFile(recordOffset); };
+  DeleteResult result;
+  {
+    const WaitCursor wait;
+    result = DeleteSelectedRecords(view_.Document(), focusRow, order, formatter_, progress_, onRemoved);
+  }
+  if (result.deleted) {
+    view_.SetModified(true);
+    const ViewAfterDelete placement =
+        PlaceViewAfterDelete(result.focusRecord, view_.Document().recordCount, window.focusRowOffset,
+                             VisibleRows(surface_.ClientRect().Height(), view_.Metrics()));
+    view_.RecordsChanged(RowPlacement{placement.topRow, placement.focusRowOffset});
+  }
+  ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::DeleteCachedFile(uint32_t recordOffset) {
+  // Called before the record moves: its name cell still reads the record.
+  const std::optional<std::string> name = formatter_.ColumnText(view_.Document().Image(), recordOffset, 1);
+  if (!name) return;
+  const std::optional<std::filesystem::path> path = CachedFilePath(view_.Window().filePath, *name);
+  if (!path) return;
+  std::error_code ignored;  // a file missing, in use or read-only is skipped
+  std::filesystem::remove(*path, ignored);
+}
+
+void ListEditCommands::Paste() {
+  const ListWindow& window = view_.Window();
+  const std::optional<std::string> block = services_.clipboard.Records(FormatNameOf(window.kind));
+  if (!block) return;
+  const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
+  PasteResult result;
+  {
+    const WaitCursor wait;
+    result = PasteRecords(view_.Document(), ByteSpan(reinterpret_cast<const uint8_t*>(block->data()), block->size()),
+                          order, formatter_, progress_);
+  }
+  if (result.changed) view_.SetModified(true);
+  view_.RecordsChanged();
+  ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::CopyCachedFilesOut() {
+  // Each dialog is modal: the selection is read once, before the first.
+  std::vector<uint32_t> offsets;
+  const ListDocument& document = view_.Document();
+  for (uint32_t row = 0; row < document.recordCount; ++row)
+    if (document.index[row] & SelectedBit) offsets.push_back(document.index[row] & OffsetMask);
+  for (uint32_t offset : offsets) CopyCachedFileOut(offset);
+}
+
+void ListEditCommands::CopyCachedFileOut(uint32_t recordOffset) {
+  const ByteSpan image = view_.Document().Image();
+  const std::optional<std::string> ownName = formatter_.ColumnText(image, recordOffset, 1);
+  if (!ownName) return;
+  const std::optional<std::filesystem::path> source = CachedFilePath(view_.Window().filePath, *ownName);
+  if (!source) return;  // a name that reaches outside the cache folder is never copied
+  const std::string type = formatter_.ColumnText(image, recordOffset, 4).value_or("");
+  const std::string site = formatter_.ColumnText(image, recordOffset, 8).value_or("");
+  SaveDialogRequest request =
+      SaveRequestFor(ProposeCopyName(type, site, *ownName), PathFromSetting(settings_.casPath), CachedFileFilters());
+  request.dialogTitle = FormatMessage(kCopyCaption, *ownName);
+  const std::optional<std::filesystem::path> destination = services_.dialogs.ChooseSaveFile(request);
+  if (!destination) return;
+  CopyResult result;
+  {
+    const WaitCursor wait;
+    result = CopyOneFile(*destination, *source);
+  }
+  if (result.bothOpened) settings_.casPath = FolderSetting(*destination);
+  ShowMessages(messages_, result.messages);
+}
+
+}  // namespace kemx

@@ -1,0 +1,358 @@
+#include "list_edit_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "command_numbers.h"
+#include "docs/load_document.h"
+#include "docs/row_formatters.h"
+#include "edit/clipboard_block.h"
+#include "edit/copy_text.h"
+#include "frame_window.h"
+#include "gui/gui_test_app.h"
+#include "list_title.h"
+#include "shell/file_helpers.h"
+#include "support/cache_builder.h"
+#include "support/gui_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace kemx {
+namespace {
+
+class FakeDialogs final : public FileDialogPort {
+ public:
+  std::optional<std::filesystem::path> ChooseOpenFile(const OpenDialogRequest&) override { return openAnswer; }
+  std::optional<std::filesystem::path> ChooseSaveFile(const SaveDialogRequest& request) override {
+    saveRequests.push_back(request);
+    if (saveAnswers.empty()) return std::nullopt;
+    std::optional<std::filesystem::path> answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
+
+  std::optional<std::filesystem::path> openAnswer;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers;  // then Cancel
+  std::vector<SaveDialogRequest> saveRequests;
+};
+
+class FakeClipboard final : public ClipboardPort {
+ public:
+  void SetRecords(std::string_view table, std::string_view formatName, std::string_view recordBlock) override {
+    text = table;
+    formats = {{std::string(formatName), std::string(recordBlock)}};
+  }
+  bool HasFormat(std::string_view formatName) const override { return formats.contains(std::string(formatName)); }
+  std::optional<std::string> Records(std::string_view formatName) const override {
+    const auto found = formats.find(std::string(formatName));
+    if (found == formats.end()) return std::nullopt;
+    return found->second;
+  }
+
+  std::string text;
+  std::map<std::string, std::string> formats;
+};
+
+class FakeProcesses final : public ProcessLister {
+ public:
+  std::vector<std::string> ProgramFileNames() override { return names; }
+  std::vector<std::string> names;
+};
+
+class RecordingSink final : public MessageSink {
+ public:
+  void Show(const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
+const std::vector<std::string> kUrls{"http://a.example/", "http://b.example/x", "http://c.example/",
+                                     "http://d.example/"};
+
+class ListEditCommandsTest : public ::testing::Test {
+ protected:
+  ListEditCommandsTest() {
+    test::GuiApp();
+    frame = std::make_unique<FrameWindow>(FrameContext{settings, ini, dir.Path() / "KMX.INI", dir.Path(), dir.Path(),
+                                                       &dialogs, &sink, nullptr, &clipboard, &processes});
+    frame->resize(1000, 700);
+    frame->show();
+    test::PumpEvents();
+  }
+
+  ListWindowWidget* Open(int command, const std::filesystem::path& path) {
+    dialogs.openAnswer = path;
+    frame->Dispatch(command);
+    test::PumpEvents();
+    return frame->Windows().ActiveListWindow();
+  }
+
+  ListWindowWidget* OpenVisitedLinks() {
+    return Open(command::kOpenVisitedLinks, dir.Write("VLINK4.DAT", test::VisitedLinksFile(kUrls)));
+  }
+
+  void Activate(ListWindowWidget& list) {
+    frame->Area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list.parentWidget()));
+    test::PumpEvents();
+  }
+
+  // A click on a row (shown from the top), with Ctrl to add it to the selection.
+  void ClickRow(ListWindowWidget& list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const ListMetrics& metrics = list.View().Metrics();
+    const QPointF at(50, metrics.rowHeight + row * metrics.lineHeight + metrics.lineHeight / 2);
+    QWidget& viewport = *list.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
+    QApplication::sendEvent(&viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        modifiers);
+    QApplication::sendEvent(&viewport, &release);
+    test::PumpEvents();
+  }
+
+  static std::string Title(const ListWindowWidget& list) { return list.windowTitle().toStdString(); }
+
+  bool PasteEnabled() {
+    emit frame->Actions().Popups(MenuKind::Most)[1]->aboutToShow();
+    return frame->Actions().MenuAction(command::kPaste)->isEnabled();
+  }
+
+  test::TempDir dir;
+  IniFile ini;
+  Settings settings;
+  FakeDialogs dialogs;
+  FakeClipboard clipboard;
+  FakeProcesses processes;
+  RecordingSink sink;
+  std::unique_ptr<FrameWindow> frame;
+};
+
+TEST_F(ListEditCommandsTest, RecordsCopiedFromVisitedLinksArePastedIntoAGlobalHistory) {
+  const auto historyFile = dir.Write("GLOBAL.DAT", test::GlobalHistoryFile({{"A", kUrls[0], 1000000000}}));
+  ListWindowWidget* history = Open(command::kOpenGlobalHistory, historyFile);
+  ListWindowWidget* visited = OpenVisitedLinks();
+  ASSERT_TRUE(history && visited);
+
+  frame->Dispatch(command::kCopyTextKey);  // nothing selected: the clipboard stays as it was
+  EXPECT_TRUE(clipboard.formats.empty());
+  ClickRow(*visited, 0);
+  ClickRow(*visited, 1, Qt::ControlModifier);
+  frame->Dispatch(command::kCopyTextKey);
+  ASSERT_TRUE(clipboard.HasFormat(kRecordFormatName));
+  EXPECT_NE(clipboard.text.find("b.example/x"), std::string::npos);
+  EXPECT_EQ(clipboard.text.find("c.example/"), std::string::npos);
+
+  Activate(*history);
+  EXPECT_TRUE(PasteEnabled());
+  const std::string title = Title(*history);
+  frame->Dispatch(command::kPaste);
+  frame->Dispatch(command::kPaste);  // nothing newer the second time
+  test::PumpEvents();
+
+  // A's time became the later visit; b.example/x came in at the end, selected.
+  const ListView& view = history->View();
+  ASSERT_EQ(view.Window().recordCount, 2u);
+  EXPECT_EQ(view.Document().recordCount, 2u);
+  EXPECT_EQ(view.Window().maxTopRow, 0);
+  EXPECT_TRUE(view.Document().index[1] & SelectedBit);
+  const std::string image(view.Document().image.begin(), view.Document().image.begin() + view.Document().size);
+  EXPECT_NE(image.find("A\nhttp://a.example/\n1010000000\n"), std::string::npos);
+  EXPECT_NE(image.find("http://b.example/x\nhttp://b.example/x\n1010000000\n"), std::string::npos);
+  EXPECT_EQ(Title(*history), title + "*");
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+TEST_F(ListEditCommandsTest, DeletedRecordsAreWrittenBySave) {
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  const std::string title = Title(*list);
+  ClickRow(*list, 1);
+  ClickRow(*list, 2, Qt::ControlModifier);
+  frame->Dispatch(command::kDelete);
+  EXPECT_EQ(list->View().Window().recordCount, 2u);
+  EXPECT_EQ(Title(*list), title + "*");
+
+  frame->Dispatch(command::kSave);
+  const auto expected = test::VisitedLinksFile({kUrls[0], kUrls[3]});
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(Title(*list), title);
+  EXPECT_EQ(list->View().Window().fileTime, FileModificationTime(dir.Path() / "VLINK4.DAT"));
+  EXPECT_TRUE(dialogs.saveRequests.empty());
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+TEST_F(ListEditCommandsTest, ACookieFileImportedFromTextIsSavedOnlyUnderANewName) {
+  const std::filesystem::path text =
+      dir.Write("cookies.txt", std::string(".a.example\tTRUE\t/\tFALSE\t2000000000\tn1\tv1\n"
+                                           "b.example\tFALSE\t/p\tFALSE\t2000000000\tn2\tv2\n"));
+  const std::string original = test::ReadFileText(text);
+  ListWindowWidget* list = Open(command::kOpenCookies, text);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->View().Window().recordCount, 2u);
+  ClickRow(*list, 0);
+  frame->Dispatch(command::kDelete);
+  ASSERT_EQ(list->View().Window().recordCount, 1u);
+
+  frame->Dispatch(command::kSave);  // nothing, not even a dialog
+  EXPECT_TRUE(dialogs.saveRequests.empty());
+  EXPECT_TRUE(Title(*list).ends_with("*"));
+  EXPECT_EQ(test::ReadFileText(text), original);
+
+  const std::filesystem::path target = dir.Path() / "COOKIES4.DAT";
+  dialogs.saveAnswers = {target};
+  frame->Dispatch(command::kSaveAs);
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  const SaveDialogRequest& request = dialogs.saveRequests[0];
+  EXPECT_EQ(request.proposedName, "cookies.DAT");
+  EXPECT_EQ(request.folder, dir.Path());
+  ASSERT_TRUE(request.customFilter.has_value());
+  EXPECT_EQ(request.customFilter->description, "DAT Files");
+  EXPECT_EQ(request.defaultExtension, "DAT");
+  ASSERT_EQ(request.filters.size(), 2u);
+  EXPECT_EQ(request.filters[0].description, "データファイル (*.DAT)");
+  EXPECT_TRUE(request.askBeforeReplace);
+
+  EXPECT_EQ(Title(*list), ShortenedTitle(PathText(target)));
+  EXPECT_EQ(list->View().Window().filePath, target);
+  NoProgress progress;
+  const LoadResult saved = LoadDocument(DocKind::Co, target, "COOKIES4.DAT", settings, progress);
+  ASSERT_TRUE(saved.document.has_value());
+  EXPECT_EQ(saved.document->count, 1u);
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+TEST_F(ListEditCommandsTest, AFailedSaveKeepsTheEditedMarkAndTheFile) {
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  ClickRow(*list, 0);
+  frame->Dispatch(command::kDelete);
+  dialogs.saveAnswers = {dir.Path() / "missing" / "VISITED.DAT"};
+  frame->Dispatch(command::kSaveAs);
+  test::PumpEvents();
+  EXPECT_EQ(sink.texts, std::vector<std::string>{"VISITED.DAT への書き込みエラー"});
+  EXPECT_TRUE(Title(*list).ends_with("*"));
+  EXPECT_EQ(list->View().Window().filePath, dir.Path() / "VLINK4.DAT");
+}
+
+TEST_F(ListEditCommandsTest, ClosingAModifiedWindowSavesAsEditAutosaveSays) {
+  struct Case {
+    int editAutosave;
+    size_t dialogs;      // save-as dialogs shown
+    size_t recordsLeft;  // in the file afterwards
+  };
+  for (const Case& c : {Case{3, 0, 3}, Case{1, 1, 4}, Case{0, 0, 4}}) {
+    settings.editAutosave = c.editAutosave;
+    dialogs.saveRequests.clear();
+    ListWindowWidget* list = OpenVisitedLinks();
+    ASSERT_NE(list, nullptr);
+    ClickRow(*list, 0);
+    frame->Dispatch(command::kDelete);
+    frame->Dispatch(command::kCloseAll);
+    test::PumpEvents();
+    EXPECT_EQ(frame->ChildWindowCount(), 0) << c.editAutosave;
+    ASSERT_EQ(dialogs.saveRequests.size(), c.dialogs) << c.editAutosave;
+    if (c.dialogs > 0) EXPECT_FALSE(dialogs.saveRequests[0].askBeforeReplace);
+    const auto expected = test::VisitedLinksFile(std::vector<std::string>(kUrls.end() - c.recordsLeft, kUrls.end()));
+    EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), std::string(expected.begin(), expected.end()))
+        << c.editAutosave;
+  }
+}
+
+TEST_F(ListEditCommandsTest, SaveAsTextProposesTheTextNameInTheTextFolder) {
+  std::filesystem::create_directories(dir.Path() / "texts");
+  std::filesystem::create_directories(dir.Path() / "other");
+  settings.satPath = PathText(dir.Path() / "texts") + "/";
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  const std::filesystem::path target = dir.Path() / "other" / "links.TXT";
+  dialogs.saveAnswers = {target};
+  frame->Dispatch(command::kSaveAsText);
+
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  const SaveDialogRequest& request = dialogs.saveRequests[0];
+  EXPECT_EQ(request.proposedName, "VLINK4.TXT");
+  EXPECT_EQ(request.folder, dir.Path() / "texts/");
+  ASSERT_TRUE(request.customFilter.has_value());
+  EXPECT_EQ(request.customFilter->pattern, "*.TXT");
+  EXPECT_EQ(request.filters[0].description, "テキストファイル (*.TXT)");
+  const std::string written = test::ReadFileText(target);
+  EXPECT_NE(written.find("d.example/"), std::string::npos);
+  EXPECT_TRUE(written.ends_with("\r\n"));
+  EXPECT_EQ(settings.satPath, FolderSetting(target));
+  EXPECT_FALSE(Title(*list).ends_with("*"));
+}
+
+class CacheEditTest : public ListEditCommandsTest {
+ protected:
+  ListWindowWidget* OpenCache() {
+    cache.Write("opr00001.htm", test::kHtmlContent);
+    cache.Write("opr00002.gif", test::kGifContent);
+    cache.Write("DCACHE4.URL", test::CacheIndexBuilder()
+                                   .Entry({"http://h/page.html", "opr00001.htm", "text/html", 11, 12})
+                                   .Entry({"http://h/img/logo.gif", "opr00002.gif", "image/gif", 21, 22})
+                                   .Build());
+    return Open(command::kOpenCache, cache.IndexPath());
+  }
+
+  std::string NameOfRow(const ListWindowWidget& list, uint32_t row) {
+    const FormatContext context;
+    const std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(DocKind::Ca, context);
+    const ListDocument& document = list.View().Document();
+    return formatter->ColumnText(document.Image(), document.index[row] & OffsetMask, 1).value_or("");
+  }
+
+  test::CacheFolder cache;
+};
+
+TEST_F(CacheEditTest, ShiftDelDeletesTheRecordAndItsCachedFileOnlyWithoutTheBrowser) {
+  ListWindowWidget* list = OpenCache();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->View().Window().recordCount, 2u);
+  const std::string first = NameOfRow(*list, 0);
+  const std::string second = NameOfRow(*list, 1);
+  ClickRow(*list, 0);
+
+  processes.names = {"bash", "OPERA.EXE"};
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  frame->Dispatch(command::kDelete);  // Del alone never deletes in a cache window
+  EXPECT_EQ(list->View().Window().recordCount, 2u);
+  EXPECT_TRUE(std::filesystem::exists(cache.Path() / first));
+
+  processes.names = {"bash"};
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(list->View().Window().recordCount, 1u);
+  EXPECT_EQ(NameOfRow(*list, 0), second);
+  EXPECT_FALSE(std::filesystem::exists(cache.Path() / first));
+  EXPECT_TRUE(std::filesystem::exists(cache.Path() / second));
+  EXPECT_TRUE(std::filesystem::exists(cache.IndexPath()));
+  EXPECT_TRUE(Title(*list).ends_with("*"));
+}
+
+TEST_F(CacheEditTest, CopyingCachedFilesOutShowsOneDialogPerRecord) {
+  ListWindowWidget* list = OpenCache();
+  ASSERT_NE(list, nullptr);
+  std::filesystem::create_directories(dir.Path() / "out");
+  frame->Dispatch(command::kSelectAll);
+  const std::filesystem::path destination = dir.Path() / "out" / "copy.bin";
+  dialogs.saveAnswers = {std::nullopt, destination};  // the first is cancelled
+  frame->Dispatch(command::kCopyCachedFiles);
+
+  ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+  EXPECT_EQ(dialogs.saveRequests[0].dialogTitle, NameOfRow(*list, 0) + " をコピー:");
+  EXPECT_EQ(dialogs.saveRequests[1].dialogTitle, NameOfRow(*list, 1) + " をコピー:");
+  for (const SaveDialogRequest& request : dialogs.saveRequests) {
+    ASSERT_EQ(request.filters.size(), 3u);
+    EXPECT_EQ(request.filters[1].pattern, "*.gif;*.jpg;*.jpe;*.png");
+    if (request.dialogTitle.starts_with("opr00002.gif")) EXPECT_EQ(request.proposedName, "img_logo.gif");
+  }
+  EXPECT_EQ(test::ReadFileText(destination), test::ReadFileText(cache.Path() / NameOfRow(*list, 1)));
+  EXPECT_EQ(settings.casPath, FolderSetting(destination));
+  EXPECT_FALSE(Title(*list).ends_with("*"));
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+}  // namespace
+}  // namespace kemx

@@ -1,0 +1,32 @@
+#include "qt_clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+
+#include "edit/clipboard_block.h"
+#include "gui/gui_test_app.h"
+
+namespace kemx {
+namespace {
+
+TEST(QtClipboardTest, RecordsTravelUnderTheirFormatBesideTheDecodedText) {
+  test::GuiApp();
+  const CellTextDecoder decoder(128);  // code page 932
+  QtClipboard clipboard(decoder);
+  const std::string block("\x0d\x00\x00\x00\x01\x00\x00\x00\x00\x01\x41\xff\x00", 13);
+  clipboard.SetRecords("\x96\x4B\x96\xE2\x93\xFA  x\r\n", kRecordFormatName, block);  // 訪問日
+
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("訪問日  x\r\n"));
+  EXPECT_TRUE(clipboard.HasFormat(kRecordFormatName));
+  EXPECT_FALSE(clipboard.HasFormat(kCookieFormatName));
+  EXPECT_EQ(clipboard.Records(kRecordFormatName), block);
+  EXPECT_EQ(clipboard.Records(kCookieFormatName), std::nullopt);
+
+  QApplication::clipboard()->setText(QStringLiteral("another program's text"));
+  EXPECT_FALSE(clipboard.HasFormat(kRecordFormatName));
+  EXPECT_EQ(clipboard.Records(kRecordFormatName), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kemx
