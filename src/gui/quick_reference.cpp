@@ -1,51 +1,68 @@
 #include "quick_reference.h"
 
-#include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
-#include <utility>
 
 #include "shell/file_helpers.h"
+#include "viewer/viewer_geometry.h"
+#include "viewer_windows.h"
 
 namespace kemx {
+namespace {
 
-QuickReference::QuickReference(QWidget& frame, MessageSink& sink, const DisplayResources& display,
-                               std::filesystem::path currentDirectory, TextViewerWindow::MoveFocus moveFocus)
+constexpr const char* kAllInUse = "これ以上クイックリファレンスはありません。ウィンドウ一杯です。";
+constexpr const char* kTitle = "KEMXのクイックリファレンス";
+constexpr const char* kFileName = "KEMXQWK.TXT";
+
+}  // namespace
+
+QuickReference::QuickReference(QWidget& frame, MessageSink& messages, const DisplayResources& display,
+                               std::filesystem::path currentDirectory, TextViewerWidget::FocusMover moveFocus)
     : frame_(frame),
-      sink_(sink),
+      messages_(messages),
       display_(display),
       currentDirectory_(std::move(currentDirectory)),
       moveFocus_(std::move(moveFocus)) {}
 
+bool QuickReference::InUse(const QPointer<TextViewerWidget>& window) const {
+  return window && window->Owner() == &frame_;
+}
+
 void QuickReference::Open() {
-  // A slot is free once its window is gone.
-  const auto slot = std::find_if(slots_.begin(), slots_.end(), [](const auto& window) { return window.isNull(); });
-  if (slot == slots_.end()) {
-    ShowMessage(sink_, kNoMoreQuickReference, "");
+  const std::optional<size_t> slot = slots_.FreeSlot([this](const auto& window) { return InUse(window); });
+  if (!slot) {
+    ShowMessage(messages_, kAllInUse, "");
     return;
   }
-  const std::filesystem::path path = currentDirectory_ / "KEMXQWK.TXT";
-  const WholeFileResult read = ReadWholeFile(path, PathText(path));
-  ShowMessages(sink_, read.messages);
+  const std::filesystem::path path = currentDirectory_ / kFileName;
+  WholeFileResult read = ReadWholeFile(path, PathText(path));
+  ShowMessages(messages_, read.messages);
   if (!read.file) return;
   const std::vector<uint8_t>& bytes = read.file->bytes;
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.empty() ? 0 : bytes.size() - 1);
-  auto* window = new TextViewerWindow(QString::fromUtf8(kQuickReferenceTitle), display_.cellDecoder.Decode(text),
-                                      display_.font, moveFocus_, &frame_);
-  const QScreen* screen = frame_.screen() ? frame_.screen() : QGuiApplication::primaryScreen();
-  const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int width = desktop.width() / 4 + desktop.width() / 2;
-  const int height = desktop.height() / 4 + desktop.height() / 2;
-  window->setGeometry(desktop.x() + desktop.width() / 8, desktop.y() + desktop.height() / 8, width, height);
+  auto* window = new TextViewerWidget(std::string(bytes.begin(), bytes.end()), QString::fromUtf8(kTitle), display_,
+                                      frame_, TextViewerWidget::Maximise::Allowed, moveFocus_);
+  const QScreen* screen = frame_.screen();
+  const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const ViewerRect rect = QuickReferenceRect({desktop.x(), desktop.y(), desktop.width(), desktop.height()});
+  window->setGeometry(rect.x, rect.y, rect.width, rect.height);
   window->show();
-  *slot = window;
+  slots_.Store(*slot, window);
+}
+
+std::vector<TextViewerWidget*> QuickReference::Viewers() const {
+  std::vector<TextViewerWidget*> windows;
+  for (const QPointer<TextViewerWidget>& window :
+       slots_.InUseWindows([this](const auto& candidate) { return InUse(candidate); }))
+    windows.push_back(window);
+  return InCreationOrder(windows);
 }
 
 std::vector<QWidget*> QuickReference::Windows() const {
-  std::vector<QWidget*> windows;
-  for (const QPointer<TextViewerWindow>& window : slots_)
-    if (window) windows.push_back(window);
-  return windows;
+  const std::vector<TextViewerWidget*> viewers = Viewers();
+  return std::vector<QWidget*>(viewers.begin(), viewers.end());
+}
+
+void QuickReference::ApplyDisplayFont() {
+  for (TextViewerWidget* window : Viewers()) window->ApplyDisplayFont();
 }
 
 }  // namespace kemx

@@ -1,0 +1,61 @@
+#include "record_detail.h"
+
+#include <QAbstractScrollArea>
+
+#include "listwin/record_index.h"
+#include "viewer/record_detail_text.h"
+#include "viewer/viewer_geometry.h"
+#include "viewer_windows.h"
+
+namespace kemx {
+
+RecordDetailWindows::RecordDetailWindows(QWidget& listWindow, const DisplayResources& display,
+                                         TextViewerWidget::FocusMover moveFocus)
+    : listWindow_(listWindow), display_(display), moveFocus_(std::move(moveFocus)) {}
+
+bool RecordDetailWindows::InUse(const QPointer<TextViewerWidget>& window) const {
+  return window && window->Owner() == &listWindow_;
+}
+
+bool RecordDetailWindows::HasFreeSlot() const {
+  return slots_.FreeSlot([this](const auto& window) { return InUse(window); }).has_value();
+}
+
+bool RecordDetailWindows::Open(const ListDocument& document, const RowFormatter& formatter, uint32_t row,
+                               std::string_view listTitle) {
+  const std::optional<size_t> slot = slots_.FreeSlot([this](const auto& window) { return InUse(window); });
+  if (!slot || row >= document.recordCount || row >= document.index.size()) return false;
+  std::string text = RecordDetailTextOf(formatter, document.Image(), document.index[row] & OffsetMask);
+  const QString caption = QString::fromStdString(RecordDetailCaption(listTitle, row));
+  auto* window = new TextViewerWidget(std::move(text), caption, display_, listWindow_,
+                                      TextViewerWidget::Maximise::Refused, moveFocus_);
+  // The list window's outer left edge (its MDI frame when it has one) and its client area's top.
+  const QWidget* outer = listWindow_.parentWidget() ? listWindow_.parentWidget() : &listWindow_;
+  const auto* scrollArea = qobject_cast<const QAbstractScrollArea*>(&listWindow_);
+  const QWidget* client = scrollArea ? scrollArea->viewport() : &listWindow_;
+  const ViewerRect rect =
+      RecordDetailRect(outer->mapToGlobal(QPoint(0, 0)).x(), client->mapToGlobal(QPoint(0, 0)).y());
+  window->setGeometry(rect.x, rect.y, rect.width, rect.height);
+  window->show();
+  slots_.Store(*slot, window);
+  return true;
+}
+
+std::vector<TextViewerWidget*> RecordDetailWindows::Viewers() const {
+  std::vector<TextViewerWidget*> windows;
+  for (const QPointer<TextViewerWidget>& window :
+       slots_.InUseWindows([this](const auto& candidate) { return InUse(candidate); }))
+    windows.push_back(window);
+  return InCreationOrder(windows);
+}
+
+std::vector<QWidget*> RecordDetailWindows::Windows() const {
+  const std::vector<TextViewerWidget*> viewers = Viewers();
+  return std::vector<QWidget*>(viewers.begin(), viewers.end());
+}
+
+void RecordDetailWindows::ApplyDisplayFont() {
+  for (TextViewerWidget* window : Viewers()) window->ApplyDisplayFont();
+}
+
+}  // namespace kemx

@@ -1,0 +1,41 @@
+#include "viewer/record_detail_text.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "docs/kind_tables.h"
+#include "viewer/shift_jis.h"
+
+namespace kemx {
+
+std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts) {
+  const size_t limit = kRecordDetailBlockSize - 1;
+  std::string text;
+  for (size_t column = 0; column < titles.size() && text.size() <= limit; ++column) {
+    text.append(titles[column]);
+    text.append(": ");
+    if (column < texts.size()) text.append(texts[column]);
+    text.append("\r\n");
+  }
+  if (text.size() > limit) text.resize(BoundaryAtOrBefore(text, limit));
+  return text;
+}
+
+std::string RecordDetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
+  const KindTable& table = KindTableOf(formatter.Kind());
+  const auto columns = static_cast<size_t>(formatter.ColumnCount());
+  std::vector<std::string> texts(columns);
+  for (size_t column = 0; column < columns; ++column)
+    if (std::optional<std::string> cell = formatter.ColumnText(image, recordOffset, static_cast<int>(column) + 1))
+      texts[column] = std::move(*cell);
+  return RecordDetailText(std::span(table.titles).first(columns), texts);
+}
+
+std::string RecordDetailCaption(std::string_view listTitle, int64_t row) {
+  constexpr char kSeparators[] = {'/', static_cast<char>(std::filesystem::path::preferred_separator), '\0'};
+  const size_t separator = listTitle.find_last_of(kSeparators);
+  const std::string_view name = separator == std::string_view::npos ? listTitle : listTitle.substr(separator + 1);
+  return std::string(name) + "  行 " + std::to_string(row + 1);
+}
+
+}  // namespace kemx
