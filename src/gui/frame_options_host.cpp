@@ -5,7 +5,7 @@
 
 #include "display_refresh.h"
 #include "list_window_widget.h"
-#include "text_viewer_window.h"
+#include "text_viewer_widget.h"
 
 namespace kemx {
 
@@ -26,7 +26,7 @@ void FrameOptionsHost::ApplyFont() {
   RefreshDisplayResources(display_, settings_);
   for (ListWindowWidget* list : windows_.ListWindowsTopDown()) list->ApplyDisplayFont();
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* viewer = qobject_cast<TextViewerWindow*>(window)) viewer->setFont(display_.font);
+    if (auto* viewer = qobject_cast<TextViewerWidget*>(window)) viewer->ApplyDisplayFont();
 }
 
 void FrameOptionsHost::RepaintAll() {

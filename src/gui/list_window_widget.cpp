@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "cached_file_opener.h"
 #include "command_numbers.h"
 #include "list_painter.h"
 
@@ -79,6 +80,7 @@ ListWindowWidget::ListWindowWidget(ListViewSource source, std::unique_ptr<RowFor
       commandMessages_(messages),
       messages_(this, messages),
       progress_(this, QStringLiteral("並べ替えています...")),
+      details_(*this, display_, [this](const QWidget* from, bool forward) { services_.MoveFocus(from, forward); }),
       baseTitle_(std::move(title)) {
   view_ = std::make_unique<ListView>(std::move(source), *formatter_, settings, display_.metrics,
                                      ListViewPorts{*this, messages_, progress_});
@@ -212,8 +214,17 @@ void ListWindowWidget::RunPosted() {
   if (posted_.empty()) return;
   const PostedEvent event = posted_.front();
   posted_.pop_front();
-  // FIXME: a posted right-button press opens the record details, which come with their window.
-  if (event.kind != PostedKind::RightButtonDown) view_->Dispatch(event);
+  if (event.kind == PostedKind::RightButtonDown)
+    OpenRecordDetails({event.x, event.y});
+  else
+    view_->Dispatch(event);
+}
+
+void ListWindowWidget::OpenRecordDetails(PixelPoint point) {
+  const std::optional<uint32_t> row = view_->DetailRowAt(point);
+  if (!row || !details_.HasFreeSlot()) return;
+  view_->FocusDetailRow(*row);
+  details_.Open(view_->Document(), *formatter_, *row, Title());
 }
 
 void ListWindowWidget::SetScrollRange(ScrollBar bar, int maximum, Redraw) {
@@ -293,7 +304,8 @@ KeyFlags ListWindowWidget::MouseFlags(const QMouseEvent& event) const {
 
 void ListWindowWidget::mousePressEvent(QMouseEvent* event) {
   lastMouse_ = event->position().toPoint();
-  if (event->button() != Qt::LeftButton) return;  // FIXME: the right button opens the record details
+  if (event->button() == Qt::RightButton) OpenRecordDetails({lastMouse_.x(), lastMouse_.y()});
+  if (event->button() != Qt::LeftButton) return;
   view_->LeftButtonDown({lastMouse_.x(), lastMouse_.y()}, MouseFlags(*event));
 }
 
@@ -305,8 +317,12 @@ void ListWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   // Only the cache class is told of double clicks; the others see a second press.
-  if (Kind() == DocKind::Ca) return;  // FIXME: opening the cached file comes with the record details
-  mousePressEvent(event);
+  if (Kind() != DocKind::Ca) return mousePressEvent(event);
+  const ListWindow& window = view_->Window();
+  const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+  if (event->button() == Qt::LeftButton && plain && !captured_ &&
+      event->position().y() >= display_.metrics.rowHeight && window.recordCount > 0)
+    OpenCachedFile(view_->Document(), *formatter_, static_cast<uint32_t>(window.anchorRow), window.filePath);
 }
 
 void ListWindowWidget::mouseMoveEvent(QMouseEvent* event) {

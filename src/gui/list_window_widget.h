@@ -19,6 +19,7 @@
 #include "list_window_services.h"
 #include "listwin/list_surface.h"
 #include "listwin/list_view.h"
+#include "record_detail.h"
 
 namespace kemx {
 
@@ -46,6 +47,9 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   // Closing, and the end of the session: an edited window is saved first as
   // EditAutosave says (Save, or Save As without the replace question).
   void SaveEditsBeforeClosing();
+
+  // Its record detail windows, in the order they were opened.
+  std::vector<QWidget*> DetailWindows() const { return details_.Windows(); }
 
   // A command passed on by the frame (UM_LISTCOMMAND).
   void HandleCommand(int command);
@@ -90,6 +94,7 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   KeyFlags MouseFlags(const QMouseEvent& event) const;
   SizeType CurrentSizeType() const;
   void RunPosted();
+  void OpenRecordDetails(PixelPoint point);
   void OnVerticalAction(int action);
   void OnHorizontalAction(int action);
   void SetBarQuietly(QScrollBar* bar, int position);
@@ -104,6 +109,7 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   LazyProgress progress_;  // sorting
   std::unique_ptr<ListView> view_;
   std::unique_ptr<ListEditCommands> edit_;
+  RecordDetailWindows details_;
   std::string baseTitle_;
 
   QRegion pending_;

@@ -136,9 +136,13 @@ void MdiWindowCommands::MoveFocus(const QWidget* from, bool forward) {
   FocusCycleWindows cycle;
   cycle.frame = area_.window();
   const std::vector<QMdiSubWindow*> windows = SubWindows(QMdiArea::CreationOrder);
-  for (QMdiSubWindow* sub : windows) cycle.children.push_back({ListWindowOf(sub), {}});
-  const std::vector<QWidget*> viewers = frameViewers_ ? frameViewers_() : std::vector<QWidget*>{};
+  std::vector<QWidget*> viewers = frameViewers_ ? frameViewers_() : std::vector<QWidget*>{};
   cycle.frameViewers.assign(viewers.begin(), viewers.end());
+  for (QMdiSubWindow* sub : windows) {
+    const std::vector<QWidget*> details = ListWindowOf(sub)->DetailWindows();
+    cycle.children.push_back({ListWindowOf(sub), std::vector<WindowId>(details.begin(), details.end())});
+    viewers.insert(viewers.end(), details.begin(), details.end());
+  }
   const WindowId next = NextFocusWindow(cycle, from, forward);
   if (next == cycle.frame) {
     area_.window()->activateWindow();

@@ -98,6 +98,12 @@ class ListView {
   void SetMetrics(const ListMetrics& metrics) { metrics_ = metrics; }
   void FontChanged(SizeType current);
 
+  // A right click at `point` asks for the record details of this row:
+  // nothing in the header, past the last record or while the mouse is captured.
+  std::optional<uint32_t> DetailRowAt(PixelPoint point) const;
+  // The focus moves to the row whose details open (and into view).
+  void FocusDetailRow(uint32_t row);
+
   // Runs a posted event (all kinds but RightButtonDown).
   void Dispatch(const PostedEvent& event);
 
@@ -137,6 +143,8 @@ class ListView {
   void PlaceRowFocus(int left, int right);
   void PlaceHeaderFocus();
   PixelPoint FocusClickPoint() const;
+  // Shows the mark on the focus row; a row cut off at the bottom is brought into view.
+  void PlaceFocusInView();
 
   // Mouse
   void ClickRows(PixelPoint point, KeyFlags keys);

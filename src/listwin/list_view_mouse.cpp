@@ -225,6 +225,24 @@ void ListView::EndRowDrag(PixelPoint point) {
   int32_t offset = std::max(0, (point.y - metrics_.rowHeight) / metrics_.lineHeight);
   offset = std::max(0, std::min(offset, count - window_.topRow - 1));
   window_.focusRowOffset = offset;
+  PlaceFocusInView();
+}
+
+std::optional<uint32_t> ListView::DetailRowAt(PixelPoint point) const {
+  if (point.y < metrics_.rowHeight || surface_.MouseCaptured()) return std::nullopt;
+  const int64_t row = window_.topRow + (point.y - metrics_.rowHeight) / metrics_.lineHeight;
+  if (row >= window_.recordCount) return std::nullopt;
+  return static_cast<uint32_t>(row);
+}
+
+void ListView::FocusDetailRow(uint32_t row) {
+  HideFocus();
+  window_.focusColumn = window_.columnCount;
+  window_.focusRowOffset = static_cast<int32_t>(row) - window_.topRow;
+  PlaceFocusInView();
+}
+
+void ListView::PlaceFocusInView() {
   const PixelRect client = surface_.ClientRect();
   PlaceRowFocus(client.left, client.right);
   ShowFocus();

@@ -1,9 +1,9 @@
 #include "frame_window.h"
+#include "text_viewer_widget.h"
 
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <memory>
 
 #include "command_numbers.h"
@@ -238,7 +238,7 @@ TEST_F(FrameWindowTest, QuickReferenceOpensInUpToFiveWindows) {
   const std::vector<QWidget*> windows = frame->QuickReferences().Windows();
   ASSERT_EQ(windows.size(), 5u);
   EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("KEMXのクイックリファレンス"));
-  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(windows[0])->toPlainText(), QStringLiteral("クイック F1\n"));
+  EXPECT_EQ(static_cast<TextViewerWidget*>(windows[0])->State().Text(), "\x83\x4E\x83\x43\x83\x62\x83\x4E F1\n");
   EXPECT_EQ(sink.texts, std::vector<std::string>{"これ以上クイックリファレンスはありません。ウィンドウ一杯です。"});
   windows[2]->close();
   test::PumpEvents();

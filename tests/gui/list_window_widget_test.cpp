@@ -185,3 +185,35 @@ TEST(DrawHeaderCellTest, RaisedOrPressedFaceInsideABlackOutline) {
 
 }  // namespace
 }  // namespace kemx
+
+namespace kemx {
+namespace {
+
+TEST_F(ListWindowWidgetTest, RightClicksOpenAtMostTwoDetailWindows) {
+  ListWindowWidget* list = OpenVisitedLinks(5);
+  ASSERT_NE(list, nullptr);
+  const ListMetrics& metrics = list->View().Metrics();
+  const auto rightClick = [&](int row) {
+    const QPoint at(40, metrics.rowHeight + row * metrics.lineHeight + 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    test::PumpEvents();
+  };
+  rightClick(9);  // below the last record: nothing
+  EXPECT_TRUE(list->DetailWindows().empty());
+  rightClick(2);
+  ASSERT_EQ(list->DetailWindows().size(), 1u);
+  EXPECT_EQ(list->DetailWindows()[0]->windowTitle(), QStringLiteral("VLINK4.DAT  行 3"));
+  EXPECT_EQ(list->View().Window().topRow + list->View().Window().focusRowOffset, 2);
+  rightClick(3);
+  rightClick(4);  // both slots in use
+  EXPECT_EQ(list->DetailWindows().size(), 2u);
+  list->DetailWindows()[0]->close();
+  test::PumpEvents();
+  rightClick(4);
+  EXPECT_EQ(list->DetailWindows().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kemx
