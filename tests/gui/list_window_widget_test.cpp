@@ -217,3 +217,85 @@ TEST_F(ListWindowWidgetTest, RightClicksOpenAtMostTwoDetailWindows) {
 
 }  // namespace
 }  // namespace kemx
+
+namespace kemx {
+namespace {
+
+std::vector<uint32_t> SelectedRowsOf(const ListWindowWidget& list) {
+  std::vector<uint32_t> rows;
+  const ListDocument& document = list.View().Document();
+  for (uint32_t row = 0; row < document.recordCount; ++row)
+    if (document.index[row] & SelectedBit) rows.push_back(row);
+  return rows;
+}
+
+class ListSelectionGuiTest : public ListWindowWidgetTest {
+ protected:
+  QPoint RowPoint(int row) const {
+    const ListMetrics& metrics = list->View().Metrics();
+    return {40, metrics.rowHeight + row * metrics.lineHeight + 2};
+  }
+  void Click(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Mouse(*list->viewport(), QEvent::MouseButtonPress, RowPoint(row), Qt::LeftButton, modifiers);
+    Mouse(*list->viewport(), QEvent::MouseButtonRelease, RowPoint(row), Qt::NoButton, modifiers);
+    test::PumpEvents();
+  }
+  std::vector<uint32_t> Rows(uint32_t first, uint32_t last) {
+    std::vector<uint32_t> rows;
+    for (uint32_t row = first; row <= last; ++row) rows.push_back(row);
+    return rows;
+  }
+  void SetUp() override { list = OpenVisitedLinks(20); }
+
+  ListWindowWidget* list = nullptr;
+};
+
+TEST_F(ListSelectionGuiTest, ShiftAndControlClicks) {
+  ASSERT_NE(list, nullptr);
+  Click(5);
+  Click(9, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedRowsOf(*list), Rows(5, 9));
+  Click(2, Qt::ShiftModifier);  // row 9 is selected: rows 2 to 8 join, nothing is dropped
+  EXPECT_EQ(SelectedRowsOf(*list), Rows(2, 9));
+  Click(4, Qt::ControlModifier);
+  std::vector<uint32_t> expected = Rows(2, 9);
+  expected.erase(expected.begin() + 2);
+  EXPECT_EQ(SelectedRowsOf(*list), expected);
+  Click(5);
+  EXPECT_EQ(SelectedRowsOf(*list), std::vector<uint32_t>{5});
+}
+
+TEST_F(ListSelectionGuiTest, DraggingDownAndBackLeavesTheRowsUpToThePointer) {
+  ASSERT_NE(list, nullptr);
+  QWidget& viewport = *list->viewport();
+  Mouse(viewport, QEvent::MouseButtonPress, RowPoint(3), Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseMove, RowPoint(7), Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseMove, RowPoint(5), Qt::LeftButton);
+  Mouse(viewport, QEvent::MouseButtonRelease, RowPoint(5), Qt::NoButton);
+  test::PumpEvents();
+  EXPECT_EQ(SelectedRowsOf(*list), Rows(3, 5));
+}
+
+TEST_F(ListSelectionGuiTest, KeysMoveTheFocusAndShiftDownTogglesRows) {
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  // Each key's follow-up events run before the next key, as posted messages would.
+  const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    test::PressKey(*list, key, {}, modifiers);
+    test::PumpEvents();
+  };
+  press(Qt::Key_Down);
+  press(Qt::Key_Space);
+  EXPECT_EQ(SelectedRowsOf(*list), std::vector<uint32_t>{1});
+  press(Qt::Key_Down, Qt::ShiftModifier);  // toggles row 1 off, then moves on
+  press(Qt::Key_Down, Qt::ShiftModifier);  // toggles row 2 on
+  EXPECT_EQ(SelectedRowsOf(*list), std::vector<uint32_t>{2});
+  EXPECT_EQ(list->View().Window().topRow + list->View().Window().focusRowOffset, 3);
+  // Tab to the header, then Enter on the first cell sorts by it.
+  press(Qt::Key_Tab);
+  press(Qt::Key_Return);
+  EXPECT_EQ(SortColumnOf(list->View().Window().sortKey), 1);
+}
+
+}  // namespace
+}  // namespace kemx
