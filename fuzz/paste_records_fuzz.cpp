@@ -1,0 +1,69 @@
+// Another program can put anything on the clipboard: pasting arbitrary bytes
+// into a document of each kind never reads or writes out of bounds, and
+// leaves a document whose index walks its image.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "docs/cookie_loader.h"
+#include "docs/row_formatters.h"
+#include "docs/visited_or_history_loader.h"
+#include "edit/paste_records.h"
+#include "listwin/record_index_builder.h"
+
+namespace {
+
+kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& formatter) {
+  static const std::string history = "Title\nhttp://a.example/page\n1000\nB\nhttp://b/\n2000\n";
+  static const std::vector<uint8_t> links = [] {
+    std::vector<uint8_t> bytes{0x00, 0x00, 0x10, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02};
+    const std::string url = "http://a.example/";
+    bytes.insert(bytes.end(), {0x02, 0x00, static_cast<uint8_t>(url.size() + 10), 0x03, 0x00,
+                               static_cast<uint8_t>(url.size())});
+    bytes.insert(bytes.end(), url.begin(), url.end());
+    bytes.insert(bytes.end(), {0x04, 0x00, 0x04, 0x00, 0x00, 0x03, 0xE8});
+    return bytes;
+  }();
+  static const std::vector<uint8_t> cookies{
+      0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x01, 0x00, 0x02,  // header
+      0x01, 0x00, 0x04, 0x1E, 0x00, 0x01, 'x', 0x85,                              // domain x
+      0x03, 0x00, 0x0C, 0x10, 0x00, 0x01, 'n', 0x11, 0x00, 0x01, 'v', 0x13, 0x00, 0x01, 0x00,
+      0x85, 0x84, 0x84};
+  kemx::LoadResult loaded;
+  if (kind == kemx::DocKind::Co)
+    loaded = kemx::ConvertCookies(kemx::ByteSpan(cookies.data(), cookies.size()), "COOKIES4.DAT", {});
+  else if (kind == kemx::DocKind::GH)
+    loaded = kemx::CheckVisitedOrHistory(std::vector<uint8_t>(history.begin(), history.end()), true, "G", "G", 0);
+  else
+    loaded = kemx::CheckVisitedOrHistory(links, false, "V", "V", 0);
+  if (!loaded.document) std::abort();
+  kemx::ListDocument document;
+  document.kind = kind;
+  document.image = std::move(loaded.document->image);
+  document.size = loaded.document->size;
+  document.recordCount = loaded.document->count;
+  document.index = *kemx::BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, formatter);
+  return document;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const kemx::FormatContext context;
+  for (kemx::DocKind kind : {kemx::DocKind::VL, kemx::DocKind::GH, kemx::DocKind::Co}) {
+    const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
+    kemx::ListDocument document = Document(kind, *formatter);
+    kemx::NoProgress progress;
+    kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(kind)};
+    kemx::PasteRecords(document, kemx::ByteSpan(data, size), order, *formatter, progress);
+    // Every record the paste left must still be readable where the index says.
+    if (document.index.size() != document.recordCount + 1) std::abort();
+    for (uint32_t row = 0; row < document.recordCount; ++row) {
+      const uint32_t offset = document.index[row] & kemx::OffsetMask;
+      if (offset >= document.image.size()) std::abort();
+      for (int column = 1; column <= formatter->ColumnCount(); ++column)
+        formatter->ColumnText(document.Image(), offset, column);
+    }
+  }
+  return 0;
+}
