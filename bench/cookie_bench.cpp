@@ -70,17 +70,18 @@ std::string CookieFile() {
 
 class CookieFileFixture {
  public:
-  CookieFileFixture() {
+  CookieFileFixture() : bytes_(CookieFile()) {
     path_ = std::filesystem::temp_directory_path() / ("kemx-cookie-bench-" + std::to_string(getpid()) + ".dat");
-    const std::string bytes = CookieFile();
     std::FILE* file = std::fopen(path_.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fwrite(bytes_.data(), 1, bytes_.size(), file);
     std::fclose(file);
   }
   ~CookieFileFixture() { std::filesystem::remove(path_); }
   const std::filesystem::path& Path() const { return path_; }
+  kemx::ByteSpan Bytes() const { return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}; }
 
  private:
+  std::string bytes_;
   std::filesystem::path path_;
 };
 
@@ -111,5 +112,15 @@ void BM_CookieFileLoad(benchmark::State& state) {
                           static_cast<int64_t>(std::filesystem::file_size(Fixture().Path())));
 }
 BENCHMARK(BM_CookieFileLoad)->Unit(benchmark::kMillisecond);
+
+// The conversion alone, from bytes already in memory: the load less its reading.
+void BM_CookieFileConvert(benchmark::State& state) {
+  for (auto _ : state) {
+    kemx::LoadResult loaded = kemx::ConvertCookies(Fixture().Bytes(), "COOKIES4.DAT", kemx::NormalizedTimeZone{});
+    benchmark::DoNotOptimize(loaded.document->image.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Fixture().Bytes().size()));
+}
+BENCHMARK(BM_CookieFileConvert)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "docs/cookie_opera_conversion.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "docs/cookie_expiry_group.h"
@@ -13,24 +15,39 @@ namespace kemx {
 namespace {
 
 inline constexpr size_t kFirstItem = 12;
+// The image grows by a quarter of the file, in steps that a small file does
+// not overshoot much and that stay within a core's cache for a large one.
+inline constexpr size_t kMinImageStep = 16 * 1024;
+inline constexpr size_t kMaxImageStep = 256 * 1024;
+// Open headers rarely add up to more than a few hundred bytes.
+inline constexpr size_t kReopenStep = 1024;
 
 enum class LevelKind { Domain, Path, DomainOwnEnd };  // DomainOwnEnd: the 0x85 right after a domain header
 
 struct OpenLevel {
   LevelKind kind;
-  size_t offset;  // of the first copy in the image, which is never changed afterwards
   size_t length;
 };
 
+// One pass over the file. Every record ends with the same bytes while the
+// open levels stay the same: the markers closing them (innermost first) and
+// their headers again (outermost first). That sequence is kept ready in
+// `reopen_` as levels open and close, so a record costs two copies: the
+// cookie with the end markers after it, and the sequence.
 class OperaCookieConverter {
  public:
-  OperaCookieConverter(ByteSpan file, std::string_view fileTitle) : file_(file), title_(fileTitle), out_(result_.image) {}
+  OperaCookieConverter(ByteSpan file, std::string_view fileTitle)
+      : file_(file),
+        title_(fileTitle),
+        out_(result_.image, std::clamp(file.size() / 4, kMinImageStep, kMaxImageStep)),
+        reopen_(reopenBytes_, kReopenStep) {}
 
   CookieConversion Run() {
     // Re-opened headers make the image larger than the file; reserving
     // generously keeps the large image from being copied while it grows.
     result_.image.reserve(2 * file_.size() + 64);
     out_.Append(file_.first(kFirstItem));
+    reopen_.Append(ByteSpan(std::array<uint8_t, kMaxCookieLevels>{}));
     position_ = kFirstItem;
     while (!done_) Step();
     out_.Finish();
@@ -43,8 +60,8 @@ class OperaCookieConverter {
     switch (ClassifyCookieItem(file_, position_)) {
       case CookieItemKind::DomainHeader: return OpenHeader(LevelKind::Domain);
       case CookieItemKind::PathHeader: return OpenHeader(LevelKind::Path);
-      case CookieItemKind::Cookie: return CopyCookie();
-      case CookieItemKind::EndMarker: return EndRecord();
+      case CookieItemKind::Cookie: return CopyCookies();
+      case CookieItemKind::EndMarker: return CopyEndMarkers();
       case CookieItemKind::Other: return Fail(CookieReadErrorMessage(title_, position_));
     }
   }
@@ -56,7 +73,7 @@ class OperaCookieConverter {
   }
 
   bool Push(LevelKind kind, size_t length) {
-    if (levels_.size() == kMaxCookieLevels) {
+    if (depth_ == kMaxCookieLevels) {
       Fail(CookieReadErrorMessage(title_, position_));
       return false;
     }
@@ -64,13 +81,24 @@ class OperaCookieConverter {
       Fail(FormatMessage(text::kOutOfMemory, title_));
       return false;
     }
-    levels_.push_back(OpenLevel{kind, out_.Size(), length});
-    closeAndReopenValid_ = false;
+    levels_[depth_++] = OpenLevel{kind, length};
+    const ByteSpan header = file_.subspan(position_, length);
+    out_.Append(header);
+    reopen_.Append(header);
+    if (kind != LevelKind::DomainOwnEnd)
+      reopenBytes_[kMaxCookieLevels - ++closers_] = kind == LevelKind::Path ? kCookieEndPath : kCookieEndDomain;
     recordHasItems_ = true;
-    out_.Append(file_.subspan(position_, length));
     position_ += length;
     return true;
   }
+
+  void Pop() {
+    const OpenLevel& level = levels_[--depth_];
+    reopen_.Truncate(reopen_.Size() - level.length);
+    if (level.kind != LevelKind::DomainOwnEnd) --closers_;
+  }
+
+  LevelKind Top() const { return levels_[depth_ - 1].kind; }
 
   void OpenHeader(LevelKind kind) {
     const std::optional<size_t> size = ItemSize();
@@ -80,73 +108,101 @@ class OperaCookieConverter {
     if (kind == LevelKind::Domain && ReadU8(file_, position_) == kCookieEndPath) Push(LevelKind::DomainOwnEnd, 1);
   }
 
-  void CopyCookie() {
-    const std::optional<size_t> size = ItemSize();
-    if (!size) return Fail(CookieReadErrorMessage(title_, position_));
-    if (!out_.Fits(*size)) return Fail(FormatMessage(text::kOutOfMemory, title_));
-    const size_t cookieOffset = out_.Size();
-    const ByteSpan cookie = file_.subspan(position_, *size);
-    out_.Append(cookie);
-    recordHasItems_ = true;
-    position_ += *size;
-    expiryGroup_.Apply(result_.image, cookieOffset, cookie);
+  // Cookies one after the other, the bulk of a file; each ends its record
+  // as EndRecord() does. The writer and the position are worked on as
+  // locals: a byte written to the image may alias any member, which would
+  // then be read again after every copy.
+  void CopyCookies() {
+    const ByteSpan file = file_;
+    CookieImageWriter out = out_;
+    size_t position = position_;
+    uint32_t count = 0;
+    ByteSpan sequence = CloseAndReopen();
+    std::optional<std::string> failure;
+    while (true) {
+      const std::optional<uint16_t> length = ReadU16Be(file, position + 1);
+      if (!length || !InBounds(file, position, 3u + *length)) {
+        failure = CookieReadErrorMessage(title_, position);
+        break;
+      }
+      const size_t size = 3u + *length;
+      if (!out.Fits(size)) {
+        failure = FormatMessage(text::kOutOfMemory, title_);
+        break;
+      }
+      const size_t cookieOffset = out.Size();
+      const size_t start = position;
+      position += size;
+      if (position + 1 < file.size() && IsCookieEndMarker(file[position])) {
+        position_ = position;
+        SkipEndMarkers();
+        position = position_;
+        sequence = CloseAndReopen();
+      }
+      out.Append(file.subspan(start, position - start));
+      expiryGroup_.Apply(std::span(result_.image).first(out.Size()), cookieOffset, file.subspan(start, size));
+      if (!out.Fits(sequence.size() + 1)) {
+        failure = FormatMessage(text::kOutOfMemory, title_);
+        break;
+      }
+      out.Append(sequence);
+      ++count;
+      if (file.size() - position <= 1) {
+        out.Byte(kCookieImageEnd);
+        result_.succeeded = true;
+        done_ = true;
+        break;
+      }
+      if (ReadU8(file, position) != kCookieRecordTag) break;
+    }
+    out_ = out;
+    position_ = position;
+    result_.count += count;
+    recordStart_ = out_.Size();
+    recordHasItems_ = depth_ != 0;
+    if (failure) Fail(std::move(*failure));
+  }
+
+  void CopyEndMarkers() {
+    const size_t start = position_;
+    SkipEndMarkers();
+    out_.Append(file_.subspan(start, position_ - start));
     EndRecord();
   }
 
   // The last byte of the file is never taken as an end marker.
   bool MarkerAt(uint8_t marker) const { return position_ + 1 < file_.size() && file_[position_] == marker; }
 
-  void Pop() {
-    levels_.pop_back();
-    closeAndReopenValid_ = false;
-  }
-
-  void CopyEndMarkers() {
+  // Closes the levels the end markers at the position close; the markers
+  // themselves are copied as they stand.
+  void SkipEndMarkers() {
     while (MarkerAt(kCookieEndPath)) {
-      if (!levels_.empty() && levels_.back().kind == LevelKind::Path) Pop();
-      out_.Byte(kCookieEndPath);
+      if (depth_ != 0 && Top() == LevelKind::Path) Pop();
       ++position_;
     }
     while (MarkerAt(kCookieEndDomain)) {
-      if (!levels_.empty() && levels_.back().kind == LevelKind::DomainOwnEnd) Pop();
-      if (!levels_.empty()) Pop();
-      out_.Byte(kCookieEndDomain);
+      if (depth_ != 0 && Top() == LevelKind::DomainOwnEnd) Pop();
+      if (depth_ != 0) Pop();
       ++position_;
     }
   }
 
-  // The markers closing the open levels (innermost first) and the open
-  // headers again (outermost first); kept while the levels stay the same.
-  const std::vector<uint8_t>& CloseAndReopen() {
-    std::vector<uint8_t>& bytes = closeAndReopen_;
-    if (closeAndReopenValid_) return bytes;
-    closeAndReopenValid_ = true;
-    bytes.clear();
-    for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
-      if (level->kind == LevelKind::Path) bytes.push_back(kCookieEndPath);
-      if (level->kind == LevelKind::Domain) bytes.push_back(kCookieEndDomain);
-    }
-    const ByteSpan image(result_.image);
-    for (const OpenLevel& level : levels_) {
-      const ByteSpan header = image.subspan(level.offset, level.length);
-      bytes.insert(bytes.end(), header.begin(), header.end());
-    }
-    return bytes;
+  ByteSpan CloseAndReopen() const {
+    return ByteSpan(reopenBytes_).subspan(kMaxCookieLevels - closers_, reopen_.Size() - (kMaxCookieLevels - closers_));
   }
 
   // Closes the levels still open and opens them again for the next record.
   void EndRecord() {
-    CopyEndMarkers();
-    const std::vector<uint8_t>& sequence = CloseAndReopen();
+    const ByteSpan sequence = CloseAndReopen();
     if (!out_.Fits(sequence.size() + 1)) return Fail(FormatMessage(text::kOutOfMemory, title_));
     if (recordHasItems_) {
-      out_.Append(ByteSpan(sequence));
+      out_.Append(sequence);
       ++result_.count;
     } else {
       out_.Truncate(recordStart_);  // end markers outside every level close nothing: no record
     }
     recordStart_ = out_.Size();
-    recordHasItems_ = !levels_.empty();
+    recordHasItems_ = depth_ != 0;
     if (file_.size() - position_ <= 1) {
       out_.Byte(kCookieImageEnd);
       result_.succeeded = true;
@@ -165,9 +221,13 @@ class OperaCookieConverter {
   std::string_view title_;
   CookieConversion result_;
   CookieImageWriter out_;
-  std::vector<OpenLevel> levels_;
-  std::vector<uint8_t> closeAndReopen_;
-  bool closeAndReopenValid_ = false;
+  std::array<OpenLevel, kMaxCookieLevels> levels_{};
+  size_t depth_ = 0;
+  // kMaxCookieLevels bytes where the closing markers gather from the back,
+  // then the open headers; CloseAndReopen() is the part in use.
+  std::vector<uint8_t> reopenBytes_;
+  CookieImageWriter reopen_;
+  size_t closers_ = 0;
   CookieExpiryGroup expiryGroup_;
   size_t position_ = 0;
   size_t recordStart_ = kFirstItem;
