@@ -32,21 +32,20 @@ std::string CookieKey(const std::string& location, const std::string& name) {
 // same location come before a row.
 class CookieLookup {
  public:
-  explicit CookieLookup(const std::vector<CookieRecord>& records) {
+  explicit CookieLookup(const std::vector<CookieRecord>& records) : records_(records) {
     highestSoFar_.reserve(records.size());
     for (uint32_t row = 0; row < records.size(); ++row) {
-      const std::string& location = records[row].location;
-      const bool higher = highestSoFar_.empty() || CompareBytes(location, *highestSoFar_.back()) > 0;
-      highestSoFar_.push_back(higher ? &location : highestSoFar_.back());
-      rowsOfLocation_[location].push_back(row);
-      rowsOfCookie_[CookieKey(location, records[row].name)].push_back(row);
+      const bool higher = row == 0 || Compare(row, highestSoFar_.back()) > 0;
+      highestSoFar_.push_back(higher ? row : highestSoFar_.back());
+      rowsOfLocation_[records[row].location].push_back(row);
+      rowsOfCookie_[CookieKey(records[row].location, records[row].name)].push_back(row);
     }
   }
 
   uint32_t FirstGreater(const std::string& location) const {
     return static_cast<uint32_t>(std::partition_point(highestSoFar_.begin(), highestSoFar_.end(),
-                                                      [&](const std::string* highest) {
-                                                        return CompareBytes(*highest, location) <= 0;
+                                                      [&](uint32_t highest) {
+                                                        return CompareBytes(records_[highest].location, location) <= 0;
                                                       }) -
                                  highestSoFar_.begin());
   }
@@ -64,8 +63,30 @@ class CookieLookup {
                                  found->second.begin());
   }
 
+  // Follows the insertion of records_[row]: the rows after it move down by one.
+  void Inserted(uint32_t row) {
+    for (uint32_t& highest : highestSoFar_)
+      if (highest >= row) ++highest;
+    highestSoFar_.insert(highestSoFar_.begin() + row, row > 0 ? highestSoFar_[row - 1] : row);
+    for (size_t later = row; later < highestSoFar_.size(); ++later)
+      if (later == 0 || Compare(row, highestSoFar_[later]) > 0) highestSoFar_[later] = row;
+    for (auto* rows : {&rowsOfLocation_, &rowsOfCookie_})
+      for (auto& [key, list] : *rows)
+        for (uint32_t& listed : list)
+          if (listed >= row) ++listed;
+    AddRow(rowsOfLocation_[records_[row].location], row);
+    AddRow(rowsOfCookie_[CookieKey(records_[row].location, records_[row].name)], row);
+  }
+
  private:
-  std::vector<const std::string*> highestSoFar_;
+  int Compare(uint32_t a, uint32_t b) const { return CompareBytes(records_[a].location, records_[b].location); }
+
+  static void AddRow(std::vector<uint32_t>& rows, uint32_t row) {
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+  }
+
+  const std::vector<CookieRecord>& records_;
+  std::vector<uint32_t> highestSoFar_;  // the row of the highest location up to each row
   std::unordered_map<std::string, std::vector<uint32_t>> rowsOfLocation_;
   std::unordered_map<std::string, std::vector<uint32_t>> rowsOfCookie_;
 };
@@ -154,7 +175,7 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
         records.size() >= kMaxCookiesPerWindow)
       continue;
     records.insert(records.begin() + insertAt, std::move(pasted));
-    lookup = CookieLookup(records);  // at most 600 records: rebuilding stays cheap
+    lookup.Inserted(insertAt);
     result.changed = true;
   }
 

@@ -90,10 +90,16 @@ class UrlPrefixFinder {
 }  // namespace
 
 bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block) {
-  // Room for every record the paste can add, so views into the image stay valid.
+  // Room for every record the paste can add, so views into the image stay
+  // valid: an untitled one takes up to 70 bytes of its URL as its title, and
+  // its time is at most 10 digits; three line feeds.
   const size_t end = document.index[document.recordCount] & OffsetMask;
-  const size_t records = std::min<size_t>(block.recordCount, block.data.size() / 8);
-  document.image.reserve(end + block.data.size() + records * 8 + 16);
+  size_t room = 2;
+  ForEachPastedPage(block, [&](const PastedPage& page) {
+    room += (page.title.empty() ? std::min<size_t>(page.url.size(), 70) : page.title.size()) + page.url.size() + 13;
+    return true;
+  });
+  document.image.reserve(std::max<size_t>(document.image.size(), end) + room);
 
   std::vector<std::pair<std::string_view, uint32_t>> held;
   held.reserve(document.recordCount);

@@ -1,5 +1,6 @@
 #include "edit/paste_records.h"
 
+#include <algorithm>
 #include <string>
 
 #include "edit/paste_merges.h"
@@ -25,10 +26,11 @@ std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block, size_t
 
 void AppendRecord(ListDocument& document, ByteSpan bytes) {
   const uint32_t end = document.index[document.recordCount] & OffsetMask;
-  document.image.resize(end);
-  document.image.insert(document.image.end(), bytes.begin(), bytes.end());
-  const uint32_t newEnd = static_cast<uint32_t>(document.image.size());
-  document.image.resize(size_t{newEnd} + 2, 0);
+  const uint32_t newEnd = end + static_cast<uint32_t>(bytes.size());
+  document.image.resize(size_t{newEnd} + 2);
+  std::copy(bytes.begin(), bytes.end(), document.image.begin() + end);
+  document.image[newEnd] = 0;
+  document.image[newEnd + 1] = 0;
   document.index[document.recordCount] = end | SelectedBit;
   document.index.push_back(newEnd);
   ++document.recordCount;

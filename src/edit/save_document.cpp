@@ -1,6 +1,8 @@
 #include "edit/save_document.h"
 
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "edit/cookie_writer.h"
 #include "listwin/sort_records.h"
@@ -12,20 +14,38 @@ namespace {
 
 uint32_t EndOffset(const ListDocument& document) { return document.index[document.recordCount] & OffsetMask; }
 
+// Records are gathered into chunks of this size: one write call per record
+// would make a large history cost a system call per line of text.
+constexpr size_t kWriteChunk = 1 << 20;
+
+// The end of a record: just past its third line feed, or the end of the data.
+size_t RecordStop(ByteSpan image, size_t start, size_t end) {
+  size_t stop = start;
+  for (int lineFeeds = 0; lineFeeds < 3 && stop < end; ++lineFeeds) {
+    const void* found = std::memchr(image.data() + stop, '\n', end - stop);
+    stop = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - image.data()) + 1 : end;
+  }
+  return stop;
+}
+
 // Each record up to and including its third line feed, in index order.
 bool WriteGlobalHistory(const ListDocument& document, const std::filesystem::path& target) {
   std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(target);
   if (!file) return false;
   const ByteSpan image = document.Image();
   const uint32_t end = EndOffset(document);
+  std::vector<uint8_t> chunk;
+  chunk.reserve(kWriteChunk);
   for (uint32_t i = 0; i < document.recordCount; ++i) {
     const uint32_t start = document.index[i] & OffsetMask;
-    uint32_t stop = start;
-    for (int lineFeeds = 0; lineFeeds < 3 && stop < end;)
-      if (image[stop++] == '\n') ++lineFeeds;
-    if (!file->Write(image.subspan(start, stop - start))) return false;
+    const ByteSpan record = image.subspan(start, RecordStop(image, start, end) - start);
+    if (chunk.size() + record.size() > kWriteChunk) {
+      if (!file->Write(ByteSpan(chunk.data(), chunk.size()))) return false;
+      chunk.clear();
+    }
+    chunk.insert(chunk.end(), record.begin(), record.end());
   }
-  return file->Commit();
+  return file->Write(ByteSpan(chunk.data(), chunk.size())) && file->Commit();
 }
 
 }  // namespace

@@ -1,0 +1,573 @@
+// The editing operations on large documents, each next to a reference taken
+// in the same run: pasting against loading and indexing the result, deleting
+// against loading the document, saving against copying the saved file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "docs/cookie_loader.h"
+#include "docs/format_context.h"
+#include "docs/row_formatters.h"
+#include "docs/tagged_record.h"
+#include "docs/visited_or_history_loader.h"
+#include "edit/clipboard_block.h"
+#include "edit/delete_records.h"
+#include "edit/paste_records.h"
+#include "edit/save_document.h"
+#include "listwin/record_index_builder.h"
+#include "listwin/sort_records.h"
+#include "shell/byte_writer.h"
+#include "shell/file_helpers.h"
+
+namespace {
+
+using kemx::DocKind;
+
+constexpr int kPasteWindowRecords = 100000;
+constexpr int kPastedRecords = 100000;
+constexpr int kLargeRecords = 500000;
+constexpr uint32_t kBaseTime = 1000000000;
+
+// ---- documents as a list window holds them ----
+
+struct Window {
+  std::unique_ptr<kemx::FormatContext> context;  // the formatter refers to it
+  std::unique_ptr<kemx::RowFormatter> formatter;
+  kemx::ListDocument document;
+};
+
+// The loader's checks and the index on bytes already in memory.
+std::optional<kemx::ListDocument> LoadAndIndex(DocKind kind, std::vector<uint8_t> bytes,
+                                               const kemx::RowFormatter& formatter) {
+  const kemx::NormalizedTimeZone utc{};
+  kemx::LoadResult loaded =
+      kind == DocKind::Co
+          ? kemx::ConvertCookies(kemx::ByteSpan(bytes.data(), bytes.size()), "COOKIES4.DAT", utc)
+          : kemx::CheckVisitedOrHistory(std::move(bytes), kind == DocKind::GH, "FILE", "/FILE", 0);
+  if (!loaded.document) return std::nullopt;
+  kemx::ListDocument document;
+  document.kind = kind;
+  document.image = std::move(loaded.document->image);
+  document.size = loaded.document->size;
+  document.recordCount = loaded.document->count;
+  std::optional<kemx::RecordIndex> index =
+      kemx::BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, formatter);
+  if (!index) return std::nullopt;
+  document.index = std::move(*index);
+  return document;
+}
+
+Window OpenWindow(DocKind kind, std::vector<uint8_t> bytes) {
+  Window window;
+  window.context = std::make_unique<kemx::FormatContext>();
+  window.formatter = kemx::MakeRowFormatter(kind, *window.context);
+  if (std::optional<kemx::ListDocument> document = LoadAndIndex(kind, std::move(bytes), *window.formatter))
+    window.document = std::move(*document);
+  return window;
+}
+
+// The bytes of the file the document would be saved as, in data order.
+std::vector<uint8_t> DataBytes(const kemx::ListDocument& document) {
+  const uint32_t end = document.index[document.recordCount] & kemx::OffsetMask;
+  return std::vector<uint8_t>(document.image.begin(), document.image.begin() + end);
+}
+
+// ---- visited links and global history ----
+
+std::string Url(int serial) {
+  return "http://www" + std::to_string(serial % 1000) + ".example.co.jp/archive/" + std::to_string(serial) + ".html";
+}
+
+uint32_t VisitTime(int serial) { return kBaseTime + static_cast<uint32_t>(serial) * 37; }
+
+std::vector<uint8_t> VisitedLinksFile(int records) {
+  std::vector<uint8_t> bytes(kemx::kVisitedLinksHeader.begin(), kemx::kVisitedLinksHeader.end());
+  kemx::ByteWriter writer(bytes);
+  for (int i = 0; i < records; ++i) {
+    const std::string url = Url(i);
+    writer.U8(0x02).U16Be(static_cast<uint16_t>(url.size() + 10)).U8(0x03).U16Be(static_cast<uint16_t>(url.size()));
+    writer.Text(url).U8(0x04).U16Be(4).U32Be(VisitTime(i));
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> HistoryFile(int records) {
+  std::string text;
+  text.reserve(size_t(records) * 110);
+  for (int i = 0; i < records; ++i)
+    text += "Page " + std::to_string(i) + " about travel, books and music\n" + Url(i) + "\n" +
+            std::to_string(VisitTime(i)) + "\n";
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+// One "CF_KMXVLCAGH" record: title and URL with big-endian lengths, the time little-endian.
+std::string Page(std::string_view title, std::string_view url, uint32_t time) {
+  std::vector<uint8_t> bytes;
+  kemx::ByteWriter(bytes)
+      .U16Be(static_cast<uint16_t>(title.size()))
+      .Text(title)
+      .U16Be(static_cast<uint16_t>(url.size()))
+      .Text(url)
+      .U32Le(time);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// kPastedRecords pages, `newPercent` of them with URLs the window does not
+// hold; the others name held records with a later time. For global history
+// every other held one is pasted without its ".html", a prefix of the held URL.
+std::string PastedPages(int newPercent, bool prefixes) {
+  std::vector<std::string> pages;
+  pages.reserve(kPastedRecords);
+  const int newEvery = newPercent == 0 ? 0 : 100 / newPercent;
+  for (int j = 0; j < kPastedRecords; ++j) {
+    if (newEvery != 0 && j % newEvery == 0) {
+      const int serial = kPasteWindowRecords + j;
+      pages.push_back(Page("Pasted page " + std::to_string(serial), Url(serial), VisitTime(serial)));
+      continue;
+    }
+    std::string url = Url(j);
+    if (prefixes && j % 4 == 1) url.resize(url.size() - 5);
+    pages.push_back(Page("", url, VisitTime(j) + 1000));
+  }
+  return kemx::BuildClipboardBlock(pages);
+}
+
+struct PasteCase {
+  Window window;
+  std::string block;
+  std::vector<uint8_t> resultBytes;  // the document after the paste, as its file
+  uint32_t resultRecords = 0;
+  std::filesystem::path resultFile;  // the same bytes on disk
+
+  PasteCase() = default;
+  PasteCase(PasteCase&&) = default;
+  ~PasteCase() {
+    if (!resultFile.empty()) std::filesystem::remove(resultFile);
+  }
+};
+
+std::filesystem::path WriteTemporaryFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kemx-edit-bench-" + std::to_string(getpid()) + "-" + name);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  return path;
+}
+
+kemx::PasteResult Paste(kemx::ListDocument& document, const std::string& block, const kemx::RowFormatter& formatter,
+                        kemx::SortKey sortKey = 0) {
+  kemx::NoProgress progress;
+  kemx::EditOrder order;
+  order.fileOrderKey = kemx::FileOrderKeyOf(document.kind);
+  order.sortKey = sortKey;
+  return kemx::PasteRecords(document, kemx::ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()),
+                            order, formatter, progress);
+}
+
+PasteCase MakePasteCase(DocKind kind, int newPercent) {
+  PasteCase paste;
+  paste.window = OpenWindow(kind, kind == DocKind::VL ? VisitedLinksFile(kPasteWindowRecords)
+                                                      : HistoryFile(kPasteWindowRecords));
+  paste.block = PastedPages(newPercent, kind == DocKind::GH);
+  kemx::ListDocument result = paste.window.document;
+  Paste(result, paste.block, *paste.window.formatter);
+  paste.resultBytes = DataBytes(result);
+  paste.resultRecords = result.recordCount;
+  paste.resultFile = WriteTemporaryFile(std::to_string(static_cast<int>(kind)) + "-" + std::to_string(newPercent),
+                                        paste.resultBytes);
+  return paste;
+}
+
+const PasteCase& PasteCaseFor(DocKind kind, int newPercent) {
+  static std::map<std::pair<DocKind, int>, PasteCase> cases;
+  auto found = cases.find({kind, newPercent});
+  if (found == cases.end()) found = cases.emplace(std::pair{kind, newPercent}, MakePasteCase(kind, newPercent)).first;
+  return found->second;
+}
+
+void RunPaste(benchmark::State& state, DocKind kind) {
+  const PasteCase& paste = PasteCaseFor(kind, static_cast<int>(state.range(0)));
+  uint32_t records = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kemx::ListDocument document = paste.window.document;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Paste(document, paste.block, *paste.window.formatter).changed);
+    records = document.recordCount;
+    state.PauseTiming();
+    document = {};  // freeing the copy is not part of the paste
+    state.ResumeTiming();
+  }
+  if (records != paste.resultRecords) state.SkipWithError("the paste gave another result");
+  state.counters["records"] = records;
+}
+
+void RunLoadReference(benchmark::State& state, DocKind kind, const std::vector<uint8_t>& bytes,
+                      uint32_t expectedRecords) {
+  const kemx::FormatContext context;
+  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
+  uint32_t records = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Room for the terminating zero, as a file read gets it.
+    std::vector<uint8_t> copy;
+    copy.reserve(bytes.size() + 1);
+    copy.assign(bytes.begin(), bytes.end());
+    state.ResumeTiming();
+    std::optional<kemx::ListDocument> document = LoadAndIndex(kind, std::move(copy), *formatter);
+    records = document ? document->recordCount : 0;
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+  if (records != expectedRecords) state.SkipWithError("the reference loaded another document");
+  state.counters["records"] = records;
+}
+
+// Loading from a file that the page cache holds, as opening the result would.
+void RunLoadFileReference(benchmark::State& state, DocKind kind, const std::filesystem::path& path,
+                          uint32_t expectedRecords) {
+  const kemx::FormatContext context;
+  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
+  uint32_t records = 0;
+  for (auto _ : state) {
+    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(path, kind == DocKind::GH, "FILE");
+    std::optional<kemx::RecordIndex> index =
+        kemx::BuildRecordIndex(kind, loaded.document->image, loaded.document->size, loaded.document->count, *formatter);
+    records = index ? static_cast<uint32_t>(index->size() - 1) : 0;
+    benchmark::DoNotOptimize(index->data());
+  }
+  if (records != expectedRecords) state.SkipWithError("the reference loaded another document");
+  state.counters["records"] = records;
+}
+
+void BM_EditPasteVisitedLinks(benchmark::State& state) { RunPaste(state, DocKind::VL); }
+BENCHMARK(BM_EditPasteVisitedLinks)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_EditPasteVisitedLinksLoadReference(benchmark::State& state) {
+  const PasteCase& paste = PasteCaseFor(DocKind::VL, static_cast<int>(state.range(0)));
+  RunLoadReference(state, DocKind::VL, paste.resultBytes, paste.resultRecords);
+}
+BENCHMARK(BM_EditPasteVisitedLinksLoadReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_EditPasteVisitedLinksLoadFileReference(benchmark::State& state) {
+  const PasteCase& paste = PasteCaseFor(DocKind::VL, static_cast<int>(state.range(0)));
+  RunLoadFileReference(state, DocKind::VL, paste.resultFile, paste.resultRecords);
+}
+BENCHMARK(BM_EditPasteVisitedLinksLoadFileReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_EditPasteGlobalHistory(benchmark::State& state) { RunPaste(state, DocKind::GH); }
+BENCHMARK(BM_EditPasteGlobalHistory)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_EditPasteGlobalHistoryLoadReference(benchmark::State& state) {
+  const PasteCase& paste = PasteCaseFor(DocKind::GH, static_cast<int>(state.range(0)));
+  RunLoadReference(state, DocKind::GH, paste.resultBytes, paste.resultRecords);
+}
+BENCHMARK(BM_EditPasteGlobalHistoryLoadReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_EditPasteGlobalHistoryLoadFileReference(benchmark::State& state) {
+  const PasteCase& paste = PasteCaseFor(DocKind::GH, static_cast<int>(state.range(0)));
+  RunLoadFileReference(state, DocKind::GH, paste.resultFile, paste.resultRecords);
+}
+BENCHMARK(BM_EditPasteGlobalHistoryLoadFileReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// ---- cookies ----
+
+void AppendItem(kemx::ByteWriter& writer, uint8_t tag, std::string_view data) {
+  writer.U8(tag).U16Be(static_cast<uint16_t>(data.size())).Text(data);
+}
+
+void AppendHeader(std::vector<uint8_t>& file, uint8_t tag, uint8_t nameTag, std::string_view name) {
+  kemx::ByteWriter writer(file);
+  writer.U8(tag).U16Be(static_cast<uint16_t>(3 + name.size()));
+  AppendItem(writer, nameTag, name);
+}
+
+void AppendCookie(std::vector<uint8_t>& file, const std::string& name, uint32_t lastUse) {
+  std::vector<uint8_t> fields;
+  kemx::ByteWriter writer(fields);
+  AppendItem(writer, 0x10, name);
+  AppendItem(writer, 0x11, "a8f3c2d9e1b74f6a9c0d2e4f6a8b0c1d" + std::to_string(lastUse));
+  writer.U8(0x12).U16Be(4).U32Be(2000000000);
+  writer.U8(0x13).U16Be(4).U32Be(lastUse);
+  kemx::ByteWriter(file).U8(0x03).U16Be(static_cast<uint16_t>(fields.size())).Bytes(fields);
+}
+
+// Sites under "com", each with cookies of its own (`ownCookies`) and under two
+// paths (`pathCookies` each), named by `names(site, location, i)`.
+template <typename Names>
+void AppendSites(std::vector<uint8_t>& file, int firstSite, int sites, int ownCookies, int pathCookies,
+                 uint32_t lastUse, Names names) {
+  for (int site = firstSite; site < firstSite + sites; ++site) {
+    AppendHeader(file, 0x01, 0x1E, "com");
+    file.push_back(0x85);
+    AppendHeader(file, 0x01, 0x1E, "site" + std::to_string(site));
+    for (int i = 0; i < ownCookies; ++i) AppendCookie(file, names(site, 0, i), lastUse);
+    for (int location : {1, 2}) {
+      AppendHeader(file, 0x02, 0x1D, location == 1 ? "shop" : "account");
+      for (int i = 0; i < pathCookies; ++i) AppendCookie(file, names(site, location, i), lastUse);
+      file.push_back(0x85);
+    }
+    file.insert(file.end(), {0x85, 0x84, 0x84});
+  }
+}
+
+std::vector<uint8_t> CookieFileStart() {
+  return std::vector<uint8_t>(kemx::kCookieFileHeader.begin(), kemx::kCookieFileHeader.end());
+}
+
+std::string HeldName(int site, int location, int i) {
+  return "session_" + std::to_string(site) + "_" + std::to_string(location) + "_" + std::to_string(i);
+}
+
+constexpr int kCookieSites = 50;  // 50 sites x (4 + 3 + 3) cookies: 500 cookies
+
+std::vector<uint8_t> HeldCookies() {
+  std::vector<uint8_t> file = CookieFileStart();
+  AppendSites(file, 0, kCookieSites, 4, 3, 1600000000, HeldName);
+  return file;
+}
+
+// Six newer copies of every held cookie (3,000 replacements), then 360 new
+// cookies, of which the 600 limit lets 100 in.
+std::vector<uint8_t> PastedCookies() {
+  std::vector<uint8_t> file = CookieFileStart();
+  for (uint32_t pass = 1; pass <= 6; ++pass) AppendSites(file, 0, kCookieSites, 4, 3, 1600000000 + pass, HeldName);
+  AppendSites(file, 0, kCookieSites, 2, 2, 1700000000, [](int site, int location, int i) {
+    return "new_" + HeldName(site, location, i);
+  });
+  AppendSites(file, kCookieSites, 10, 2, 2, 1700000000, HeldName);
+  return file;
+}
+
+struct CookieCase {
+  Window window;
+  std::string block;
+  std::vector<uint8_t> pastedFile;  // the pasted cookies as a COOKIES4.DAT
+  uint32_t pastedRecords = 0;
+  std::vector<uint8_t> savedResult;  // the pasted document written as COOKIES4.DAT
+  uint32_t resultRecords = 0;
+};
+
+const CookieCase& Cookies() {
+  static const CookieCase cookies = [] {
+    CookieCase made;
+    made.window = OpenWindow(DocKind::Co, HeldCookies());
+    made.pastedFile = PastedCookies();
+    const Window pasted = OpenWindow(DocKind::Co, made.pastedFile);
+    std::vector<std::string> forms;
+    for (uint32_t row = 0; row < pasted.document.recordCount; ++row)
+      forms.push_back(
+          pasted.formatter->ClipboardForm(pasted.document.Image(), pasted.document.index[row] & kemx::OffsetMask)
+              .value_or(""));
+    made.block = kemx::BuildClipboardBlock(forms);
+    made.pastedRecords = pasted.document.recordCount;
+
+    kemx::ListDocument result = made.window.document;
+    Paste(result, made.block, *made.window.formatter);
+    made.resultRecords = result.recordCount;
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kemx-edit-bench-cookies-" + std::to_string(getpid()));
+    kemx::NoProgress progress;
+    kemx::SaveDocument(result, {path, "COOKIES4.DAT", kemx::FileOrderKeyOf(DocKind::Co), 1}, *made.window.formatter,
+                       progress);
+    if (kemx::WholeFileResult read = kemx::ReadWholeFile(path, "COOKIES4.DAT"); read.file) {
+      made.savedResult = std::move(read.file->bytes);
+      made.savedResult.pop_back();  // the terminating zero
+    }
+    std::filesystem::remove(path);
+    return made;
+  }();
+  return cookies;
+}
+
+void BM_EditPasteCookies(benchmark::State& state) {
+  const CookieCase& cookies = Cookies();
+  // Sorted by expiry the window has to go to file order and back; 0 is file order.
+  const kemx::SortKey sortKey = static_cast<kemx::SortKey>(state.range(0));
+  uint32_t records = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kemx::ListDocument document = cookies.window.document;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Paste(document, cookies.block, *cookies.window.formatter, sortKey).changed);
+    records = document.recordCount;
+  }
+  state.counters["held"] = cookies.window.document.recordCount;
+  state.counters["pasted"] = cookies.pastedRecords;
+  state.counters["records"] = records;
+}
+BENCHMARK(BM_EditPasteCookies)
+    ->Arg(0)
+    ->Arg(kemx::FileOrderKeyOf(DocKind::Co) + 1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_EditPasteCookiesLoadReference(benchmark::State& state) {
+  const CookieCase& cookies = Cookies();
+  RunLoadReference(state, DocKind::Co, cookies.savedResult, cookies.resultRecords);
+}
+BENCHMARK(BM_EditPasteCookiesLoadReference)->Unit(benchmark::kMillisecond);
+
+// Loading the pasted cookies themselves, as a file of their own.
+void BM_EditPasteCookiesLoadPastedReference(benchmark::State& state) {
+  const CookieCase& cookies = Cookies();
+  RunLoadReference(state, DocKind::Co, cookies.pastedFile, cookies.pastedRecords);
+}
+BENCHMARK(BM_EditPasteCookiesLoadPastedReference)->Unit(benchmark::kMillisecond);
+
+// ---- deleting ----
+
+struct LargeHistory {
+  std::vector<uint8_t> bytes;
+  Window window;  // every other record selected
+  std::filesystem::path path;
+
+  LargeHistory() : bytes(HistoryFile(kLargeRecords)), window(OpenWindow(DocKind::GH, bytes)) {
+    for (uint32_t row = 0; row < window.document.recordCount; row += 2) window.document.index[row] |= kemx::SelectedBit;
+    path = std::filesystem::temp_directory_path() / ("kemx-edit-bench-GLOBAL-" + std::to_string(getpid()) + ".DAT");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  ~LargeHistory() { std::filesystem::remove(path); }
+};
+
+const LargeHistory& History() {
+  static const LargeHistory history;
+  return history;
+}
+
+void BM_EditDeleteEveryOtherHistory(benchmark::State& state) {
+  const LargeHistory& history = History();
+  const kemx::SortKey sortKey = static_cast<kemx::SortKey>(state.range(0));
+  kemx::EditOrder order;
+  order.fileOrderKey = kemx::FileOrderKeyOf(DocKind::GH);
+  order.sortKey = sortKey;
+  kemx::ListDocument sorted = history.window.document;
+  kemx::NoProgress progress;
+  if (sortKey != 0)
+    kemx::SortRecords(sorted.index, sorted.recordCount, sorted.Image(), sortKey, *history.window.formatter, progress);
+  uint32_t records = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kemx::ListDocument document = sorted;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(
+        kemx::DeleteSelectedRecords(document, 0, order, *history.window.formatter, progress).deleted);
+    records = document.recordCount;
+    state.PauseTiming();
+    document = {};
+    state.ResumeTiming();
+  }
+  if (records != kLargeRecords / 2) state.SkipWithError("the deletion kept another count");
+  state.counters["records"] = records;
+}
+// File order, and a window sorted by title (the deletion sorts into file order and back).
+BENCHMARK(BM_EditDeleteEveryOtherHistory)
+    ->Arg(0)
+    ->Arg(kemx::FileOrderKeyOf(DocKind::GH) + 2)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_EditDeleteLoadReference(benchmark::State& state) {
+  RunLoadReference(state, DocKind::GH, History().bytes, kLargeRecords);
+}
+BENCHMARK(BM_EditDeleteLoadReference)->Unit(benchmark::kMillisecond);
+
+// The same from the file, which the page cache holds.
+void BM_EditDeleteLoadFileReference(benchmark::State& state) {
+  const LargeHistory& history = History();
+  for (auto _ : state) {
+    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(history.path, true, "GLOBAL.DAT");
+    std::optional<kemx::RecordIndex> index =
+        kemx::BuildRecordIndex(DocKind::GH, loaded.document->image, loaded.document->size, loaded.document->count,
+                               *history.window.formatter);
+    benchmark::DoNotOptimize(index->data());
+  }
+}
+BENCHMARK(BM_EditDeleteLoadFileReference)->Unit(benchmark::kMillisecond);
+
+// ---- saving ----
+
+// Arg 0: a folder on the disk (fsync writes through); arg 1: /dev/shm, where fsync costs nothing.
+std::filesystem::path SaveFolder(int64_t where) {
+  return where == 0 ? std::filesystem::temp_directory_path() : std::filesystem::path("/dev/shm");
+}
+
+std::filesystem::path SaveTarget(int64_t where, const std::string& name) {
+  return SaveFolder(where) / ("kemx-edit-bench-" + std::to_string(getpid()) + "-" + name);
+}
+
+const Window& LargeVisitedLinks() {
+  static const Window window = OpenWindow(DocKind::VL, VisitedLinksFile(kLargeRecords));
+  return window;
+}
+
+void RunSave(benchmark::State& state, const Window& window, const std::string& name) {
+  const std::filesystem::path target = SaveTarget(state.range(0), name);
+  kemx::ListDocument document = window.document;
+  kemx::NoProgress progress;
+  const kemx::SaveRequest request{target, name, kemx::FileOrderKeyOf(document.kind), 1};
+  bool saved = true;
+  for (auto _ : state) saved = kemx::SaveDocument(document, request, *window.formatter, progress).success && saved;
+  if (!saved) state.SkipWithError("the save failed");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(target)));
+  std::filesystem::remove(target);
+}
+
+// Copies the saved file; with `flush` the copy is also fsynced, as the save's commit does.
+void RunCopy(benchmark::State& state, const Window& window, const std::string& name, bool flush) {
+  const std::filesystem::path source = SaveTarget(state.range(0), name);
+  const std::filesystem::path copy = SaveTarget(state.range(0), name + ".copy");
+  kemx::ListDocument document = window.document;
+  kemx::NoProgress progress;
+  kemx::SaveDocument(document, {source, name, kemx::FileOrderKeyOf(document.kind), 1}, *window.formatter, progress);
+  for (auto _ : state) {
+    std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+    if (flush) {
+      const int descriptor = open(copy.c_str(), O_WRONLY);
+      fsync(descriptor);
+      close(descriptor);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(std::filesystem::file_size(source)));
+  std::filesystem::remove(source);
+  std::filesystem::remove(copy);
+}
+
+void BM_EditSaveGlobalHistory(benchmark::State& state) { RunSave(state, History().window, "GLOBAL.DAT"); }
+BENCHMARK(BM_EditSaveGlobalHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EditSaveGlobalHistoryCopyReference(benchmark::State& state) {
+  RunCopy(state, History().window, "GLOBAL.DAT", false);
+}
+BENCHMARK(BM_EditSaveGlobalHistoryCopyReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EditSaveGlobalHistoryCopyFsyncReference(benchmark::State& state) {
+  RunCopy(state, History().window, "GLOBAL.DAT", true);
+}
+BENCHMARK(BM_EditSaveGlobalHistoryCopyFsyncReference)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_EditSaveVisitedLinks(benchmark::State& state) { RunSave(state, LargeVisitedLinks(), "VLINK4.DAT"); }
+BENCHMARK(BM_EditSaveVisitedLinks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EditSaveVisitedLinksCopyReference(benchmark::State& state) {
+  RunCopy(state, LargeVisitedLinks(), "VLINK4.DAT", false);
+}
+BENCHMARK(BM_EditSaveVisitedLinksCopyReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_EditSaveVisitedLinksCopyFsyncReference(benchmark::State& state) {
+  RunCopy(state, LargeVisitedLinks(), "VLINK4.DAT", true);
+}
+BENCHMARK(BM_EditSaveVisitedLinksCopyFsyncReference)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,274 @@
+// Editing documents large enough that the look-up tables, the read-ahead and
+// the chunked writing all come into play, checked against the plain rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "docs/byte_compare.h"
+#include "edit/paste_records.h"
+#include "edit/rows_by_key.h"
+#include "edit/save_document.h"
+#include "support/cookie_builder.h"
+#include "support/edit_documents.h"
+#include "support/temp_dir.h"
+#include "support/vlgh_fixtures.h"
+
+namespace kemx {
+namespace {
+
+using test::Bytes;
+using test::operator+;
+
+ByteSpan Span(const std::string& text) { return ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size()); }
+
+TEST(RowsByKeyTest, FindsEveryRowAfterGrowingFromNothing) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 5000; ++i) keys.push_back("http://host" + std::to_string(i % 97) + "/" + std::to_string(i));
+  keys.push_back("");
+  keys.push_back("short");
+  const auto keyOf = [&](uint32_t row) { return Span(keys[row]); };
+  RowsByKey table(0);
+  for (uint32_t row = 0; row < keys.size(); ++row) {
+    const uint32_t hash = RowsByKey::Hash(Span(keys[row]));
+    ASSERT_FALSE(table.Find(Span(keys[row]), hash, keyOf).has_value()) << keys[row];
+    table.Add(hash, row);
+  }
+  for (uint32_t row = 0; row < keys.size(); ++row)
+    EXPECT_EQ(table.Find(Span(keys[row]), RowsByKey::Hash(Span(keys[row])), keyOf), row) << keys[row];
+  const std::string missing = "http://host1/1x";
+  EXPECT_FALSE(table.Find(Span(missing), RowsByKey::Hash(Span(missing)), keyOf).has_value());
+}
+
+// One "CF_KMXVLCAGH" record.
+std::string Page(std::string_view title, std::string_view url, uint32_t time) {
+  std::string record;
+  record += static_cast<char>(title.size() >> 8);
+  record += static_cast<char>(title.size() & 0xFF);
+  record += title;
+  record += static_cast<char>(url.size() >> 8);
+  record += static_cast<char>(url.size() & 0xFF);
+  record += url;
+  for (int shift : {0, 8, 16, 24}) record += static_cast<char>((time >> shift) & 0xFF);
+  return record;
+}
+
+struct Link {
+  std::string url;
+  uint32_t time = 0;
+  bool selected = false;
+};
+
+// The rows of a visited-links document, read from its records.
+std::vector<Link> LinksOf(const ListDocument& document) {
+  std::vector<Link> links;
+  for (uint32_t row = 0; row < document.recordCount; ++row) {
+    const uint32_t at = document.index[row] & OffsetMask;
+    const size_t length = document.image[at + 4] << 8 | document.image[at + 5];
+    Link link;
+    link.url.assign(document.image.begin() + at + 6, document.image.begin() + at + 6 + length);
+    for (size_t i = 0; i < 4; ++i) link.time = link.time << 8 | document.image[at + 9 + length + i];
+    link.selected = (document.index[row] & SelectedBit) != 0;
+    links.push_back(link);
+  }
+  return links;
+}
+
+TEST(PasteVisitedLinksTest, ALargePasteFollowsTheRuleRecordByRecord) {
+  // A window of 3,000 links shown in a shuffled order, some URLs held twice;
+  // times around the sign change of 32 bits. The block repeats new URLs.
+  std::mt19937 random(42);
+  const auto url = [](int serial) {
+    return "http://site" + std::to_string(serial % 37) + ".example/" + std::to_string(serial);
+  };
+  const auto time = [&] { return 0x7FFFFF00u + random() % 0x200; };
+  Bytes records;
+  for (int i = 0; i < 3000; ++i) {
+    const Bytes link = test::VisitedLink(url(i % 2900), time());
+    records.insert(records.end(), link.begin(), link.end());
+  }
+  test::EditFixture fixture = test::LoadForEdit(DocKind::VL, test::VisitedLinksFile(records));
+  ASSERT_EQ(fixture.document.recordCount, 3000u);
+  std::shuffle(fixture.document.index.begin(), fixture.document.index.begin() + 3000, random);
+
+  std::vector<std::string> pages;
+  for (int i = 0; i < 4000; ++i) pages.push_back(Page("t", url(static_cast<int>(random() % 4500)), time()));
+
+  // The rule: the first row in row order with the URL takes a later time
+  // (signed), an unknown URL becomes a selected record at the end.
+  std::vector<Link> expected = LinksOf(fixture.document);
+  for (const std::string& page : pages) {
+    const std::string pastedUrl = page.substr(5, page.size() - 9);
+    uint32_t pastedTime = 0;
+    for (int i = 3; i >= 0; --i) pastedTime = pastedTime << 8 | static_cast<uint8_t>(page[page.size() - 4 + i]);
+    const auto held =
+        std::find_if(expected.begin(), expected.end(), [&](const Link& link) { return link.url == pastedUrl; });
+    if (held == expected.end()) {
+      expected.push_back({pastedUrl, pastedTime, true});
+    } else if (static_cast<int32_t>(pastedTime) > static_cast<int32_t>(held->time)) {
+      held->time = pastedTime;
+      held->selected = true;
+    }
+  }
+
+  NoProgress progress;
+  const std::string block = BuildClipboardBlock(pages);
+  EditOrder order;
+  order.fileOrderKey = FileOrderKeyOf(DocKind::VL);
+  EXPECT_TRUE(PasteRecords(fixture.document, Span(block), order, *fixture.formatter, progress).changed);
+  const std::vector<Link> actual = LinksOf(fixture.document);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t row = 0; row < expected.size(); ++row) {
+    EXPECT_EQ(actual[row].url, expected[row].url) << row;
+    EXPECT_EQ(actual[row].time, expected[row].time) << row;
+    EXPECT_EQ(actual[row].selected, expected[row].selected) << row;
+  }
+  // The grown image is still a file the loader takes, record for record.
+  const uint32_t end = fixture.document.index[fixture.document.recordCount] & OffsetMask;
+  const test::EditFixture reloaded =
+      test::LoadForEdit(DocKind::VL, Bytes(fixture.document.image.begin(), fixture.document.image.begin() + end));
+  EXPECT_EQ(reloaded.document.recordCount, expected.size());
+}
+
+TEST(PasteGlobalHistoryTest, LongUntitledUrlsGrowTheImageWithoutLosingTheHeldRecords) {
+  // Untitled records (from a visited-links window) take up to 70 bytes of
+  // their URL as a title: the new records outgrow the pasted block by far.
+  test::EditFixture fixture =
+      test::LoadForEdit(DocKind::GH, test::ToBytes(test::HistoryRecord("A", "http://a/held/page", "100")));
+  std::vector<std::string> pages;
+  for (int i = 0; i < 300; ++i) pages.push_back(Page("", "http://b/" + std::string(100, 'x') + std::to_string(i), 5));
+  pages.push_back(Page("", "http://a/held", 900));  // a prefix of the held URL, found after the growth
+  const std::string block = BuildClipboardBlock(pages);
+  NoProgress progress;
+  EditOrder order;
+  order.fileOrderKey = FileOrderKeyOf(DocKind::GH);
+  EXPECT_TRUE(PasteRecords(fixture.document, Span(block), order, *fixture.formatter, progress).changed);
+  ASSERT_EQ(fixture.document.recordCount, 301u);
+  EXPECT_EQ(fixture.formatter->NumericKey(fixture.document.Image(), fixture.document.index[0] & OffsetMask, 1), 900u);
+  EXPECT_EQ(fixture.formatter->ColumnText(fixture.document.Image(), fixture.document.index[300] & OffsetMask, 2),
+            ("http://b/" + std::string(100, 'x')).substr(0, 70));
+}
+
+// A self-contained cookie record under "example.com" and one path.
+Bytes CookieRecordBytes(std::string_view path, std::string_view name, std::string_view value, uint32_t expiry,
+                        uint32_t lastUse) {
+  using namespace test;
+  return DomainHeader("com") + Raw({0x85}) + DomainHeader("example") + PathHeader(path) +
+         Cookie(CookieFields(name, value, expiry, lastUse)) + Raw({0x85, 0x85, 0x84, 0x84});
+}
+
+struct HeldCookie {
+  std::string location, name;
+  uint32_t expiry = 0, lastUse = 0;
+  size_t length = 0;
+  bool selected = false;
+};
+
+HeldCookie Describe(const RowFormatter& formatter, ByteSpan image, uint32_t offset, bool selected) {
+  const ComparisonText text = formatter.Comparison(image, offset).value();
+  // A time the record lacks counts as 0, as the paste compares them.
+  return {text.location, text.name, formatter.NumericKey(image, offset, 1).value_or(0),
+          formatter.NumericKey(image, offset, 2).value_or(0), formatter.RecordLength(image, offset).value(), selected};
+}
+
+TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
+  // Locations in a file order that is not sorted, so that the place of a new
+  // cookie depends on every record before it; pasted cookies land among each
+  // other, replace each other, and meet the 40 per location and 600 limits.
+  std::mt19937 random(9);
+  const std::vector<std::string> paths = {"m", "c", "x", "c2", "a", "q", "m1", "z"};
+  const auto pick = [&](size_t count) { return random() % count; };
+  Bytes file = test::CookieHeaderBytes();
+  for (int i = 0; i < 60; ++i)
+    file = file + CookieRecordBytes(paths[i % paths.size()], "held" + std::to_string(i % 7),
+                                    std::string(1 + pick(3), 'v'), 10, 10);
+  test::EditFixture fixture = test::LoadForEdit(DocKind::Co, file + test::Raw({0x84}));
+  ASSERT_EQ(fixture.document.recordCount, 60u);
+  const RowFormatter& formatter = *fixture.formatter;
+
+  std::vector<Bytes> pasted;
+  for (int i = 0; i < 900; ++i) {
+    const bool known = pick(3) == 0;
+    const std::string name = known ? "held" + std::to_string(pick(7)) : "new" + std::to_string(pick(120));
+    pasted.push_back(CookieRecordBytes(paths[pick(paths.size())], name, std::string(1 + pick(3), 'v'),
+                                       static_cast<uint32_t>(pick(20)), static_cast<uint32_t>(pick(20))));
+  }
+
+  // The rule, by a walk through the records in file order for each pasted one.
+  std::vector<HeldCookie> expected;
+  for (uint32_t row = 0; row < 60; ++row)
+    expected.push_back(Describe(formatter, fixture.document.Image(), fixture.document.index[row] & OffsetMask, false));
+  for (const Bytes& record : pasted) {
+    const Bytes placed = test::Raw({0}) + record;  // offset 0 means "no record" to a formatter
+    const HeldCookie cookie = Describe(formatter, ByteSpan(placed.data(), placed.size()), 1, true);
+    size_t insertAt = expected.size();
+    uint32_t sameLocation = 0;
+    bool matched = false;
+    for (size_t k = 0; k < expected.size() && !matched; ++k) {
+      HeldCookie& held = expected[k];
+      if (CompareBytes(held.location, cookie.location) != 0) {
+        if (CompareBytes(held.location, cookie.location) > 0) {
+          insertAt = k;
+          break;
+        }
+        continue;
+      }
+      ++sameLocation;
+      if (held.name != cookie.name) continue;
+      matched = true;
+      const bool newer = cookie.lastUse != held.lastUse ? cookie.lastUse > held.lastUse : cookie.expiry > held.expiry;
+      if (newer) {
+        const bool selected = held.selected || held.length != cookie.length;
+        held = cookie;
+        held.selected = selected;
+      }
+    }
+    if (!matched && sameLocation < 40 && expected.size() < 600) expected.insert(expected.begin() + insertAt, cookie);
+  }
+
+  std::vector<std::string> forms;
+  for (const Bytes& record : pasted) forms.push_back(test::AsText(record));
+  const std::string block = BuildClipboardBlock(forms);
+  NoProgress progress;
+  EditOrder order;
+  order.fileOrderKey = FileOrderKeyOf(DocKind::Co);
+  EXPECT_TRUE(PasteRecords(fixture.document, Span(block), order, formatter, progress).changed);
+  ASSERT_EQ(fixture.document.recordCount, expected.size());
+  for (uint32_t row = 0; row < expected.size(); ++row) {
+    const uint32_t entry = fixture.document.index[row];
+    const HeldCookie actual = Describe(formatter, fixture.document.Image(), entry & OffsetMask, entry & SelectedBit);
+    EXPECT_EQ(actual.location, expected[row].location) << row;
+    EXPECT_EQ(actual.name, expected[row].name) << row;
+    EXPECT_EQ(actual.lastUse, expected[row].lastUse) << row;
+    EXPECT_EQ(actual.expiry, expected[row].expiry) << row;
+    EXPECT_EQ(actual.selected, expected[row].selected) << row;
+  }
+}
+
+TEST(SaveDocumentTest, ALargeGlobalHistoryIsWrittenWholeInDateOrder) {
+  // Some 2 MB: the records cross the chunks the writer gathers.
+  std::vector<std::string> records;
+  for (int i = 0; i < 25000; ++i)
+    records.push_back(test::HistoryRecord("Page " + std::to_string(i) + std::string(i % 100, '.'),
+                                          "http://example/" + std::to_string(i), std::to_string(1000000000 + i)));
+  std::vector<std::string> shuffled = records;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  std::string file;
+  for (const std::string& record : shuffled) file += record;
+  test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(file));
+  ASSERT_EQ(fixture.document.recordCount, records.size());
+
+  test::TempDir dir;
+  NoProgress progress;
+  const SaveRequest request{dir.Path() / "GLOBAL.DAT", "GLOBAL.DAT", FileOrderKeyOf(DocKind::GH), -1};
+  EXPECT_TRUE(SaveDocument(fixture.document, request, *fixture.formatter, progress).success);
+  std::string newestFirst;
+  for (auto record = records.rbegin(); record != records.rend(); ++record) newestFirst += *record;
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "GLOBAL.DAT"), newestFirst);
+}
+
+}  // namespace
+}  // namespace kemx
