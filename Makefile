@@ -24,3 +24,16 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+.PHONY: check bench-report screenshots
+
+# Every test under the sanitizers, then a short run of every fuzz target.
+check:
+	@JOBS=$(JOBS) bash scripts/check.sh
+
+bench-report: build
+	@bash scripts/bench-report.sh $(BUILD)
+
+# Pictures of the running program for the documentation, into docs/images/.
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Runs the benchmarks once and sets each figure beside its reference from the
+# same run: the ratio says how many times the reference's time it took.
+# References: a wc -l style line count, reading a whole file, GNU sort, and
+# reading the first 512 bytes of each file; a one-screen paint is compared
+# with the same paint over a small document (its cost must not grow).
+# Usage: bench-report.sh [BUILD_DIR (default build)] [benchmark options...]
+# Writes BUILD_DIR/bench-report.json; exits 1 when a ratio is over its limit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+shift || true
+binary="$build/bench/kemx_bench"
+if [ ! -x "$binary" ]; then
+  echo "No benchmark binary at $binary: build with -DKEMX_BENCH=ON first." >&2
+  exit 1
+fi
+report="$build/bench-report.json"
+"$binary" --benchmark_format=json --benchmark_out="$report" --benchmark_out_format=json "$@" >/dev/null
+
+python3 - "$report" <<'PY'
+import json
+import sys
+
+# benchmark: (reference, limit on time / reference time). A key is a whole
+# name or a family (the name before its first "/"); a family's reference takes
+# the benchmark's own "/..." part when the run has such an instance. A limit
+# guards against regressions: about two to three times the ratio measured when
+# the pair was added. Wall-clock times, as GNU sort runs in a child process
+# whose CPU time the parent never sees.
+# The limits are the figures the work was asked to meet; "None" marks a pair
+# reported for information.
+PAIRS = {
+    "BM_GlobalHistoryLoadAndIndex": ("BM_GlobalHistoryWcReference", 4.0),
+    "BM_GlobalHistoryLoadIndexOrder": ("BM_GlobalHistoryWcReference", None),
+    "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 3.0),
+    "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
+    "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
+    "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
+    # One screen costs the same whatever the size of the document.
+    "BM_ListViewPaintOneScreen/1000000": ("BM_ListViewPaintOneScreen/1000", 2.0),
+    "BM_GlobalHistoryPaintOneScreen/500000": ("BM_GlobalHistoryPaintOneScreen/5000", 2.0),
+    # Editing: pasting against loading and indexing the result from its file,
+    # deleting against loading the document, saving against cp of the result
+    # (on a disk, argument 0, the save also flushes the file to the disk; on
+    # /dev/shm, argument 1, flushing costs nothing).
+    "BM_EditPasteVisitedLinks": ("BM_EditPasteVisitedLinksLoadFileReference", 3.0),
+    "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadFileReference", None),
+    "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
+    "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", 1.0),
+    "BM_EditSaveGlobalHistory/0": ("BM_EditSaveGlobalHistoryCopyReference/0", 2.0),
+    "BM_EditSaveGlobalHistory/1": ("BM_EditSaveGlobalHistoryCopyReference/1", 2.0),
+    "BM_EditSaveVisitedLinks/0": ("BM_EditSaveVisitedLinksCopyReference/0", 2.0),
+    "BM_EditSaveVisitedLinks/1": ("BM_EditSaveVisitedLinksCopyReference/1", 2.0),
+}
+NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+with open(sys.argv[1], encoding="utf-8") as file:
+    runs = [run for run in json.load(file)["benchmarks"] if run.get("run_type", "iteration") == "iteration"]
+times = {run["name"]: run["real_time"] * NANOSECONDS[run["time_unit"]] for run in runs if "error_occurred" not in run}
+failed = [run["name"] for run in runs if "error_occurred" in run]
+
+
+def shown(nanoseconds):
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
+        if nanoseconds >= scale:
+            return f"{nanoseconds / scale:.3f} {unit}"
+    return f"{nanoseconds:.1f} ns"
+
+
+def pair_of(name):
+    family, slash, arguments = name.partition("/")
+    if name in PAIRS:
+        return PAIRS[name]
+    if family not in PAIRS:
+        return None, None
+    reference, limit = PAIRS[family]
+    return (reference + slash + arguments if reference + slash + arguments in times else reference), limit
+
+
+pairs = {name: pair_of(name) for name in times}
+references = {reference for reference, _ in pairs.values() if reference}
+rows = [("benchmark", "time", "reference", "reference time", "ratio", "limit")]
+over = []
+for name, nanoseconds in times.items():
+    # References of no pair (a second yardstick for the same operation) stay in the JSON file only.
+    if name in references or "Reference" in name:
+        continue
+    reference, limit = pairs[name]
+    if reference is None or reference not in times:
+        rows.append((name, shown(nanoseconds), reference or "-", "-", "-", "-" if limit is None else f"{limit:g}"))
+        continue
+    ratio = nanoseconds / times[reference]
+    mark = ""
+    if limit is not None and ratio > limit:
+        over.append(name)
+        mark = " OVER"
+    shownLimit = "-" if limit is None else f"{limit:.2f}".rstrip("0").rstrip(".")
+    rows.append((name, shown(nanoseconds), reference, shown(times[reference]), f"{ratio:.2f}{mark}", shownLimit))
+
+widths = [max(len(row[column]) for row in rows) for column in range(len(rows[0]))]
+for index, row in enumerate(rows):
+    print("  ".join(cell.ljust(width) if column in (0, 2) else cell.rjust(width)
+                    for column, (cell, width) in enumerate(zip(row, widths))).rstrip())
+    if index == 0:
+        print("  ".join("-" * width for width in widths))
+for name in failed:
+    print(f"{name}: the benchmark reported an error")
+if over or failed:
+    print(f"Over the limit or failed: {', '.join(over + failed)}", file=sys.stderr)
+    sys.exit(1)
+PY

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Pictures of the running program for the documentation: starts a virtual X
+# display, runs the built kemx in a scratch copy of examples/profile (KEMX
+# writes its settings on exit) and saves screenshots into docs/images/.
+# Usage: screenshots.sh [BUILD_DIR (default build)]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=$(cd "${1:-build}" && pwd)
+program="$build/src/gui/kemx"
+if [ ! -x "$program" ]; then
+  echo "No program at $program: build with KEMX_GUI=ON first." >&2
+  exit 1
+fi
+
+# ImageMagick's import takes the pictures; Xvfb comes with install-deps.sh.
+missing=()
+dpkg-query -W -f='${Status}' imagemagick 2>/dev/null | grep -q 'install ok installed' || missing+=(imagemagick)
+command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq </dev/null
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null
+fi
+
+# Display :99, or the next one free when something else holds it.
+display=99
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+
+# A short fixed path, as the window titles show it.
+work="${TMPDIR:-/tmp}/kemx-screenshots"
+profile="$work/profile"
+rm -rf "$work"
+mkdir -p "$work" docs/images
+cp -r examples/profile "$profile"
+
+pids=()
+stop() {
+  local index
+  for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
+    kill "${pids[index]}" 2>/dev/null || true
+    wait "${pids[index]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop EXIT
+
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$build/screenshots-xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+if [ ! -e "/tmp/.X11-unix/X$display" ]; then
+  echo "Xvfb did not start on $DISPLAY; see $build/screenshots-xvfb.log" >&2
+  exit 1
+fi
+
+(cd "$profile" && exec "$program") >"$build/screenshots-kemx.log" 2>&1 &
+pids+=($!)
+
+# One picture of the whole screen after the program has had time to paint.
+shot() {
+  local name=$1 wait=$2
+  sleep "$wait"
+  if ! kill -0 "${pids[1]}" 2>/dev/null; then
+    echo "kemx ended before the picture $name; see $build/screenshots-kemx.log" >&2
+    exit 1
+  fi
+  import -window root "docs/images/$name.png"
+  echo "docs/images/$name.png"
+}
+
+shot frame 3
