@@ -61,19 +61,30 @@ if [ ! -e "/tmp/.X11-unix/X$display" ]; then
   exit 1
 fi
 
-(cd "$profile" && exec "$program") >"$build/screenshots-kemx.log" 2>&1 &
-pids+=($!)
-
-# One picture of the whole screen after the program has had time to paint.
+# One picture of the whole screen after the program has had time to paint;
+# the program then ends (it writes its settings into the scratch profile).
 shot() {
-  local name=$1 wait=$2
-  sleep "$wait"
-  if ! kill -0 "${pids[1]}" 2>/dev/null; then
+  local name=$1
+  (cd "$profile" && exec "$program") >"$build/screenshots-kemx.log" 2>&1 &
+  local program_pid=$!
+  sleep 3
+  if ! kill -0 "$program_pid" 2>/dev/null; then
     echo "kemx ended before the picture $name; see $build/screenshots-kemx.log" >&2
     exit 1
   fi
-  import -window root "docs/images/$name.png"
+  # The frame covers the top left 80 % of the screen.
+  import -window root -crop 1024x640+0+0 +repage "docs/images/$name.png"
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
   echo "docs/images/$name.png"
 }
 
-shot frame 3
+# The frame with the example profile's four windows, then each kind alone,
+# maximised in a maximised frame.
+shot frame
+for entry in "cache Ca,cache/DCACHE4.URL" "cookies Co,COOKIES4.DAT" "history GH,GLOBAL.DAT" "links VL,VLINK4.DAT"; do
+  rm -rf "$profile"
+  cp -r examples/profile "$profile"
+  printf '[KEMX]\r\nMainMax=1\r\nDocMax=1\r\nOpenLoad=1\r\nSvFile01=%s\r\n' "${entry#* }" >"$profile/KMX.INI"
+  shot "${entry%% *}"
+done
