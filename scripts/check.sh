@@ -13,18 +13,7 @@ fuzz_seconds=${FUZZ_SECONDS:-20}
 # The base tools come from install-deps.sh; the fuzz build also needs clang
 # and its runtime libraries (libFuzzer, the sanitizers).
 bash scripts/install-deps.sh
-missing=()
-command -v clang++ >/dev/null 2>&1 || missing+=(clang)
-dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'install ok installed' ||
-  missing+=(libclang-rt-14-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq </dev/null
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null
-fi
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 # Test discovery runs the test binaries during the build, so the sanitizer
 # settings hold from here on.

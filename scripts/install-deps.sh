@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's archive.
-# Idempotent, quiet when everything is present, never asks anything.
+# Installs what the build and the tests need from Debian's archive, or the
+# packages named as arguments. Idempotent, quiet when everything is present,
+# never asks anything.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic xvfb xauth
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

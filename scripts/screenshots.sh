@@ -13,18 +13,8 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 
-# ImageMagick's import takes the pictures; Xvfb comes with install-deps.sh.
-missing=()
-dpkg-query -W -f='${Status}' imagemagick 2>/dev/null | grep -q 'install ok installed' || missing+=(imagemagick)
-command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq </dev/null
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null
-fi
+# ImageMagick's import takes the pictures on Xvfb's display.
+bash scripts/install-deps.sh imagemagick xvfb
 
 # Display :99, or the next one free when something else holds it.
 display=99

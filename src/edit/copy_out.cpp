@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "docs/cached_file_name.h"
+#include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
@@ -14,15 +15,13 @@ namespace {
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : lower) c = AsciiLower(c);
   return lower;
 }
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : upper) c = AsciiUpper(c);
   return upper;
 }
 

@@ -20,6 +20,8 @@
 namespace kemx {
 namespace {
 
+using test::Page;
+
 using test::Bytes;
 using test::operator+;
 
@@ -41,19 +43,6 @@ TEST(RowsByKeyTest, FindsEveryRowAfterGrowingFromNothing) {
     EXPECT_EQ(table.Find(Span(keys[row]), RowsByKey::Hash(Span(keys[row])), keyOf), row) << keys[row];
   const std::string missing = "http://host1/1x";
   EXPECT_FALSE(table.Find(Span(missing), RowsByKey::Hash(Span(missing)), keyOf).has_value());
-}
-
-// One "CF_KMXVLCAGH" record.
-std::string Page(std::string_view title, std::string_view url, uint32_t time) {
-  std::string record;
-  record += static_cast<char>(title.size() >> 8);
-  record += static_cast<char>(title.size() & 0xFF);
-  record += title;
-  record += static_cast<char>(url.size() >> 8);
-  record += static_cast<char>(url.size() & 0xFF);
-  record += url;
-  for (int shift : {0, 8, 16, 24}) record += static_cast<char>((time >> shift) & 0xFF);
-  return record;
 }
 
 struct Link {

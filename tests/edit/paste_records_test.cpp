@@ -12,6 +12,8 @@
 namespace kemx {
 namespace {
 
+using test::Page;
+
 using test::Bytes;
 using test::operator+;
 
@@ -20,19 +22,6 @@ PasteResult Paste(test::EditFixture& into, const std::string& block, EditOrder o
   NoProgress progress;
   return PasteRecords(into.document, ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()), order,
                       *into.formatter, progress);
-}
-
-// One "CF_KMXVLCAGH" record.
-std::string Page(std::string_view title, std::string_view url, uint32_t time) {
-  std::string record;
-  record += static_cast<char>(title.size() >> 8);
-  record += static_cast<char>(title.size() & 0xFF);
-  record += title;
-  record += static_cast<char>(url.size() >> 8);
-  record += static_cast<char>(url.size() & 0xFF);
-  record += url;
-  for (int shift : {0, 8, 16, 24}) record += static_cast<char>((time >> shift) & 0xFF);
-  return record;
 }
 
 test::EditFixture Links() {

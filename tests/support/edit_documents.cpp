@@ -55,6 +55,18 @@ std::vector<std::string> ColumnOfRows(const EditFixture& fixture, int column) {
   return texts;
 }
 
+std::string Page(std::string_view title, std::string_view url, uint32_t time) {
+  std::string record;
+  record += static_cast<char>(title.size() >> 8);
+  record += static_cast<char>(title.size() & 0xFF);
+  record += title;
+  record += static_cast<char>(url.size() >> 8);
+  record += static_cast<char>(url.size() & 0xFF);
+  record += url;
+  for (int shift : {0, 8, 16, 24}) record += static_cast<char>((time >> shift) & 0xFF);
+  return record;
+}
+
 void Select(ListDocument& document, std::initializer_list<uint32_t> rows) {
   for (uint32_t row : rows) document.index[row] |= SelectedBit;
 }

@@ -27,6 +27,9 @@ std::string CopyBlock(const EditFixture& fixture, bool selectedOnly = false);
 
 std::vector<std::string> ColumnOfRows(const EditFixture& fixture, int column);
 
+// One "CF_KMXVLCAGH" record: title, URL and time.
+std::string Page(std::string_view title, std::string_view url, uint32_t time);
+
 void Select(ListDocument& document, std::initializer_list<uint32_t> rows);
 std::vector<uint32_t> SelectedRows(const ListDocument& document);
 
