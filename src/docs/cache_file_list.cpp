@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
+#include "shell/ascii_case.h"
+
 namespace kemx {
 namespace {
 
 constexpr uint32_t kSizeMask = 0x0FFFFFFF;
 
-unsigned char FoldCase(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
-}
+unsigned char FoldCase(char c) { return static_cast<unsigned char>(AsciiUpper(c)); }
 
 // Names as the 8.3 listing would have held them: upper case, then byte order.
 int CompareFolded(std::string_view a, std::string_view b) {

@@ -11,6 +11,7 @@
 #include "docs/file_signature.h"
 #include "docs/loaded_document.h"
 #include "docs/tagged_record.h"
+#include "shell/ascii_case.h"
 #include "shell/file_helpers.h"
 
 namespace kemx {
@@ -51,8 +52,7 @@ std::string TypeFromName(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return {};
   std::string type(name.substr(dot + 1, 3));
-  for (char& c : type)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : type) c = AsciiLower(c);
   return type;
 }
 

@@ -1,23 +1,18 @@
 #include "docs/cache_loader.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "docs/cache_file_list.h"
 #include "docs/cache_index_conversion.h"
 #include "docs/tagged_record.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
 
 constexpr uint64_t kMinIndexSize = 20;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
 LoadResult Failure(std::string_view format, std::string_view argument) {
   LoadResult result;
@@ -34,7 +29,7 @@ LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_vi
   CacheFileList files = CacheFileList::ReadFolder(folder);
   if (files.Empty()) return LoadResult{kCacheNoCachedFiles, std::nullopt, {}};
 
-  const OpenFile file(std::fopen(indexPath.c_str(), "rb"));
+  const OpenFile file = OpenForReading(indexPath);
   if (!file) return Failure(text::kCannotOpen, fileTitle);
   const std::optional<uint64_t> size = FileSizeOf(file.get());
   if (!size || *size < kMinIndexSize) return Failure(text::kReadError, fileTitle);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "docs/built_in_code_page_tables.h"
+#include "shell/ascii_case.h"
 #include "shell/file_helpers.h"
 
 namespace kemx {
@@ -14,17 +15,6 @@ constexpr std::string_view kTableExtension = ".bin";
 
 bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-bool HasTableExtension(std::string_view name) {
-  return name.size() >= kTableExtension.size() &&
-         EqualIgnoringCase(name.substr(name.size() - kTableExtension.size()), kTableExtension);
-}
 
 // The names of the regular files in a folder, in name order so that the
 // first 255 numbers do not depend on the file system's listing order.
@@ -47,7 +37,7 @@ std::optional<std::filesystem::path> FindTableFile(const std::filesystem::path& 
   const std::filesystem::path exact = folder / PathFromText(name);
   if (std::filesystem::is_regular_file(exact, error)) return exact;
   for (const std::string& candidate : RegularFileNames(folder)) {
-    if (EqualIgnoringCase(candidate, name)) return folder / PathFromText(candidate);
+    if (EqualsIgnoringAsciiCase(candidate, name)) return folder / PathFromText(candidate);
   }
   return std::nullopt;
 }
@@ -94,7 +84,7 @@ std::vector<uint16_t> BuildCodePageList(const std::filesystem::path& programDire
   std::vector<uint16_t> list(kBuiltInCodePages.begin(), kBuiltInCodePages.end());
   for (const std::string& name : RegularFileNames(programDirectory)) {
     if (list.size() >= kMaxCodePages) break;
-    if (!HasTableExtension(name)) continue;
+    if (!EndsWithIgnoringAsciiCase(name, kTableExtension)) continue;
     if (const std::optional<uint16_t> number = CodePageFromFileName(name)) list.push_back(*number);
   }
   std::sort(list.begin(), list.end());

@@ -175,7 +175,9 @@ std::optional<uint32_t> CookieFormatter::RecordLength(ByteSpan image, uint32_t r
 std::optional<std::string> CookieFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
   if (recordOffset == 0) return std::nullopt;
   const size_t length = CookieRecord::Read(image, recordOffset).Length();
-  return Text(image.subspan(recordOffset, length));
+  const std::optional<ByteSpan> bytes = ReadBytes(image, recordOffset, length);
+  if (!bytes) return std::nullopt;
+  return Text(*bytes);
 }
 
 std::optional<ComparisonText> CookieFormatter::Comparison(ByteSpan image, uint32_t recordOffset) const {

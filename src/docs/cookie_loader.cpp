@@ -9,6 +9,7 @@
 #include "shell/ascii_case.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
@@ -16,8 +17,7 @@ namespace {
 inline constexpr size_t kMinimumFileSize = 14;
 
 bool TitleIsText(std::string_view fileTitle) {
-  const size_t dot = fileTitle.rfind('.');
-  return dot != std::string_view::npos && EqualsIgnoringAsciiCase(fileTitle.substr(dot + 1), "txt");
+  return EndsWithIgnoringAsciiCase(fileTitle, ".txt");
 }
 
 LoadResult Failure(std::string message) {
@@ -25,10 +25,6 @@ LoadResult Failure(std::string message) {
   result.messages.push_back(std::move(message));
   return result;
 }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -57,7 +53,7 @@ LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const Norm
 }
 
 LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const OpenFile file = OpenForReading(path);
   if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
   const std::optional<uint64_t> size = FileSizeOf(file.get());
   if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "shell/ascii_case.h"
+
 namespace kemx {
 namespace {
 
@@ -39,19 +41,12 @@ bool HasListedBytesAt(ByteSpan head, size_t offset, const std::array<std::array<
   return index < list.size() && HasBytesAt(head, offset, list[index]);
 }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
 // `word` at `offset`, its letters in either case.
 bool HasWordAt(ByteSpan head, size_t offset, std::string_view word) {
   const std::optional<ByteSpan> found = ReadBytes(head, offset, word.size());
   if (!found) return false;
   for (size_t i = 0; i < word.size(); ++i)
-    if (UpperAscii(static_cast<char>((*found)[i])) != word[i]) return false;
+    if (AsciiUpper(static_cast<char>((*found)[i])) != word[i]) return false;
   return true;
 }
 
@@ -93,7 +88,7 @@ bool CheckFileSignature(ByteSpan head, uint16_t check) {
 std::optional<std::string_view> ConfirmedFileType(std::string_view type, ByteSpan head) {
   if (head.size() <= 3) return std::nullopt;
   const auto own = std::find_if(FileTypeTable.begin(), FileTypeTable.end(),
-                                [type](const FileTypeEntry& entry) { return EqualIgnoringCase(entry.name, type); });
+                                [type](const FileTypeEntry& entry) { return EqualsIgnoringAsciiCase(entry.name, type); });
   if (own != FileTypeTable.end() && CheckFileSignature(head, own->check)) return own->name;
   for (size_t i = 0; i < kGuessedFileTypes; ++i)
     if (CheckFileSignature(head, FileTypeTable[i].check)) return FileTypeTable[i].name;

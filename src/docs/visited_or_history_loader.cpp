@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -12,6 +11,7 @@
 #include "docs/record_check_outcome.h"
 #include "docs/tagged_record.h"
 #include "shell/message_texts.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
@@ -97,10 +97,6 @@ void PreferHugePages(std::vector<uint8_t>& reserved) {
 #endif
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 std::string ReadErrorMessage(std::string_view fileTitle, uint32_t offset) {
@@ -118,7 +114,7 @@ LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistor
 LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobalHistory,
                                 std::string_view fileTitle) {
   const std::string pathText = PathText(path);
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const OpenFile file = OpenForReading(path);
   if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
   const std::optional<uint64_t> size = FileSizeOf(file.get());
   if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));

@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "shell/byte_reader.h"
+#include "shell/doc_kind.h"
 
 namespace kemx {
 
 inline constexpr const char* kRecordFormatName = "CF_KMXVLCAGH";
 inline constexpr const char* kCookieFormatName = "CF_KEMCOOKIE";
+
+// Cookies travel in their own format; every other kind in the record format.
+inline constexpr const char* ClipboardFormatNameOf(DocKind kind) {
+  return kind == DocKind::Co ? kCookieFormatName : kRecordFormatName;
+}
 
 // The block with its trailing zero byte.
 std::string BuildClipboardBlock(const std::vector<std::string>& records);

@@ -6,40 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "docs/tagged_record.h"
+#include "docs/cookie_layout.h"
+#include "docs/cookie_read_error.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
 namespace {
 
-constexpr uint8_t kEndOfPath = 0x85;
-constexpr uint8_t kEndOfDomain = 0x84;
-constexpr int kMaxOpenHeaders = 32;
+constexpr int kMaxOpenHeaders = static_cast<int>(kMaxCookieLevels);
 
-enum class ItemKind { Domain, Path, Cookie, EndMarker, Bad };
-
-ItemKind Classify(ByteSpan image, size_t position) {
-  const std::optional<uint8_t> tag = ReadU8(image, position);
-  if (!tag) return ItemKind::Bad;
-  if (*tag == kEndOfPath || *tag == kEndOfDomain) return ItemKind::EndMarker;
-  if (*tag == 0x03) return ItemKind::Cookie;
-  const std::optional<uint8_t> field = ReadU8(image, position + 3);
-  if (*tag == 0x01 && field == 0x1E) return ItemKind::Domain;
-  if (*tag == 0x02 && field == 0x1D) return ItemKind::Path;
-  return ItemKind::Bad;
-}
-
-std::string Hex(uint64_t value, bool prefix) {
+std::string Hex(uint64_t value) {
   char text[24];
-  std::snprintf(text, sizeof text, prefix ? "%#llX" : "%llX", static_cast<unsigned long long>(value));
+  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
   return text;
 }
 
 struct OpenHeader {
   size_t offset = 0;
   size_t length = 0;
-  ItemKind kind = ItemKind::Domain;
+  CookieItemKind kind = CookieItemKind::DomainHeader;
 };
 
 class CookieFileMerger {
@@ -51,13 +37,13 @@ class CookieFileMerger {
     Append(image_.subspan(0, 12));
     position_ = 12;
     while (position_ < limit_) {
-      const ItemKind kind = Classify(image_, position_);
+      const CookieItemKind kind = ClassifyCookieItem(image_, position_);
       bool ok = false;
-      if (kind == ItemKind::Domain || kind == ItemKind::Path) {
+      if (kind == CookieItemKind::DomainHeader || kind == CookieItemKind::PathHeader) {
         ok = Header(kind);
-      } else if (kind == ItemKind::Cookie) {
+      } else if (kind == CookieItemKind::Cookie) {
         ok = Cookie() && EndOfGroup(true);
-      } else if (kind == ItemKind::EndMarker) {
+      } else if (kind == CookieItemKind::EndMarker) {
         ok = EndOfGroup(false);
       } else {
         ok = BadData();
@@ -76,21 +62,20 @@ class CookieFileMerger {
   }
 
   bool BadData() {
-    result_.messages.push_back(FormatMessage(
-        "%s " + std::string(text::kReadError) + " @ " + Hex(position_, position_ != 0), "Memory"));
+    result_.messages.push_back(CookieReadErrorMessage("Memory", position_));
     return false;
   }
 
-  bool Header(ItemKind kind) {
+  bool Header(CookieItemKind kind) {
     std::optional<size_t> length = ItemLength(position_);
     if (!length) return BadData();
-    if (kind == ItemKind::Domain && ReadU8(image_, position_ + *length) == kEndOfPath) ++*length;
+    if (kind == CookieItemKind::DomainHeader && ReadU8(image_, position_ + *length) == kCookieEndPath) ++*length;
     if (pending_ >= depth_ && SameAsOpen(depth_, *length)) {
       ++depth_;
       position_ += *length;
       return true;
     }
-    if (kind == ItemKind::Domain && last_ != kEndOfPath) buffer_.push_back(kEndOfPath);
+    if (kind == CookieItemKind::DomainHeader && last_ != kCookieEndPath) buffer_.push_back(kCookieEndPath);
     for (int level = pending_; level >= depth_; --level) buffer_.push_back(Closing(open_[level].kind));
     pending_ = -1;
     if (depth_ >= kMaxOpenHeaders) return false;  // deeper than the file format nests
@@ -111,16 +96,16 @@ class CookieFileMerger {
 
   bool EndOfGroup(bool afterCookie) {
     if (limit_ - position_ >= 20) {
-      while (position_ < limit_ - 1 && Classify(image_, position_) == ItemKind::EndMarker) ++position_;
+      while (position_ < limit_ - 1 && ClassifyCookieItem(image_, position_) == CookieItemKind::EndMarker) ++position_;
     } else {
-      if (afterCookie) buffer_.push_back(kEndOfPath);
+      if (afterCookie) buffer_.push_back(kCookieEndPath);
       for (int level = depth_ - 1; level >= 0; --level) buffer_.push_back(Closing(open_[level].kind));
-      buffer_.push_back(kEndOfDomain);
+      buffer_.push_back(kCookieEndDomain);
       position_ = limit_;
     }
     if (!file_.Write(ByteSpan(buffer_.data(), buffer_.size()))) {
       result_.messages.push_back(FormatMessage(
-          "%s  " + std::string(text::kReadError) + " @ " + Hex(file_.BytesWritten(), false), title_));
+          "%s  " + std::string(text::kReadError) + " @ " + Hex(file_.BytesWritten()), title_));
       return false;
     }
     buffer_.clear();
@@ -138,7 +123,9 @@ class CookieFileMerger {
     return std::equal(a.begin(), a.end(), b.begin());
   }
 
-  static uint8_t Closing(ItemKind kind) { return kind == ItemKind::Path ? kEndOfPath : kEndOfDomain; }
+  static uint8_t Closing(CookieItemKind kind) {
+    return kind == CookieItemKind::PathHeader ? kCookieEndPath : kCookieEndDomain;
+  }
 
   void Append(ByteSpan bytes) { buffer_.insert(buffer_.end(), bytes.begin(), bytes.end()); }
 
@@ -152,7 +139,7 @@ class CookieFileMerger {
   size_t position_ = 0;
   int depth_ = 0;
   int pending_ = -1;
-  uint8_t last_ = kEndOfPath;
+  uint8_t last_ = kCookieEndPath;
 };
 
 }  // namespace
@@ -161,7 +148,7 @@ CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan im
                                   std::string_view fileTitle) {
   CookieWriteResult result;
   if (image.size() < 12 || limit > image.size() || limit < 12) {
-    result.messages.push_back(FormatMessage("%s " + std::string(text::kReadError) + " @ 0", "Memory"));
+    result.messages.push_back(CookieReadErrorMessage("Memory", 0));
     return result;
   }
   std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(path);

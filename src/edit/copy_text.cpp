@@ -21,8 +21,7 @@ std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, 
   }
   std::string text = BuildTextTable(formatter, image, index, count, true);
   if (text.empty()) return std::nullopt;
-  return CopiedRecords{std::move(text), BuildClipboardBlock(forms),
-                       formatter.Kind() == DocKind::Co ? kCookieFormatName : kRecordFormatName};
+  return CopiedRecords{std::move(text), BuildClipboardBlock(forms), ClipboardFormatNameOf(formatter.Kind())};
 }
 
 TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view fileTitle,

@@ -1,11 +1,9 @@
 #include "document_opener.h"
 
+#include "docs/cache_loader.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
-
-// The cache loader's result when the index's folder holds no cached file.
-constexpr int kNoCachedFiles = 2;
 
 void LoadAndShow(DocumentHost& host, MessageSink& sink, DocKind kind, const std::filesystem::path& path,
                  std::string_view fileTitle, std::string_view noCachedFilesArgument) {
@@ -15,7 +13,7 @@ void LoadAndShow(DocumentHost& host, MessageSink& sink, DocKind kind, const std:
     host.CreateListWindow(std::move(*result.document), path, fileTitle);
     return;
   }
-  if (kind == DocKind::Ca && result.result == kNoCachedFiles)
+  if (kind == DocKind::Ca && result.result == kCacheNoCachedFiles)
     ShowMessage(sink, text::kNoCachedFiles, noCachedFilesArgument);
 }
 

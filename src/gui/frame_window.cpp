@@ -13,13 +13,13 @@
 #include "edit/clipboard_block.h"
 #include "focused_command_receiver.h"
 #include "frame_geometry.h"
+#include "listwin/list_command_names.h"
 #include "listwin/menu_state.h"
 #include "options_dialog.h"
 #include "qt_clipboard.h"
 #include "qt_file_dialog.h"
 #include "qt_font_dialog.h"
 #include "qt_progress.h"
-#include "shell/ascii_case.h"
 #include "shell/browser_guard.h"
 #include "window_list.h"
 #include "window_list_entry.h"
@@ -206,11 +206,10 @@ void FrameWindow::ApplyListMenuStates(const ListWindowWidget& list) {
   ListMenuInput input;
   input.kind = list.Kind();
   input.anyRowSelected = view.AnySelected();
-  input.clipboardHasPrivateFormat =
-      clipboard_.HasFormat(input.kind == DocKind::Co ? kCookieFormatName : kRecordFormatName);
+  input.clipboardHasPrivateFormat = clipboard_.HasFormat(ClipboardFormatNameOf(input.kind));
   input.mdiChildCount = ChildWindowCount();
   input.autoTile = settings_.docTile;
-  input.filePathIsText = EndsWithIgnoringAsciiCase(PathText(view.Window().filePath), ".txt");
+  input.filePathIsText = IsTextFilePath(view.Window().filePath);
   if (input.kind == DocKind::Ca && input.anyRowSelected)
     input.browserIsRunning = BrowserIsRunning(view.Window().changedOnDisk ? 1 : 0, options_->FileProtectionOff(), processes_);
   for (const MenuItemState& state : ListMenuStates(input))

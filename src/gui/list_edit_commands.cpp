@@ -55,8 +55,6 @@ SaveDialogRequest SaveRequestFor(std::string proposedName, std::filesystem::path
 
 std::string FileTitleOf(const std::filesystem::path& path) { return PathText(path.filename()); }
 
-const char* FormatNameOf(DocKind kind) { return kind == DocKind::Co ? kCookieFormatName : kRecordFormatName; }
-
 }  // namespace
 
 ListEditCommands::ListEditCommands(ListView& view, const RowFormatter& formatter, const ListSurface& surface,
@@ -190,7 +188,7 @@ void ListEditCommands::DeleteCachedFile(uint32_t recordOffset) {
 
 void ListEditCommands::Paste() {
   const ListWindow& window = view_.Window();
-  const std::optional<std::string> block = services_.clipboard.Records(FormatNameOf(window.kind));
+  const std::optional<std::string> block = services_.clipboard.Records(ClipboardFormatNameOf(window.kind));
   if (!block) return;
   const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
   PasteResult result;

@@ -5,34 +5,27 @@
 #include <QMimeData>
 
 #include "clipboard_formats.h"
-#include "edit/clipboard_block.h"
 
 namespace kemx {
-namespace {
-
-QString MimeOf(std::string_view formatName) {
-  return PrivateFormatMime(formatName == kCookieFormatName ? DocKind::Co : DocKind::VL);
-}
-
-}  // namespace
 
 void QtClipboard::SetRecords(std::string_view text, std::string_view formatName, std::string_view recordBlock) {
   // Plain text ends at a zero byte, as a C string does for the programs that read it.
   if (const size_t end = text.find('\0'); end != std::string_view::npos) text = text.substr(0, end);
   auto* data = new QMimeData;
   data->setText(decoder_.Decode(text));
-  data->setData(MimeOf(formatName), QByteArray(recordBlock.data(), static_cast<qsizetype>(recordBlock.size())));
+  data->setData(PrivateFormatMime(formatName),
+                QByteArray(recordBlock.data(), static_cast<qsizetype>(recordBlock.size())));
   QApplication::clipboard()->setMimeData(data);
 }
 
 bool QtClipboard::HasFormat(std::string_view formatName) const {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasFormat(MimeOf(formatName));
+  return data && data->hasFormat(PrivateFormatMime(formatName));
 }
 
 std::optional<std::string> QtClipboard::Records(std::string_view formatName) const {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  const QString mime = MimeOf(formatName);
+  const QString mime = PrivateFormatMime(formatName);
   if (!data || !data->hasFormat(mime)) return std::nullopt;
   const QByteArray bytes = data->data(mime);
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));

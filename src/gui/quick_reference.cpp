@@ -49,11 +49,7 @@ void QuickReference::Open() {
 }
 
 std::vector<TextViewerWidget*> QuickReference::Viewers() const {
-  std::vector<TextViewerWidget*> windows;
-  for (const QPointer<TextViewerWidget>& window :
-       slots_.InUseWindows([this](const auto& candidate) { return InUse(candidate); }))
-    windows.push_back(window);
-  return InCreationOrder(windows);
+  return InCreationOrder(slots_.InUseWindows([this](const auto& candidate) { return InUse(candidate); }));
 }
 
 std::vector<QWidget*> QuickReference::Windows() const {

@@ -42,11 +42,7 @@ bool RecordDetailWindows::Open(const ListDocument& document, const RowFormatter&
 }
 
 std::vector<TextViewerWidget*> RecordDetailWindows::Viewers() const {
-  std::vector<TextViewerWidget*> windows;
-  for (const QPointer<TextViewerWidget>& window :
-       slots_.InUseWindows([this](const auto& candidate) { return InUse(candidate); }))
-    windows.push_back(window);
-  return InCreationOrder(windows);
+  return InCreationOrder(slots_.InUseWindows([this](const auto& candidate) { return InUse(candidate); }));
 }
 
 std::vector<QWidget*> RecordDetailWindows::Windows() const {

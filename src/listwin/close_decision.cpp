@@ -1,20 +1,8 @@
 #include "listwin/close_decision.h"
 
-#include <cctype>
+#include "shell/ascii_case.h"
 
 namespace kemx {
-namespace {
-
-bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  text.remove_prefix(text.size() - ending.size());
-  for (size_t i = 0; i < ending.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(ending[i])))
-      return false;
-  return true;
-}
-
-}  // namespace
 
 CloseAction DecideClose(int editAutosave, DocKind kind, std::string_view title) {
   if (editAutosave == 0 || kind == DocKind::Ca || !title.ends_with('*')) return CloseAction::Nothing;

@@ -249,8 +249,7 @@ void ListView::Dispatch(const PostedEvent& event) {
   }
 }
 
-void ListView::PostClick(PostedKind kind, KeyFlags keys) {
-  const PixelPoint point = FocusClickPoint();
+void ListView::PostMouse(PostedKind kind, PixelPoint point, KeyFlags keys) {
   PostedEvent event;
   event.kind = kind;
   event.x = point.x;
@@ -258,5 +257,7 @@ void ListView::PostClick(PostedKind kind, KeyFlags keys) {
   event.keys = keys;
   surface_.Post(event);
 }
+
+void ListView::PostClick(PostedKind kind, KeyFlags keys) { PostMouse(kind, FocusClickPoint(), keys); }
 
 }  // namespace kemx

@@ -168,6 +168,8 @@ class ListView {
   void ApplyVerticalDelta(int64_t delta, int64_t focusOffset);
   void SetHorizontalBar();
 
+  // A mouse event queued for the window, as the system would post it.
+  void PostMouse(PostedKind kind, PixelPoint point, KeyFlags keys);
   void PostClick(PostedKind kind, KeyFlags keys);
 
   ListDocument document_;

@@ -94,13 +94,7 @@ void ListView::StartResize(int column, PixelPoint point) {
   const int64_t right = ColumnRight(window_.columnWidth, ColumnsLeft(window_, metrics_), column);
   window_.resizeGrabOffset = static_cast<int>(point.x - right);
   // The line appears at once, before the pointer moves.
-  const PixelPoint cursor = surface_.CursorPosition();
-  PostedEvent move;
-  move.kind = PostedKind::MouseTrack;
-  move.x = cursor.x;
-  move.y = cursor.y;
-  move.keys = kLeftButtonFlag;
-  surface_.Post(move);
+  PostMouse(PostedKind::MouseTrack, surface_.CursorPosition(), kLeftButtonFlag);
 }
 
 void ListView::MouseMove(PixelPoint point, KeyFlags keys) {
@@ -275,24 +269,14 @@ void ListView::ReleaseHeader(PixelPoint point) {
 
 void ListView::Timer() {
   surface_.KillTimer();
-  const PixelPoint cursor = surface_.CursorPosition();
-  PostedEvent track;
-  track.kind = PostedKind::MouseTrack;
-  track.x = cursor.x;
-  track.y = cursor.y;
-  track.keys = surface_.IsDown(PhysicalKey::Control) ? kControlFlag : 0;
-  surface_.Post(track);
+  const KeyFlags keys = surface_.IsDown(PhysicalKey::Control) ? kControlFlag : 0;
+  PostMouse(PostedKind::MouseTrack, surface_.CursorPosition(), keys);
 }
 
 void ListView::NonClientMouseMove(PixelPoint clientPoint) {
   if (surface_.MouseCaptured() || window_.pressedHeader >= window_.columnCount) return;
   if (!surface_.IsDown(PhysicalKey::LeftButton)) return;
-  PostedEvent track;
-  track.kind = PostedKind::MouseTrack;
-  track.x = clientPoint.x;
-  track.y = clientPoint.y;
-  track.keys = kLeftButtonFlag;
-  surface_.Post(track);
+  PostMouse(PostedKind::MouseTrack, clientPoint, kLeftButtonFlag);
 }
 
 }  // namespace kemx

@@ -63,10 +63,6 @@ std::filesystem::path PathFromText(std::string_view text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-}  // namespace kemx
-
-namespace kemx {
-
 std::filesystem::path PathFromSetting(std::string_view text) {
   std::string native(text);
   for (char& c : native)

@@ -8,16 +8,11 @@
 #include <iterator>
 #include <limits>
 
+#include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
 
 namespace kemx {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string_view Trim(std::string_view text) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -96,9 +91,9 @@ std::optional<size_t> IniFile::FindKey(std::string_view section, std::string_vie
     if (line.type == Line::Type::Section) {
       // The first section of a name is the one that counts.
       if (inSection) return std::nullopt;
-      inSection = !seenSection && EqualsIgnoringCase(line.section, section);
+      inSection = !seenSection && EqualsIgnoringAsciiCase(line.section, section);
       seenSection = seenSection || inSection;
-    } else if (inSection && line.type == Line::Type::Key && EqualsIgnoringCase(line.key, key)) {
+    } else if (inSection && line.type == Line::Type::Key && EqualsIgnoringAsciiCase(line.key, key)) {
       return i;
     }
   }
@@ -151,7 +146,7 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].type == Line::Type::Section) {
       if (inSection) break;
-      if (!insertAt && EqualsIgnoringCase(lines_[i].section, section)) {
+      if (!insertAt && EqualsIgnoringAsciiCase(lines_[i].section, section)) {
         inSection = true;
         insertAt = i + 1;
       }

@@ -1,5 +1,6 @@
 #include "tools/dump_session.h"
 
+#include "docs/cache_loader.h"
 #include "docs/code_page_list.h"
 #include "docs/load_document.h"
 #include "docs/row_formatters.h"
@@ -25,8 +26,6 @@ std::string AllRecordsBlock(const RowFormatter& formatter, const ListDocument& d
   return BuildClipboardBlock(forms);
 }
 
-const char* FormatNameOf(DocKind kind) { return kind == DocKind::Co ? kCookieFormatName : kRecordFormatName; }
-
 }  // namespace
 
 std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesystem::path& path,
@@ -36,7 +35,7 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   LoadResult load = LoadDocument(kind, path, PathText(path.filename()), settings, progress);
   messages.insert(messages.end(), load.messages.begin(), load.messages.end());
   if (!load.document) {
-    if (kind == DocKind::Ca && load.result == 2)
+    if (kind == DocKind::Ca && load.result == kCacheNoCachedFiles)
       messages.push_back(FormatMessage(text::kNoCachedFiles, PathText(std::filesystem::absolute(path).parent_path())));
     return nullptr;
   }
@@ -102,7 +101,7 @@ Messages DumpSession::DeleteSelected() {
 
 Messages DumpSession::PasteAllOf(const DumpSession& source) {
   // Only the kind's own clipboard format reaches a window.
-  if (FormatNameOf(source.Kind()) != FormatNameOf(Kind())) return {};
+  if (ClipboardFormatNameOf(source.Kind()) != ClipboardFormatNameOf(Kind())) return {};
   const std::string block = AllRecordsBlock(*source.formatter_, source.document_);
   NoProgress progress;
   return PasteRecords(document_, ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()), order_,

@@ -136,6 +136,8 @@ TEST_F(CookieFormatterTest, NothingAndEmptyAnswers) {
   EXPECT_EQ(formatter.RecordLength(image, end), 0u);
   EXPECT_EQ(formatter.NumericKey(image, end, 1), 0u);
   EXPECT_EQ(formatter.ClipboardForm(image, end), "");
+  // An offset past the image is no record, not a read beyond it.
+  EXPECT_EQ(formatter.ClipboardForm(image, static_cast<uint32_t>(image.size() + 1)), std::nullopt);
   EXPECT_EQ(formatter.Comparison(image, end)->location, "");
   EXPECT_EQ(formatter.Comparison(image, end)->name, "");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMimeData>
 
 #include "edit/clipboard_block.h"
 #include "gui/gui_test_app.h"
@@ -19,6 +20,9 @@ TEST(QtClipboardTest, RecordsTravelUnderTheirFormatBesideTheDecodedText) {
 
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("訪問日  x\r\n"));
   EXPECT_TRUE(clipboard.HasFormat(kRecordFormatName));
+  // The registered-format name, which other programs and instances look for.
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(
+      QStringLiteral("application/x-qt-windows-mime;value=\"CF_KMXVLCAGH\"")));
   EXPECT_FALSE(clipboard.HasFormat(kCookieFormatName));
   EXPECT_EQ(clipboard.Records(kRecordFormatName), block);
   EXPECT_EQ(clipboard.Records(kCookieFormatName), std::nullopt);
