@@ -134,6 +134,8 @@ std::string IniFile::GetString(std::string_view section, std::string_view key, s
 }
 
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  // A line end would start another line: a crafted file name could set other keys.
+  if (value.find_first_of("\r\n") != std::string_view::npos) return;
   Line line = ParseLine(std::string(key) + "=" + std::string(value));
   line.value = std::string(value);  // stored as given, quotes and all
   if (const std::optional<size_t> index = FindKey(section, key)) {

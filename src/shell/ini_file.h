@@ -24,6 +24,7 @@ class IniFile {
   std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
                         size_t bufferSize) const;
 
+  // A value holding a line end cannot be written: the key keeps its value.
   void Set(std::string_view section, std::string_view key, std::string_view value);
   void SetInt(std::string_view section, std::string_view key, long value);
 

@@ -49,6 +49,13 @@ TEST(IniFileTest, SetUpdatesInPlaceAppendsToItsSectionAndKeepsEverythingElse) {
             "\r\n[Fresh]\r\nD=4\r\n");
 }
 
+TEST(IniFileTest, AValueWithALineEndCannotAddKeys) {
+  IniFile ini = IniFile::Parse("[KEMX]\r\nVLFile=old\r\n");
+  ini.Set("KEMX", "VLFile", "x\nCASPath=/elsewhere");
+  ini.Set("KEMX", "GHFile", "y\rz");
+  EXPECT_EQ(ini.Serialize(), "[KEMX]\r\nVLFile=old\r\n");
+}
+
 TEST(IniFileTest, KeepsTheLineEndsOfTheFile) {
   IniFile ini = IniFile::Parse("[S]\nA=1");
   ini.Set("S", "B", "2");
