@@ -17,25 +17,58 @@ struct PastedPage {
   uint32_t time = 0;
   size_t size = 0;  // T + N + 8
 };
-std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block, size_t position);
+
+// Inline: a large paste reads it for every record.
+inline std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block, size_t position) {
+  const ByteSpan data = block.data;
+  const std::optional<uint16_t> titleLength = ReadU16Be(data, position);
+  if (!titleLength) return std::nullopt;
+  const std::optional<uint16_t> urlLength = ReadU16Be(data, position + 2 + *titleLength);
+  if (!urlLength || *titleLength > 4096 || *urlLength > 4096) return std::nullopt;
+  const size_t size = size_t{*titleLength} + *urlLength + 8;
+  if (!InBounds(data, position, size)) return std::nullopt;
+  PastedPage page;
+  page.title = data.subspan(position + 2, *titleLength);
+  page.url = data.subspan(position + 4 + *titleLength, *urlLength);
+  page.time = *ReadU32Le(data, position + 4 + *titleLength + *urlLength);
+  page.size = size;
+  return page;
+}
+
+// The records of the block in order, until one fails its checks, the block's
+// count is reached or fewer than 8 bytes remain.
+class PastedPages {
+ public:
+  explicit PastedPages(const ClipboardBlockView& block) : block_(block) {}
+
+  std::optional<PastedPage> Next() {
+    if (read_ >= block_.recordCount || block_.data.size() - position_ < 8) return std::nullopt;
+    std::optional<PastedPage> page = ReadPastedPage(block_, position_);
+    if (!page) {
+      read_ = block_.recordCount;
+      return std::nullopt;
+    }
+    position_ += page->size;
+    ++read_;
+    return page;
+  }
+
+ private:
+  const ClipboardBlockView& block_;
+  size_t position_ = 8;
+  uint32_t read_ = 0;
+};
+
+// Calls `merge` for each record of the block until it returns false or the
+// records end.
+template <typename Merge>
+void ForEachPastedPage(const ClipboardBlockView& block, Merge merge) {
+  PastedPages pages(block);
+  while (const std::optional<PastedPage> page = pages.Next())
+    if (!merge(*page)) return;
+}
 
 // Appends bytes at the end of the document's data as a new selected record.
 void AppendRecord(ListDocument& document, ByteSpan bytes);
-
-}  // namespace kemx
-
-namespace kemx {
-
-// Calls `merge` for each record of the block until it returns false, a record
-// fails its checks, the block's count is reached or fewer than 8 bytes remain.
-template <typename Merge>
-void ForEachPastedPage(const ClipboardBlockView& block, Merge merge) {
-  size_t position = 8;
-  for (uint32_t n = 0; n < block.recordCount && block.data.size() - position >= 8; ++n) {
-    const std::optional<PastedPage> page = ReadPastedPage(block, position);
-    if (!page || !merge(*page)) return;
-    position += page->size;
-  }
-}
 
 }  // namespace kemx

@@ -8,22 +8,6 @@
 
 namespace kemx {
 
-std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block, size_t position) {
-  const ByteSpan data = block.data;
-  const std::optional<uint16_t> titleLength = ReadU16Be(data, position);
-  if (!titleLength) return std::nullopt;
-  const std::optional<uint16_t> urlLength = ReadU16Be(data, position + 2 + *titleLength);
-  if (!urlLength || *titleLength > 4096 || *urlLength > 4096) return std::nullopt;
-  const size_t size = size_t{*titleLength} + *urlLength + 8;
-  if (!InBounds(data, position, size)) return std::nullopt;
-  PastedPage page;
-  page.title = data.subspan(position + 2, *titleLength);
-  page.url = data.subspan(position + 4 + *titleLength, *urlLength);
-  page.time = *ReadU32Le(data, position + 4 + *titleLength + *urlLength);
-  page.size = size;
-  return page;
-}
-
 void AppendRecord(ListDocument& document, ByteSpan bytes) {
   const uint32_t end = document.index[document.recordCount] & OffsetMask;
   const uint32_t newEnd = end + static_cast<uint32_t>(bytes.size());

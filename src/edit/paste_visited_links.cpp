@@ -10,123 +10,208 @@ namespace {
 
 // How many look-ups ahead the table's slots are fetched.
 constexpr size_t kPrefetchDistance = 16;
+constexpr uint32_t kNoRow = UINT32_MAX;
 
-struct VisitedUrl {
-  size_t urlOffset = 0;
-  size_t timeOffset = 0;  // of the 4 time bytes
-};
-
-std::optional<VisitedUrl> LocateUrl(ByteSpan image, uint32_t record) {
-  const std::optional<uint16_t> length = ReadU16Be(image, record + 4);
-  if (!length || !InBounds(image, record + 9 + size_t{*length}, 4)) return std::nullopt;
-  return VisitedUrl{record + 6u, record + 9u + *length};
-}
-
-ByteSpan UrlOf(ByteSpan image, const VisitedUrl& at) {
-  return image.subspan(at.urlOffset, at.timeOffset - 3 - at.urlOffset);
-}
-
-// A pasted record that passed its checks, by its place in the clipboard block.
-struct PastedUrl {
-  uint32_t offset = 0;  // of the URL bytes
+// A distinct pasted URL, by its first place in the clipboard block, and the
+// row it goes to: the first held row with that URL, else the record the
+// paste appends for it.
+struct PastedKey {
+  uint32_t offset = 0;
   uint32_t length = 0;
-  uint32_t time = 0;
-  uint32_t hash = 0;
+  uint32_t row = kNoRow;
+  uint32_t timeOffset = 0;  // of the row's 4 time bytes
 };
 
-// Appends a new selected record of a URL and its time, as the browser writes it.
-void AppendVisitedLink(ListDocument& document, ByteSpan url, uint32_t time) {
-  const uint32_t end = document.index[document.recordCount] & OffsetMask;
-  const uint32_t newEnd = end + static_cast<uint32_t>(url.size()) + 13;
-  document.image.resize(size_t{newEnd} + 2);
-  uint8_t* at = document.image.data() + end;
-  const auto u16 = [&](size_t value) {
-    *at++ = static_cast<uint8_t>(value >> 8);
-    *at++ = static_cast<uint8_t>(value);
-  };
-  *at++ = 0x02;
-  u16(url.size() + 10);
-  *at++ = 0x03;
-  u16(url.size());
-  at = std::copy(url.begin(), url.end(), at);
-  *at++ = 0x04;
-  u16(4);
-  for (int shift : {24, 16, 8, 0}) *at++ = static_cast<uint8_t>(time >> shift);
-  at[0] = 0;
-  at[1] = 0;
-  document.index[document.recordCount] = end | SelectedBit;
-  document.index.push_back(newEnd);
-  ++document.recordCount;
-  document.size = newEnd;
+// A pasted record that passed its checks.
+struct PastedVisit {
+  uint32_t key = 0;
+  uint32_t time = 0;
+};
+
+// A URL some records ahead of its look-up. Filled and read field by field
+// in place: copying it whole would stall on the stores just made.
+struct UrlAhead {
+  uint32_t offset = 0;
+  uint32_t length = 0;
+  uint32_t hash = 0;
+  uint32_t time = 0;        // pasted records: the pasted time
+  uint32_t timeOffset = 0;  // held records: of the 4 time bytes
+  bool found = false;
+};
+
+void LocateHeldUrl(ByteSpan image, uint32_t record, UrlAhead& url) {
+  url.found = false;
+  const std::optional<uint16_t> length = ReadU16Be(image, record + 4);
+  if (!length || !InBounds(image, record + 9 + size_t{*length}, 4)) return;
+  url.offset = record + 6;
+  url.length = *length;
+  url.timeOffset = record + 9 + *length;
+  url.hash = RowsByKey::Hash(image.subspan(record + 6, *length));
+  url.found = true;
 }
+
+void WriteU16Be(uint8_t*& at, size_t value) {
+  *at++ = static_cast<uint8_t>(value >> 8);
+  *at++ = static_cast<uint8_t>(value);
+}
+
+void WriteU32Be(uint8_t* at, uint32_t value) {
+  for (int shift : {24, 16, 8, 0}) *at++ = static_cast<uint8_t>(value >> shift);
+}
+
+class VisitedLinksMerge {
+ public:
+  VisitedLinksMerge(ListDocument& document, const ClipboardBlockView& block)
+      : document_(document),
+        block_(block),
+        // A record takes at least 8 bytes of the block: that bounds the count.
+        keyOfUrl_(std::min<size_t>(block.recordCount, block.data.size() / 8)) {}
+
+  bool Run() {
+    ReadPastedUrls();
+    if (visits_.empty()) return false;
+    FindHeldRows();
+    return Apply();
+  }
+
+ private:
+  ByteSpan UrlOfKey(uint32_t key) const { return block_.data.subspan(keys_[key].offset, keys_[key].length); }
+
+  // The distinct URLs of the block, each hashed some records ahead of its
+  // look-up so that the look-up finds its slot fetched.
+  void ReadPastedUrls() {
+    const size_t bound = std::min<size_t>(block_.recordCount, block_.data.size() / 8);
+    visits_.reserve(bound);
+    keys_.reserve(bound);
+    const auto urlOfKey = [this](uint32_t key) { return UrlOfKey(key); };
+    PastedPages pages(block_);
+    const auto readInto = [&](UrlAhead& url) {
+      const std::optional<PastedPage> page = pages.Next();
+      if (!page) return false;
+      url.offset = static_cast<uint32_t>(page->url.data() - block_.data.data());
+      url.length = static_cast<uint32_t>(page->url.size());
+      url.hash = RowsByKey::Hash(page->url);
+      url.time = page->time;
+      keyOfUrl_.Prefetch(url.hash);
+      return true;
+    };
+    std::array<UrlAhead, kPrefetchDistance> ahead;
+    size_t read = 0;
+    while (read < kPrefetchDistance && readInto(ahead[read])) ++read;
+    for (size_t n = 0; n < read; ++n) {
+      UrlAhead& url = ahead[n % kPrefetchDistance];
+      const auto newKey = static_cast<uint32_t>(keys_.size());
+      uint32_t key = keyOfUrl_.RowOfOrAdd(block_.data.subspan(url.offset, url.length), url.hash, newKey, urlOfKey);
+      if (key == RowsByKey::kNotFound) {
+        keys_.push_back({url.offset, url.length});
+        key = newKey;
+      }
+      visits_.push_back({key, url.time});
+      if (read == n + kPrefetchDistance && readInto(url)) ++read;
+    }
+  }
+
+  // Gives each distinct URL the first row in row order that holds it; the
+  // scan stops once every URL has one. Rows without a URL field are left out.
+  void FindHeldRows() {
+    const ByteSpan image = document_.Image();
+    const RecordIndex& index = document_.index;
+    const auto urlOfKey = [this](uint32_t key) { return UrlOfKey(key); };
+    const uint32_t rows = document_.recordCount;
+    std::array<UrlAhead, kPrefetchDistance> ahead;
+    for (uint32_t row = 0; row < std::min<uint32_t>(rows, kPrefetchDistance); ++row)
+      LocateHeldUrl(image, index[row] & OffsetMask, ahead[row]);
+    size_t unresolved = keys_.size();
+    for (uint32_t row = 0; row < rows && unresolved > 0; ++row) {
+      UrlAhead& held = ahead[row % kPrefetchDistance];
+      if (held.found) {
+        const uint32_t key = keyOfUrl_.RowOf(image.subspan(held.offset, held.length), held.hash, urlOfKey);
+        if (key != RowsByKey::kNotFound && keys_[key].row == kNoRow) {
+          keys_[key].row = row;
+          keys_[key].timeOffset = held.timeOffset;
+          --unresolved;
+        }
+      }
+      if (row + kPrefetchDistance < rows) {
+        LocateHeldUrl(image, index[row + kPrefetchDistance] & OffsetMask, held);
+        if (held.found) keyOfUrl_.Prefetch(held.hash);
+      }
+    }
+  }
+
+  // The image and index grow once, to their final sizes; the new records are
+  // written straight into place, in the order of their first paste.
+  bool Apply() {
+    size_t addedBytes = 0;
+    uint32_t added = 0;
+    for (const PastedKey& key : keys_) {
+      if (key.row != kNoRow) continue;
+      addedBytes += key.length + 13;
+      ++added;
+    }
+    std::vector<uint8_t>& image = document_.image;
+    uint32_t end = document_.index[document_.recordCount] & OffsetMask;
+    if (added > 0) {
+      // Never shorter: the held time bytes must stay within the image.
+      const size_t size = std::max(image.size(), end + addedBytes + 2);
+      image.reserve(size);
+      image.resize(size);
+      image[end + addedBytes] = 0;
+      image[end + addedBytes + 1] = 0;
+      document_.index.reserve(document_.index.size() + added);
+    }
+    bool changed = false;
+    for (const PastedVisit& visit : visits_) {
+      PastedKey& key = keys_[visit.key];
+      if (key.row == kNoRow) {
+        key.row = document_.recordCount;
+        key.timeOffset = end + 9 + key.length;
+        end = AppendVisitedLink(end, UrlOfKey(visit.key), visit.time);
+        changed = true;
+        continue;
+      }
+      // The time bytes were found within the image, which has only grown since.
+      const auto held = static_cast<int32_t>(*ReadU32Be(document_.Image(), key.timeOffset));
+      if (static_cast<int32_t>(visit.time) > held) {
+        WriteU32Be(image.data() + key.timeOffset, visit.time);
+        document_.index[key.row] |= SelectedBit;
+        changed = true;
+      }
+    }
+    return changed;
+  }
+
+  // A new selected record of a URL and its time, as the browser writes it, at
+  // the end of the data; returns the new end.
+  uint32_t AppendVisitedLink(uint32_t end, ByteSpan url, uint32_t time) {
+    uint8_t* at = document_.image.data() + end;
+    *at++ = 0x02;
+    WriteU16Be(at, url.size() + 10);
+    *at++ = 0x03;
+    WriteU16Be(at, url.size());
+    at = std::copy(url.begin(), url.end(), at);
+    *at++ = 0x04;
+    WriteU16Be(at, 4);
+    WriteU32Be(at, time);
+    const uint32_t newEnd = end + static_cast<uint32_t>(url.size()) + 13;
+    document_.index[document_.recordCount] = end | SelectedBit;
+    document_.index.push_back(newEnd);
+    ++document_.recordCount;
+    document_.size = newEnd;
+    return newEnd;
+  }
+
+  ListDocument& document_;
+  const ClipboardBlockView& block_;
+  RowsByKey keyOfUrl_;
+  std::vector<PastedKey> keys_;
+  std::vector<PastedVisit> visits_;
+};
 
 }  // namespace
 
 bool MergeVisitedLinks(ListDocument& document, const ClipboardBlockView& block) {
-  // The hashes of the pasted URLs come first, and each held URL is hashed some
-  // rows ahead, so that every look-up can fetch its memory early.
-  std::vector<PastedUrl> pasted;
-  size_t room = 2;  // for every record the paste may add
-  ForEachPastedPage(block, [&](const PastedPage& page) {
-    pasted.push_back({static_cast<uint32_t>(page.url.data() - block.data.data()),
-                      static_cast<uint32_t>(page.url.size()), page.time, RowsByKey::Hash(page.url)});
-    room += page.url.size() + 13;
-    return true;
-  });
-
-  // One look-up table instead of a search per pasted record; the first record
-  // of a URL in row order is the one that counts. Rows without a URL field
-  // are left out.
-  const auto urlOfRow = [&](uint32_t row) {
-    return UrlOf(document.Image(), *LocateUrl(document.Image(), document.index[row] & OffsetMask));
-  };
-  const auto heldHash = [&](uint32_t row) -> std::optional<uint32_t> {
-    const std::optional<VisitedUrl> at = LocateUrl(document.Image(), document.index[row] & OffsetMask);
-    if (!at) return std::nullopt;
-    return RowsByKey::Hash(UrlOf(document.Image(), *at));
-  };
-  RowsByKey rowOfUrl(document.recordCount + pasted.size());
-  std::array<std::optional<uint32_t>, kPrefetchDistance> ahead{};
-  for (uint32_t row = 0; row < std::min<uint32_t>(document.recordCount, kPrefetchDistance); ++row)
-    ahead[row] = heldHash(row);
-  for (uint32_t row = 0; row < document.recordCount; ++row) {
-    const std::optional<uint32_t> hash = ahead[row % kPrefetchDistance];
-    if (row + kPrefetchDistance < document.recordCount) {
-      ahead[row % kPrefetchDistance] = heldHash(row + kPrefetchDistance);
-      if (ahead[row % kPrefetchDistance]) rowOfUrl.Prefetch(*ahead[row % kPrefetchDistance]);
-    }
-    if (hash && !rowOfUrl.Find(urlOfRow(row), *hash, urlOfRow)) rowOfUrl.Add(*hash, row);
-  }
-
-  bool changed = false;
-  for (size_t n = 0; n < pasted.size(); ++n) {
-    if (n + kPrefetchDistance < pasted.size()) rowOfUrl.Prefetch(pasted[n + kPrefetchDistance].hash);
-    const PastedUrl& page = pasted[n];
-    const ByteSpan url = block.data.subspan(page.offset, page.length);
-    if (const std::optional<uint32_t> row = rowOfUrl.Find(url, page.hash, urlOfRow)) {
-      const VisitedUrl at = *LocateUrl(document.Image(), document.index[*row] & OffsetMask);
-      const auto held = static_cast<int32_t>(*ReadU32Be(document.Image(), at.timeOffset));
-      if (static_cast<int32_t>(page.time) > held) {
-        uint8_t* time = document.image.data() + at.timeOffset;
-        time[0] = page.time >> 24;
-        time[1] = (page.time >> 16) & 0xFF;
-        time[2] = (page.time >> 8) & 0xFF;
-        time[3] = page.time & 0xFF;
-        document.index[*row] |= SelectedBit;
-        changed = true;
-      }
-      continue;
-    }
-    if (document.image.capacity() < document.image.size() + page.length + 15) {
-      // Room for all that may follow at once: the image is copied at most once.
-      document.image.reserve(document.image.size() + room);
-      document.index.reserve(document.index.size() + pasted.size() - n);
-    }
-    rowOfUrl.Add(page.hash, document.recordCount);
-    AppendVisitedLink(document, url, page.time);
-    changed = true;
-  }
-  return changed;
+  return VisitedLinksMerge(document, block).Run();
 }
 
 }  // namespace kemx
