@@ -127,8 +127,10 @@ bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block)
     }
     std::string record(page.title.empty() ? url.substr(0, 70) : Text(page.title));
     record.append("\n").append(url).append("\n").append(time, timeLength).append("\n");
-    finder.Add(std::string(url), document.recordCount);
-    AppendRecord(document, ByteSpan(reinterpret_cast<const uint8_t*>(record.data()), record.size()));
+    const uint32_t row = document.recordCount;
+    if (!AppendRecord(document, ByteSpan(reinterpret_cast<const uint8_t*>(record.data()), record.size())))
+      return false;  // the merge ends: the data would outgrow the index's offsets
+    finder.Add(std::string(url), row);
     changed = true;
     return true;
   });

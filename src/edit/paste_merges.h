@@ -68,7 +68,8 @@ void ForEachPastedPage(const ClipboardBlockView& block, Merge merge) {
     if (!merge(*page)) return;
 }
 
-// Appends bytes at the end of the document's data as a new selected record.
-void AppendRecord(ListDocument& document, ByteSpan bytes);
+// Appends bytes at the end of the document's data as a new selected record;
+// false, and nothing appended, when the data would outgrow the index's offsets.
+bool AppendRecord(ListDocument& document, ByteSpan bytes);
 
 }  // namespace kemx

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "docs/loaded_document.h"
 #include "edit/paste_merges.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
 
-void AppendRecord(ListDocument& document, ByteSpan bytes) {
+bool AppendRecord(ListDocument& document, ByteSpan bytes) {
   const uint32_t end = document.index[document.recordCount] & OffsetMask;
+  // Offsets must fit the index's 28 bits.
+  if (size_t{end} + bytes.size() + 2 > kMaxImageSize) return false;
   const uint32_t newEnd = end + static_cast<uint32_t>(bytes.size());
   document.image.resize(size_t{newEnd} + 2);
   std::copy(bytes.begin(), bytes.end(), document.image.begin() + end);
@@ -19,6 +22,7 @@ void AppendRecord(ListDocument& document, ByteSpan bytes) {
   document.index.push_back(newEnd);
   ++document.recordCount;
   document.size = newEnd;
+  return true;
 }
 
 PasteResult PasteRecords(ListDocument& document, ByteSpan clipboardBlock, const EditOrder& order,

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "docs/loaded_document.h"
 #include "edit/paste_merges.h"
 #include "edit/rows_by_key.h"
 
@@ -164,6 +165,8 @@ class VisitedLinksMerge {
     for (const PastedVisit& visit : visits_) {
       PastedKey& key = keys_[visit.key];
       if (key.row == kNoRow) {
+        // Offsets must fit the index's 28 bits: a paste that would pass them ends here.
+        if (end + key.length + 13 + 2 > kMaxImageSize) break;
         key.row = document_.recordCount;
         key.timeOffset = end + 9 + key.length;
         end = AppendVisitedLink(end, UrlOfKey(visit.key), visit.time);
