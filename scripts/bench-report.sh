@@ -41,16 +41,17 @@ PAIRS = {
     "BM_ListViewPaintOneScreen/1000000": ("BM_ListViewPaintOneScreen/1000", 2.0),
     "BM_GlobalHistoryPaintOneScreen/500000": ("BM_GlobalHistoryPaintOneScreen/5000", 2.0),
     # Editing: pasting against loading and indexing the result from its file,
-    # deleting against loading the document, saving against cp of the result
-    # (on a disk, argument 0, the save also flushes the file to the disk; on
-    # /dev/shm, argument 1, flushing costs nothing).
+    # deleting against loading the document, saving against cp of the result.
+    # A save flushes its file to the disk before it replaces the old one, so on
+    # a disk (argument 0) it is set against cp followed by the same flush; on
+    # /dev/shm (argument 1) flushing costs nothing and plain cp is the yardstick.
     "BM_EditPasteVisitedLinks": ("BM_EditPasteVisitedLinksLoadFileReference", 3.0),
     "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadFileReference", None),
     "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
     "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", 1.0),
-    "BM_EditSaveGlobalHistory/0": ("BM_EditSaveGlobalHistoryCopyReference/0", 2.0),
+    "BM_EditSaveGlobalHistory/0": ("BM_EditSaveGlobalHistoryCopyFsyncReference/0", 2.0),
     "BM_EditSaveGlobalHistory/1": ("BM_EditSaveGlobalHistoryCopyReference/1", 2.0),
-    "BM_EditSaveVisitedLinks/0": ("BM_EditSaveVisitedLinksCopyReference/0", 2.0),
+    "BM_EditSaveVisitedLinks/0": ("BM_EditSaveVisitedLinksCopyFsyncReference/0", 2.0),
     "BM_EditSaveVisitedLinks/1": ("BM_EditSaveVisitedLinksCopyReference/1", 2.0),
 }
 NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}

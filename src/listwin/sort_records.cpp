@@ -91,6 +91,12 @@ int SortByNumber(RecordIndex& index, uint32_t n, ByteSpan image, int column, boo
     return true;
   });
   if (stop) return *stop;
+  // A stable sort leaves keys already in order where they are: saving a
+  // history that is in date order need not sort it again.
+  const auto outOfOrder = [descending](const NumberKey& a, const NumberKey& b) {
+    return descending ? b.value > a.value : b.value < a.value;
+  };
+  if (std::adjacent_find(keys.begin(), keys.end(), outOfOrder) == keys.end()) return kSortDone;
   std::vector<NumberKey> scratch;
   StableRadixSort(std::span(keys), scratch, descending);
   Permute(index, keys);

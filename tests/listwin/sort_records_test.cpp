@@ -110,6 +110,29 @@ TEST(SortRecords, EqualKeysKeepTheirOrderInBothDirections) {
   }
 }
 
+// Rows already in order stay as they are; one pair out of order at either
+// end still sorts, in both directions.
+TEST(SortRecords, RowsInOrderOrNearlySo) {
+  struct Case {
+    const char* name;
+    std::vector<FakeRecord> records;
+    SortKey key;
+    Texts_ expected;
+  } cases[] = {
+      {"ascending, in order with ties", {{1, "a"}, {2, "b"}, {2, "c"}, {3, "d"}}, kByNumber, {"a", "b", "c", "d"}},
+      {"ascending, last pair swapped", {{1, "a"}, {2, "b"}, {4, "c"}, {3, "d"}}, kByNumber, {"a", "b", "d", "c"}},
+      {"descending, in order with ties", {{3, "a"}, {2, "b"}, {2, "c"}, {1, "d"}}, kByNumber | kDescendingBit,
+       {"a", "b", "c", "d"}},
+      {"descending, first pair swapped", {{2, "a"}, {3, "b"}, {1, "c"}, {1, "d"}}, kByNumber | kDescendingBit,
+       {"b", "a", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    FakeDocument doc = BuildDocument(c.records);
+    EXPECT_EQ(Sort(doc, c.key), kSortDone) << c.name;
+    EXPECT_EQ(Texts(doc), c.expected) << c.name;
+  }
+}
+
 TEST(SortRecords, TextComparesUnsignedBytesAndStopsAtAZero) {
   // 0x82 sorts after ASCII; a shared eight-byte start must not hide the rest;
   // bytes after a zero do not count, so "x\0b" and "x\0a" are equal and stay in order.
