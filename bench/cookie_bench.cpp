@@ -123,4 +123,19 @@ void BM_CookieFileConvert(benchmark::State& state) {
 }
 BENCHMARK(BM_CookieFileConvert)->Unit(benchmark::kMillisecond);
 
+// Writing the converted image once, as a copy into fresh memory: a floor
+// under any conversion, since the image is larger than the file (every record
+// repeats the headers that enclose it).
+void BM_CookieFileWriteImageReference(benchmark::State& state) {
+  const kemx::LoadResult loaded = kemx::ConvertCookies(Fixture().Bytes(), "COOKIES4.DAT", kemx::NormalizedTimeZone{});
+  const std::vector<uint8_t>& image = loaded.document->image;
+  for (auto _ : state) {
+    std::vector<uint8_t> copy(image.begin(), image.end());
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.counters["image_bytes"] = static_cast<double>(image.size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(image.size()));
+}
+BENCHMARK(BM_CookieFileWriteImageReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace

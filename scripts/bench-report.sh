@@ -34,6 +34,7 @@ PAIRS = {
     "BM_GlobalHistoryLoadAndIndex": ("BM_GlobalHistoryWcReference", 4.0),
     "BM_GlobalHistoryLoadIndexOrder": ("BM_GlobalHistoryWcReference", None),
     "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 3.0),
+    "BM_CookieFileConvert": ("BM_CookieFileWriteImageReference", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
     "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
