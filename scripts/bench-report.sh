@@ -46,10 +46,15 @@ PAIRS = {
     # A save flushes its file to the disk before it replaces the old one, so on
     # a disk (argument 0) it is set against cp followed by the same flush; on
     # /dev/shm (argument 1) flushing costs nothing and plain cp is the yardstick.
-    "BM_EditPasteVisitedLinks": ("BM_EditPasteVisitedLinksLoadFileReference", 3.0),
+    # The figures asked are for pasting 100,000 new records (argument 100) and
+    # for deleting in file order (argument 0); half of them new, and a window
+    # sorted by title (whose re-sort is a sort's cost), are reported beside them.
+    "BM_EditPasteVisitedLinks/100": ("BM_EditPasteVisitedLinksLoadFileReference/100", 3.0),
+    "BM_EditPasteVisitedLinks": ("BM_EditPasteVisitedLinksLoadFileReference", None),
     "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadFileReference", None),
     "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
-    "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", 1.0),
+    "BM_EditDeleteEveryOtherHistory/0": ("BM_EditDeleteLoadFileReference", 1.0),
+    "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", None),
     "BM_EditSaveGlobalHistory/0": ("BM_EditSaveGlobalHistoryCopyFsyncReference/0", 2.0),
     "BM_EditSaveGlobalHistory/1": ("BM_EditSaveGlobalHistoryCopyReference/1", 2.0),
     "BM_EditSaveVisitedLinks/0": ("BM_EditSaveVisitedLinksCopyFsyncReference/0", 2.0),
