@@ -185,7 +185,8 @@ NETSCAPE_LINES = [
 def main():
     root = Path(__file__).resolve().parent.parent / "examples" / "profile"
     root.mkdir(parents=True, exist_ok=True)
-    data = COOKIE_FILE_HEADER + b"".join(domain.encode() for domain in build_tree())
+    # The browser ends the file with one more 0x84 after its last domain.
+    data = COOKIE_FILE_HEADER + b"".join(domain.encode() for domain in build_tree()) + bytes([END_DOMAIN])
     (root / "COOKIES4.DAT").write_bytes(data)
     lines = ["# Netscape HTTP Cookie File", "# http://www.netscape.com/newsref/std/cookie_spec.html",
              "# This is a generated file!  Do not edit.", ""]
