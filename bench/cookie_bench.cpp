@@ -123,7 +123,7 @@ void BM_CookieFileConvert(benchmark::State& state) {
 }
 BENCHMARK(BM_CookieFileConvert)->Unit(benchmark::kMillisecond);
 
-// Writing the converted image once, as a copy into fresh memory: a floor
+// Writing the converted image once, as a copy into a new vector: a floor
 // under any conversion, since the image is larger than the file (every record
 // repeats the headers that enclose it).
 void BM_CookieFileWriteImageReference(benchmark::State& state) {
