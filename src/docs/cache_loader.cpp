@@ -33,7 +33,7 @@ LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_vi
   if (!file) return Failure(text::kCannotOpen, fileTitle);
   const std::optional<uint64_t> size = FileSizeOf(file.get());
   if (!size || *size < kMinIndexSize) return Failure(text::kReadError, fileTitle);
-  if (*size > kMaxImageSize) return Failure(text::kOutOfMemory, fileTitle);
+  if (*size > kMaxImageSize) return Failure(text::kTooLarge, fileTitle);
   std::vector<uint8_t> index(static_cast<size_t>(*size));
   index.resize(std::fread(index.data(), 1, index.size(), file.get()));
   if (index.size() < kMinIndexSize || !HasFileHeader(index, kVisitedLinksHeader))

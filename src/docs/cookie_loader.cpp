@@ -58,7 +58,7 @@ LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileT
   const std::optional<uint64_t> size = FileSizeOf(file.get());
   if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
   if (*size < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
-  if (*size > kMaxImageSize) return Failure(FormatMessage(text::kOutOfMemory, fileTitle));
+  if (*size > kMaxImageSize) return Failure(FormatMessage(text::kTooLarge, fileTitle));
   // Not zero-filled: only the bytes read are looked at.
   const std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(*size)]);
   const size_t read = std::fread(bytes.get(), 1, static_cast<size_t>(*size), file.get());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "shell/ascii_case.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
@@ -96,11 +97,9 @@ std::optional<std::string_view> ConfirmedFileType(std::string_view type, ByteSpa
 }
 
 std::optional<size_t> ReadFileHead(const std::filesystem::path& path, std::span<uint8_t> buffer) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const OpenFile file = OpenForReading(path);
   if (!file) return std::nullopt;
-  const size_t read = std::fread(buffer.data(), 1, buffer.size(), file);
-  std::fclose(file);
-  return read;
+  return std::fread(buffer.data(), 1, buffer.size(), file.get());
 }
 
 }  // namespace kemx

@@ -63,10 +63,10 @@ LoadResult Failure(std::string message) {
 }
 
 // The size checks that come before anything is allocated.
-std::optional<std::string> SizeFailure(uint64_t size, std::string_view pathText) {
+std::optional<std::string> SizeFailure(uint64_t size, std::string_view fileTitle, std::string_view pathText) {
   if (size < kMinVisitedOrHistorySize) return FormatMessage(text::kNoLines, pathText);
   // Offsets into the image keep 28 bits; the flag bits of the index sit above them.
-  if (size > kMaxImageSize) return FormatMessage(text::kOutOfMemory, "");
+  if (size > kMaxImageSize) return FormatMessage(text::kTooLarge, fileTitle);
   return std::nullopt;
 }
 
@@ -106,7 +106,7 @@ std::string ReadErrorMessage(std::string_view fileTitle, uint32_t offset) {
 
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime) {
-  if (std::optional<std::string> failure = SizeFailure(bytes.size(), pathText)) return Failure(std::move(*failure));
+  if (std::optional<std::string> failure = SizeFailure(bytes.size(), fileTitle, pathText)) return Failure(std::move(*failure));
   const RecordCheckOutcome outcome = isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
   return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
 }
@@ -118,7 +118,7 @@ LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobal
   if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
   const std::optional<uint64_t> size = FileSizeOf(file.get());
   if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  if (std::optional<std::string> failure = SizeFailure(*size, pathText)) return Failure(std::move(*failure));
+  if (std::optional<std::string> failure = SizeFailure(*size, fileTitle, pathText)) return Failure(std::move(*failure));
 
   std::vector<uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(*size) + 1);  // room for the terminating zero

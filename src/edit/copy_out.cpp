@@ -8,6 +8,7 @@
 #include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/file_helpers.h"
+#include "shell/open_file.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
@@ -95,7 +96,7 @@ CopyResult CopyOneFile(const std::filesystem::path& destination, const std::file
     result.messages.push_back(FormatMessage(text::kWriteError, destinationText));
     return result;
   }
-  std::FILE* input = std::fopen(source.c_str(), "rb");
+  const OpenFile input = OpenForReading(source);
   if (!input) {
     result.messages.push_back(FormatMessage(text::kCannotOpen, PathText(source)));
     return result;
@@ -103,18 +104,17 @@ CopyResult CopyOneFile(const std::filesystem::path& destination, const std::file
   result.bothOpened = true;
   uint8_t piece[2048];
   bool complete = true;
-  while (const size_t read = std::fread(piece, 1, sizeof piece, input)) {
+  while (const size_t read = std::fread(piece, 1, sizeof piece, input.get())) {
     if (!output->Write(ByteSpan(piece, read))) {
       result.messages.push_back(FormatMessage(text::kWriteError, destinationText));
       complete = false;
       break;
     }
   }
-  if (complete && std::ferror(input)) {
+  if (complete && std::ferror(input.get())) {
     result.messages.push_back(FormatMessage(text::kCannotOpen, PathText(source)));
     complete = false;
   }
-  std::fclose(input);
   if (complete && !output->Commit()) result.messages.push_back(FormatMessage(text::kWriteError, destinationText));
   return result;
 }

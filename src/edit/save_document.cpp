@@ -1,13 +1,14 @@
 #include "edit/save_document.h"
 
 #include <cstring>
-#include <system_error>
 #include <vector>
 
 #include "edit/cookie_writer.h"
 #include "listwin/sort_records.h"
 #include "shell/atomic_file_writer.h"
+#include "shell/link_target.h"
 #include "shell/message_texts.h"
+#include "shell/remove_regular_file.h"
 
 namespace kemx {
 namespace {
@@ -54,8 +55,12 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
                         ProgressPort& progress) {
   SaveResult result;
   if (document.recordCount == 0) {
-    std::error_code ignored;
-    std::filesystem::remove(request.target, ignored);
+    // The file a link names goes, as a save would have written it; a folder never does.
+    const std::optional<LinkTarget> file = FollowLinks(request.target);
+    if (!file || file->kind == TargetKind::Other || !RemoveRegularFile(file->path)) {
+      result.messages.push_back(FormatMessage(text::kWriteError, request.fileTitle));
+      return result;
+    }
     result.success = true;
     result.emptied = true;
     result.fileExists = false;

@@ -1,6 +1,5 @@
 #include "list_edit_commands.h"
 
-#include <system_error>
 #include <vector>
 
 #include "command_numbers.h"
@@ -15,6 +14,7 @@
 #include "listwin/list_layout.h"
 #include "shell/browser_guard.h"
 #include "shell/file_helpers.h"
+#include "shell/remove_regular_file.h"
 #include "wait_cursor.h"
 
 namespace kemx {
@@ -182,8 +182,7 @@ void ListEditCommands::DeleteCachedFile(uint32_t recordOffset) {
   if (!name) return;
   const std::optional<std::filesystem::path> path = CachedFilePath(view_.Window().filePath, *name);
   if (!path) return;
-  std::error_code ignored;  // a file missing, in use or read-only is skipped
-  std::filesystem::remove(*path, ignored);
+  RemoveRegularFile(*path);  // a file missing, in use or read-only is skipped
 }
 
 void ListEditCommands::Paste() {

@@ -7,18 +7,29 @@
 #include <cstdlib>
 #include <string>
 
+#include "shell/link_target.h"
+
 namespace kemx {
 
 std::optional<AtomicFileWriter> AtomicFileWriter::Create(const std::filesystem::path& target) {
-  std::filesystem::path temporary = target;
+  const std::optional<LinkTarget> file = FollowLinks(target);
+  // A folder, a device or a FIFO is never replaced by a regular file.
+  if (!file || file->kind == TargetKind::Other) return std::nullopt;
+  std::filesystem::path temporary = file->path;
   temporary += ".kemx-XXXXXX";
   std::string pattern = temporary.string();
   const int descriptor = mkstemp(pattern.data());
   if (descriptor < 0) return std::nullopt;
-  // The new file keeps the permissions of the one it replaces.
-  struct stat status {};
-  fchmod(descriptor, stat(target.c_str(), &status) == 0 ? status.st_mode & 07777 : 0644);
-  return AtomicFileWriter(target, pattern, descriptor);
+  if (file->kind == TargetKind::Regular) {
+    // The replaced file's owner and group where we may set them (EPERM for a
+    // file not ours: the copy becomes ours, as before). Before the mode: a
+    // change of owner clears the set-id bits.
+    (void)fchown(descriptor, file->status.st_uid, file->status.st_gid);
+    fchmod(descriptor, file->status.st_mode & 07777);
+  } else {
+    fchmod(descriptor, 0644);
+  }
+  return AtomicFileWriter(file->path, pattern, descriptor);
 }
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, std::filesystem::path temporary, int descriptor)

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a file so that the old one survives any failure: the bytes go to a
 // temporary file beside the target, which replaces the target only after a
-// complete write.
+// complete write. A symbolic link is written through to the file it names.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,7 +13,8 @@ namespace kemx {
 
 class AtomicFileWriter {
  public:
-  // Nothing when the temporary file cannot be created (missing or read-only folder).
+  // Nothing when the temporary file cannot be created (missing or read-only
+  // folder) or the target is there but not a regular file (a folder, a device).
   static std::optional<AtomicFileWriter> Create(const std::filesystem::path& target);
 
   AtomicFileWriter(AtomicFileWriter&& other) noexcept;

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <system_error>
+
 #include "shell/message_texts.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 
@@ -29,24 +32,22 @@ std::optional<FileTime> FileModificationTime(const std::filesystem::path& path) 
 
 WholeFileResult ReadWholeFile(const std::filesystem::path& path, std::string_view currentTitle) {
   WholeFileResult result;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const OpenFile file = OpenForReading(path);
   if (!file) {
     result.messages.push_back(FormatMessage(text::kCannotOpen, currentTitle));
     return result;
   }
-  const std::optional<uint64_t> size = FileSizeOf(file);
+  const std::optional<uint64_t> size = FileSizeOf(file.get());
   WholeFile whole;
   if (!size || *size >= SIZE_MAX) {
-    std::fclose(file);
     result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
     return result;
   }
   whole.bytes.assign(static_cast<size_t>(*size) + 1, 0);
-  const size_t read = std::fread(whole.bytes.data(), 1, static_cast<size_t>(*size), file);
+  const size_t read = std::fread(whole.bytes.data(), 1, static_cast<size_t>(*size), file.get());
   whole.bytes.resize(read + 1);  // a file that shrank while read keeps what was there
-  whole.modificationTime = FileModificationTime(file);
+  whole.modificationTime = FileModificationTime(file.get());
   if (!whole.modificationTime) result.messages.push_back(FormatMessage(text::kDeleted, currentTitle));
-  std::fclose(file);
   result.file = std::move(whole);
   return result;
 }
@@ -68,9 +69,11 @@ std::filesystem::path PathFromSetting(std::string_view text) {
   for (char& c : native)
     if (c == '\\') c = '/';
   if (native.rfind("./", 0) == 0) native.erase(0, 2);
-  if (native.empty()) return std::filesystem::current_path();
+  std::error_code error;  // a removed current directory leaves the path relative
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  if (native.empty()) return error ? std::filesystem::path(".") : current;
   const std::filesystem::path path = PathFromText(native);
-  return path.is_absolute() ? path : std::filesystem::current_path() / path;
+  return path.is_absolute() || error ? path : current / path;
 }
 
 }  // namespace kemx

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
+#include "shell/file_helpers.h"
 
 namespace kemx {
 namespace {
@@ -77,10 +76,10 @@ IniFile IniFile::Parse(std::string_view text) {
 }
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return IniFile{};
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return Parse(text);
+  const WholeFileResult read = ReadWholeFile(path, "");
+  if (!read.file) return IniFile{};
+  const std::vector<uint8_t>& bytes = read.file->bytes;
+  return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1));
 }
 
 std::optional<size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {

@@ -14,7 +14,7 @@ class IniFile {
  public:
   // Never fails: lines that are neither a section, a key nor a comment are kept as they are.
   static IniFile Parse(std::string_view text);
-  // A missing or unreadable file gives an empty one.
+  // A missing or unreadable file, or anything but a regular file, gives an empty one.
   static IniFile Load(const std::filesystem::path& path);
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;

@@ -4,6 +4,7 @@ namespace kemx::text {
 
 inline constexpr const char* kCannotOpen = "%s を開けません";
 inline constexpr const char* kOutOfMemory = "メモリが不足しています。";
+inline constexpr const char* kTooLarge = "%s は大きすぎるため開けません。";
 inline constexpr const char* kDeleted = "%s  は削除されています。";
 inline constexpr const char* kChanged = "%s  は変更されています。";
 inline constexpr const char* kNoLines = "%s 内に行がありません。";

@@ -11,6 +11,8 @@ struct FileCloser {
 };
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
-inline OpenFile OpenForReading(const std::filesystem::path& path) { return OpenFile(std::fopen(path.c_str(), "rb")); }
+// Opens a regular file; nothing for a folder, a FIFO, a device or a socket.
+// The open itself never blocks, whatever the path names.
+OpenFile OpenForReading(const std::filesystem::path& path);
 
 }  // namespace kemx

@@ -1,11 +1,10 @@
 #include "shell/proc_process_lister.h"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 
 #include "shell/ascii_case.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
@@ -24,9 +23,11 @@ std::string LastPathPart(std::string_view path) {
 }
 
 std::string FirstArgument(const std::filesystem::path& cmdline) {
-  std::ifstream file(cmdline, std::ios::binary);
+  const OpenFile file = OpenForReading(cmdline);
   std::string argument;
-  std::getline(file, argument, '\0');
+  if (!file) return argument;
+  for (int c = std::getc(file.get()); c != EOF && c != '\0'; c = std::getc(file.get()))
+    argument.push_back(static_cast<char>(c));
   return argument;
 }
 

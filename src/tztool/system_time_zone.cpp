@@ -1,9 +1,9 @@
 #include "tztool/system_time_zone.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
+#include "shell/open_file.h"
 #include "tztool/posix_time_zone.h"
 #include "tztool/tzif_footer.h"
 
@@ -11,7 +11,7 @@ namespace kemx {
 namespace {
 
 // Real zone files are a few kilobytes; anything far larger is not one.
-constexpr std::streamsize kMaxZoneFileSize = 1 << 20;
+constexpr size_t kMaxZoneFileSize = 1 << 20;
 
 // A zone name may not climb out of the zoneinfo folder.
 std::optional<std::filesystem::path> ZoneFilePath(std::string_view name, const std::filesystem::path& folder) {
@@ -25,13 +25,13 @@ std::optional<std::filesystem::path> ZoneFilePath(std::string_view name, const s
 }  // namespace
 
 std::optional<WindowsTimeZone> TimeZoneOfFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
+  const OpenFile file = OpenForReading(path);
   if (!file) return std::nullopt;
   std::vector<uint8_t> bytes;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + file.gcount());
-    if (static_cast<std::streamsize>(bytes.size()) > kMaxZoneFileSize) return std::nullopt;
+  uint8_t buffer[4096];
+  while (const size_t read = std::fread(buffer, 1, sizeof buffer, file.get())) {
+    bytes.insert(bytes.end(), buffer, buffer + read);
+    if (bytes.size() > kMaxZoneFileSize) return std::nullopt;
   }
   const std::optional<std::string> footer = ReadTzifFooter(bytes);
   if (!footer) return std::nullopt;

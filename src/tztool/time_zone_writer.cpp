@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <system_error>
 
 #include "shell/file_helpers.h"
 #include "shell/ini_file.h"
+#include "shell/open_file.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "tztool/time_zone_keys.h"
@@ -25,7 +25,7 @@ bool CanRewrite(const std::filesystem::path& path) {
   if (status.type() != fs::file_type::regular) return false;
   constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   if ((status.permissions() & anyWrite) == fs::perms::none) return false;
-  return std::ifstream(path, std::ios::binary).good() && access(path.c_str(), W_OK) == 0;
+  return OpenForReading(path) != nullptr && access(path.c_str(), W_OK) == 0;
 }
 
 }  // namespace
