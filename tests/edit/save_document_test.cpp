@@ -1,6 +1,9 @@
 #include "edit/save_document.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -61,16 +64,76 @@ TEST(SaveDocumentTest, AGlobalHistoryIsWrittenInTheDateOrderOfItsFile) {
                 test::HistoryRecord("c", "http://c/", "300"));
 }
 
-TEST(SaveDocumentTest, AnEmptyDocumentDeletesItsFile) {
+test::EditFixture EmptiedVisitedLinks() {
   test::EditFixture fixture = test::LoadForEdit(DocKind::VL, test::VisitedLinksFile(test::VisitedLink("http://a/", 1)));
   fixture.document.recordCount = 0;
   fixture.document.index = {12};
+  return fixture;
+}
+
+TEST(SaveDocumentTest, AnEmptyDocumentDeletesItsFile) {
+  test::EditFixture fixture = EmptiedVisitedLinks();
   test::TempDir dir;
   const auto target = dir.Write("VLINK4.DAT", "old");
   const SaveResult result = Save(fixture, target);
   EXPECT_TRUE(result.success);
   EXPECT_TRUE(result.emptied);
   EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST(SaveDocumentTest, AnEmptiedDocumentRemovesTheFileALinkNamesButNeverAFolder) {
+  test::TempDir dir;
+  const auto file = dir.Write("VLINK4.DAT", "old");
+  std::filesystem::create_symlink("VLINK4.DAT", dir.Path() / "link");
+  test::EditFixture fixture = EmptiedVisitedLinks();
+  const SaveResult throughLink = Save(fixture, dir.Path() / "link");
+  EXPECT_TRUE(throughLink.success);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link"));
+
+  const SaveResult missing = Save(fixture, dir.Path() / "VLINK4.DAT");
+  EXPECT_TRUE(missing.success);
+  EXPECT_TRUE(missing.messages.empty());
+
+  std::filesystem::create_directory(dir.Path() / "folder");
+  const SaveResult folder = Save(fixture, dir.Path() / "folder");
+  EXPECT_FALSE(folder.success);
+  EXPECT_EQ(folder.messages, Messages{"folder への書き込みエラー"});
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder"));
+}
+
+// Sets a file's immutable flag for the life of the guard; not every file
+// system, nor every user, may.
+class ImmutableFile {
+ public:
+  explicit ImmutableFile(const std::filesystem::path& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    set_ = descriptor_ >= 0 && ioctl(descriptor_, FS_IOC_GETFLAGS, &flags_) == 0 && SetFlags(flags_ | FS_IMMUTABLE_FL);
+  }
+  ~ImmutableFile() {
+    if (set_) SetFlags(flags_);
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  bool Set() const { return set_; }
+
+ private:
+  bool SetFlags(int flags) { return ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0; }
+
+  int descriptor_;
+  int flags_ = 0;
+  bool set_ = false;
+};
+
+TEST(SaveDocumentTest, AnEmptiedDocumentWhoseFileCannotBeRemovedIsAFailedSave) {
+  test::TempDir dir;
+  const auto target = dir.Write("VLINK4.DAT", "every record");
+  const ImmutableFile immutable(target);
+  if (!immutable.Set()) GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+  test::EditFixture fixture = EmptiedVisitedLinks();
+  const SaveResult result = Save(fixture, target);
+  EXPECT_FALSE(result.success);
+  EXPECT_FALSE(result.emptied);
+  EXPECT_EQ(result.messages, Messages{"VLINK4.DAT への書き込みエラー"});
+  EXPECT_EQ(test::ReadFileText(target), "every record");
 }
 
 TEST(SaveDocumentTest, AFailedSaveLeavesTheOldFileAsItWas) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/file_helpers.h"
@@ -70,6 +72,23 @@ TEST(FileHelpersTest, SettingPathsUseTheCurrentDirectory) {
   EXPECT_EQ(PathFromSetting(".\\cache\\DCACHE4.URL"), cwd / "cache" / "DCACHE4.URL");
   EXPECT_EQ(PathFromSetting("/data/COOKIES4.DAT"), "/data/COOKIES4.DAT");
   EXPECT_EQ(PathFromSetting("VLINK4.DAT"), cwd / "VLINK4.DAT");
+}
+
+TEST(FileHelpersTest, SettingPathsStayRelativeWhenTheCurrentDirectoryIsGone) {
+  const std::filesystem::path saved = std::filesystem::current_path();
+  const test::TempDir dir;
+  const std::filesystem::path gone = dir.Path() / "gone";
+  std::filesystem::create_directory(gone);
+  ASSERT_EQ(chdir(gone.c_str()), 0);
+  std::filesystem::remove(gone);
+  std::optional<std::filesystem::path> named, empty;
+  EXPECT_NO_THROW({
+    named = PathFromSetting(".\\cache\\DCACHE4.URL");
+    empty = PathFromSetting("");
+  });
+  std::filesystem::current_path(saved);
+  EXPECT_EQ(named, std::filesystem::path("cache/DCACHE4.URL"));
+  EXPECT_EQ(empty, std::filesystem::path("."));
 }
 
 }  // namespace
