@@ -106,7 +106,8 @@ std::string ReadErrorMessage(std::string_view fileTitle, uint32_t offset) {
 
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime) {
-  if (std::optional<std::string> failure = SizeFailure(bytes.size(), fileTitle, pathText)) return Failure(std::move(*failure));
+  if (std::optional<std::string> failure = SizeFailure(bytes.size(), fileTitle, pathText))
+    return Failure(std::move(*failure));
   const RecordCheckOutcome outcome = isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
   return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
 }
