@@ -8,8 +8,8 @@
 #include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/file_helpers.h"
-#include "shell/open_file.h"
 #include "shell/message_texts.h"
+#include "shell/open_file.h"
 
 namespace kemx {
 namespace {

@@ -57,7 +57,7 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
   if (document.recordCount == 0) {
     // The file a link names goes, as a save would have written it; a folder never does.
     const std::optional<LinkTarget> file = FollowLinks(request.target);
-    if (!file || file->kind == TargetKind::Other || !RemoveRegularFile(file->path)) {
+    if (!file || !RemoveRegularFile(file->path)) {
       result.messages.push_back(FormatMessage(text::kWriteError, request.fileTitle));
       return result;
     }
