@@ -66,7 +66,6 @@ FrameWindow::FrameWindow(FrameContext context)
   setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(area_);
   formatContext_.dates = settings_.MakeDateDisplay();
   codePages_.Start();
@@ -81,7 +80,8 @@ FrameWindow::FrameWindow(FrameContext context)
   windows_->SetFrameViewers([this] { return quickReference_->Windows(); });
   actions_ = new ActionTable(
       *this, [this](int command) { Dispatch(command); },
-      [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); });
+      [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); },
+      [this](int command) { ServeSystemKey(command); });
   actions_->Install(*menuBar(), MenuKind::Init);
   connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::OnSubWindowActivated);
   // The session ends with the program running: edited windows save as on closing,
@@ -142,6 +142,21 @@ bool FrameWindow::SendToFocusedReceiver(int command) {
       return true;
     }
   return false;
+}
+
+void FrameWindow::ServeSystemKey(int command) {
+  if (loading_) return;
+  // The MDI keys act on the active list window even from a text window.
+  if (command == command::kClose) {
+    windows_->CloseActive();
+    return;
+  }
+  // Alt+F4 closes the window that has the keys: a text window by itself, else the frame.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != this)
+    active->close();
+  else
+    close();
 }
 
 void FrameWindow::Open(DocKind kind, OpenMode mode) { open_->Run(kind, mode); }
