@@ -11,6 +11,7 @@
 #include "command_numbers.h"
 #include "docs/load_document.h"
 #include "edit/clipboard_block.h"
+#include "fitting_column_widths.h"
 #include "focused_command_receiver.h"
 #include "frame_geometry.h"
 #include "listwin/list_command_names.h"
@@ -67,6 +68,7 @@ FrameWindow::FrameWindow(FrameContext context)
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
+  FitDefaultColumnWidths(settings_, ini_, display_);
   formatContext_.dates = settings_.MakeDateDisplay();
   codePages_.Start();
   windows_ = std::make_unique<MdiWindowCommands>(*area_, settings_);

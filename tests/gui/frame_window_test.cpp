@@ -165,10 +165,11 @@ TEST_F(FrameWindowTest, AnUnknownTagEndsTheRestoreAndAMissingFileIsReportedOnly)
 }
 
 TEST_F(FrameWindowTest, PlusOnAFocusedHeaderCellWidensTheColumnAndTheWidthIsSaved) {
-  const int before = settings.Widths(DocKind::VL)[0];
+  int before = 0;
   int step = 0;
   {
     auto frame = MakeFrame();
+    before = settings.Widths(DocKind::VL)[0];  // the default, as the frame fitted it to the font
     ListWindowWidget* list = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
     ASSERT_NE(list, nullptr);
     step = list->View().Metrics().aveCharWidth;
