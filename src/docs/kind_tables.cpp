@@ -3,6 +3,9 @@
 namespace kemx {
 namespace {
 
+constexpr ColumnContent kText = ColumnContent::Text;
+constexpr ColumnContent kTime = ColumnContent::Time;
+
 constexpr std::array<KindTable, 4> kKindTables{{
     {// VL
         {
@@ -12,6 +15,7 @@ constexpr std::array<KindTable, 4> kKindTables{{
             "\x83" "\x41" "\x83" "\x93" "\x83" "\x4A" "\x81" "\x5B",  // アンカー
         },
         {0, kAlignRight, 0, 0},
+        {kTime, kText, kText, kText},
         "VLWidth%d",
         0x1000,
     },
@@ -23,6 +27,7 @@ constexpr std::array<KindTable, 4> kKindTables{{
             "\x83" "\x54" "\x83" "\x43" "\x83" "\x67",  // サイト
         },
         {0, 0, kAlignRight, 0},
+        {kTime, kText, kText, kText},
         "GHWidth%d",
         0x2000,
     },
@@ -40,6 +45,7 @@ constexpr std::array<KindTable, 4> kKindTables{{
             "\x83" "\x4E" "\x83" "\x62" "\x83" "\x4C" "\x81" "\x5B" "\x83" "\x7C" "\x81" "\x5B" "\x83" "\x67",  // クッキーポート
         },
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {kTime, kTime, kText, kText, kText, kText, kText, kText, kText, kText},
         "CoWidth%d",
         0x3000,
     },
@@ -55,6 +61,7 @@ constexpr std::array<KindTable, 4> kKindTables{{
             "\x83" "\x54" "\x83" "\x43" "\x83" "\x67",  // サイト
         },
         {0, 0, 0, 0, 0, 0, kAlignRight, 0},
+        {kText, kTime, ColumnContent::Number, kText, kText, kTime, kText, kText},
         "CaWidth%d",
         0x4000,
     },

@@ -5,10 +5,14 @@
 
 namespace kemx {
 
-ActionTable::ActionTable(QWidget& owner, Dispatch dispatch, PopupShowing popupShowing)
-    : QObject(&owner), dispatch_(std::move(dispatch)), popupShowing_(std::move(popupShowing)) {
+ActionTable::ActionTable(QWidget& owner, Dispatch dispatch, PopupShowing popupShowing, Dispatch systemKey)
+    : QObject(&owner),
+      dispatch_(std::move(dispatch)),
+      popupShowing_(std::move(popupShowing)),
+      systemKey_(std::move(systemKey)) {
   for (MenuKind kind : {MenuKind::Init, MenuKind::Cache, MenuKind::Most}) BuildMenus(kind, owner);
   BuildShortcuts(owner);
+  BuildSystemKeys(owner);
 }
 
 QAction* ActionTable::MenuAction(int command) const {
@@ -62,6 +66,17 @@ void ActionTable::BuildShortcuts(QWidget& owner) {
     connect(action, &QAction::triggered, this, [this, command = command] { dispatch_(command); });
     owner.addAction(action);
     shortcutActions_[command] = action;
+  }
+}
+
+void ActionTable::BuildSystemKeys(QWidget& owner) {
+  for (const Accelerator& key : SystemKeyTable()) {
+    auto* action = new QAction(this);
+    action->setShortcut(key.keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setData(key.command);
+    connect(action, &QAction::triggered, this, [this, command = key.command] { systemKey_(command); });
+    owner.addAction(action);
   }
 }
 

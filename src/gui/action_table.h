@@ -22,9 +22,10 @@ class ActionTable final : public QObject {
   using Dispatch = std::function<void(int command)>;
   using PopupShowing = std::function<void(MenuKind kind, int position, QMenu& popup)>;
 
-  // Accelerators are added to `owner` and fire wherever the focus is in the
-  // program, except while a modal dialog is open.
-  ActionTable(QWidget& owner, Dispatch dispatch, PopupShowing popupShowing);
+  // Accelerators and system keys are added to `owner` and fire wherever the
+  // focus is in the program, except while a modal dialog is open; a system
+  // key goes to `systemKey` with its command.
+  ActionTable(QWidget& owner, Dispatch dispatch, PopupShowing popupShowing, Dispatch systemKey);
 
   // The menu item of a command (shared by the three menus), or nothing.
   QAction* MenuAction(int command) const;
@@ -40,9 +41,11 @@ class ActionTable final : public QObject {
   static int Index(MenuKind kind) { return static_cast<int>(kind); }
   void BuildMenus(MenuKind kind, QWidget& owner);
   void BuildShortcuts(QWidget& owner);
+  void BuildSystemKeys(QWidget& owner);
 
   Dispatch dispatch_;
   PopupShowing popupShowing_;
+  Dispatch systemKey_;
   std::map<int, QAction*> menuActions_;
   std::map<int, QAction*> shortcutActions_;
   std::array<std::vector<QMenu*>, 3> popups_;

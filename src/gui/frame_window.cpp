@@ -11,6 +11,7 @@
 #include "command_numbers.h"
 #include "docs/load_document.h"
 #include "edit/clipboard_block.h"
+#include "fitting_column_widths.h"
 #include "focused_command_receiver.h"
 #include "frame_geometry.h"
 #include "listwin/list_command_names.h"
@@ -66,8 +67,8 @@ FrameWindow::FrameWindow(FrameContext context)
   setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(area_);
+  FitDefaultColumnWidths(settings_, ini_, display_);
   formatContext_.dates = settings_.MakeDateDisplay();
   codePages_.Start();
   windows_ = std::make_unique<MdiWindowCommands>(*area_, settings_);
@@ -81,7 +82,8 @@ FrameWindow::FrameWindow(FrameContext context)
   windows_->SetFrameViewers([this] { return quickReference_->Windows(); });
   actions_ = new ActionTable(
       *this, [this](int command) { Dispatch(command); },
-      [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); });
+      [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); },
+      [this](int command) { ServeSystemKey(command); });
   actions_->Install(*menuBar(), MenuKind::Init);
   connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::OnSubWindowActivated);
   // The session ends with the program running: edited windows save as on closing,
@@ -142,6 +144,21 @@ bool FrameWindow::SendToFocusedReceiver(int command) {
       return true;
     }
   return false;
+}
+
+void FrameWindow::ServeSystemKey(int command) {
+  if (loading_) return;
+  // The MDI keys act on the active list window even from a text window.
+  if (command == command::kClose) {
+    windows_->CloseActive();
+    return;
+  }
+  // Alt+F4 closes the window that has the keys: a text window by itself, else the frame.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != this)
+    active->close();
+  else
+    close();
 }
 
 void FrameWindow::Open(DocKind kind, OpenMode mode) { open_->Run(kind, mode); }

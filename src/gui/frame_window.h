@@ -70,6 +70,7 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
 
  private:
   bool SendToFocusedReceiver(int command);
+  void ServeSystemKey(int command);
   void Open(DocKind kind, OpenMode mode);
   void OnPopupShowing(MenuKind kind, int position, QMenu& popup);
   void ApplyListMenuStates(const ListWindowWidget& list);

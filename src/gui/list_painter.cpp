@@ -19,17 +19,21 @@ void FrameRect(QPainter& painter, int left, int top, int right, int bottom, cons
 
 QRect ToQRect(const PixelRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
+QRect HeaderTitleRect(const PixelRect& cell, bool pressed) {
+  const int p = pressed ? 1 : 0;
+  return QRect(QPoint(cell.left + p + 6, cell.top + p + 3), QPoint(cell.right + p - 7, cell.bottom + p - 4));
+}
+
 void DrawHeaderCell(QPainter& painter, const QPalette& palette, const PixelRect& rect, uint16_t flags,
                     const QString& title) {
   const bool pressed = (flags & kHeaderPressed) != 0;
-  const int p = pressed ? 1 : 0;
   const QColor light = palette.color(QPalette::Light);
   const QColor shadow = palette.color(QPalette::Dark);
   painter.fillRect(ToQRect(rect), palette.color(QPalette::Button));
   FrameRect(painter, rect.left, rect.top, rect.right - 1, rect.bottom - 1, pressed ? light : shadow);
   FrameRect(painter, rect.left + 1, rect.top + 1, rect.right, rect.bottom, pressed ? shadow : light);
   FrameRect(painter, rect.left, rect.top, rect.right, rect.bottom, Qt::black);
-  const QRect text(QPoint(rect.left + p + 6, rect.top + p + 3), QPoint(rect.right + p - 7, rect.bottom + p - 4));
+  const QRect text = HeaderTitleRect(rect, pressed);
   if (title.isEmpty() || text.isEmpty()) return;
   painter.setPen(palette.color(QPalette::ButtonText));
   const int align = (flags & kAlignRight) ? Qt::AlignRight : Qt::AlignLeft;

@@ -15,6 +15,10 @@ namespace kemx {
 // Right and bottom of a PixelRect are exclusive, as QRect's are not.
 QRect ToQRect(const PixelRect& rect);
 
+// Where a header cell's title is drawn (and clipped): inside the cell's
+// edges, one pixel right and down when pressed.
+QRect HeaderTitleRect(const PixelRect& cell, bool pressed);
+
 // A raised button face with a black outline; pressed (flags bit 0) it looks
 // pushed in and the title moves one pixel right and down. Bit 1 right-aligns.
 void DrawHeaderCell(QPainter& painter, const QPalette& palette, const PixelRect& rect, uint16_t flags,

@@ -1,10 +1,12 @@
 #include "list_window_factory.h"
 
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 
 #include "docs/row_formatters.h"
 #include "list_title.h"
+#include "mdi_layout.h"
 #include "listwin/record_index_builder.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
@@ -69,8 +71,13 @@ ListWindowWidget* ListWindowFactory::Create(LoadedDocument document, const std::
 }
 
 void ListWindowFactory::Place(QMdiSubWindow& sub, bool maximise, bool firstWindow) {
+  // Three quarters of the area, cascaded inside it (the area's own placement would put
+  // a window that finds no free room partly outside).
   const QSize space = area_.viewport()->size();
-  sub.resize(std::max(240, space.width() * 3 / 4), std::max(160, space.height() * 3 / 4));
+  const QSize size(std::max(std::min(240, space.width()), space.width() * 3 / 4),
+                   std::max(std::min(160, space.height()), space.height() * 3 / 4));
+  sub.resize(size);
+  sub.move(CascadePosition(created_++, size, space, sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub)));
   if (settings_.docTile != 0 && !maximise) {
     sub.show();
     windows_.PostTileRequest(settings_.docTile == 1 ? TileDirection::Horizontal : TileDirection::Vertical);

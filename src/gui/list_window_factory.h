@@ -33,6 +33,7 @@ class ListWindowFactory {
   const DisplayResources& display_;
   const FormatContext& formatContext_;
   MessageSink& sink_;
+  int created_ = 0;  // windows made so far: the next cascade position
 };
 
 // The icon of a kind's list windows (OPV, OPH, OPCO, OPC).

@@ -59,4 +59,11 @@ std::vector<QRect> IconRects(int count, const QSize& iconSize, const QRect& area
   return rects;
 }
 
+QPoint CascadePosition(int index, const QSize& windowSize, const QSize& space, int step) {
+  const int room = std::min(space.width() - windowSize.width(), space.height() - windowSize.height());
+  const int positions = step > 0 && room > 0 ? room / step + 1 : 1;
+  const int offset = std::max(0, index) % positions * step;
+  return {offset, offset};
+}
+
 }  // namespace kemx

@@ -1,5 +1,6 @@
 #pragma once
 // Our tiling and icon arrangement: pure layout of n windows in an area.
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -17,5 +18,10 @@ std::vector<QRect> TileRects(int count, const QRect& area, TileOrientation orien
 // Positions for minimised windows of `iconSize`: from the bottom left to the
 // right, then row by row upward.
 std::vector<QRect> IconRects(int count, const QSize& iconSize, const QRect& area);
+
+// The top left corner of the `index`-th new window (from 0) of `windowSize`
+// in `space`: each one `step` down and right of the one before, starting
+// again at the top left when the next step would leave the space.
+QPoint CascadePosition(int index, const QSize& windowSize, const QSize& space, int step);
 
 }  // namespace kemx

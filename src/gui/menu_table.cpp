@@ -126,4 +126,12 @@ const std::vector<Accelerator>& AcceleratorTable() {
   return table;
 }
 
+const std::vector<Accelerator>& SystemKeyTable() {
+  static const std::vector<Accelerator> table{
+      {QKeySequence(Qt::CTRL | Qt::Key_F4), kClose},
+      {QKeySequence(Qt::ALT | Qt::Key_F4), kExit},
+  };
+  return table;
+}
+
 }  // namespace kemx

@@ -34,4 +34,10 @@ struct Accelerator {
 // The 21 entries, in table order (Alt+"P" and Alt+"p" are one key sequence here).
 const std::vector<Accelerator>& AcceleratorTable();
 
+// The keys that the menu texts name but the platform serves, before the
+// accelerator table and wherever the focus is: Ctrl+F4 closes the active
+// list window (command 20), Alt+F4 the active window of the program (the
+// frame: command 21).
+const std::vector<Accelerator>& SystemKeyTable();
+
 }  // namespace kemx

@@ -13,5 +13,6 @@ inline constexpr const char* kReadError = "ファイルの読み込みエラー"
 inline constexpr const char* kWriteError = "%s への書き込みエラー";
 inline constexpr const char* kNoCachedFiles = "%s 内にキャッシュされたファイルはありません。";
 inline constexpr const char* kCannotCreateWindow = "%s のためのウィンドウを作成できません。";
+inline constexpr const char* kNoProgramToOpen = "%s を開くプログラムがありません。";
 
 }  // namespace kemx::text

@@ -12,12 +12,6 @@ constexpr size_t kPathBuffer = 260;
 constexpr size_t kFaceNameBuffer = 32;
 constexpr size_t kCodePageBuffer = 7;
 
-std::string WidthKey(DocKind kind, int column) {
-  char key[16];
-  std::snprintf(key, sizeof key, KindTableOf(kind).widthKeyFormat, column);
-  return key;
-}
-
 // The settings table lists the kinds in this order.
 constexpr std::array<DocKind, 4> kTableKindOrder{DocKind::Ca, DocKind::Co, DocKind::GH, DocKind::VL};
 
@@ -27,6 +21,12 @@ const char* FileKey(DocKind kind) {
 }
 
 }  // namespace
+
+std::string ColumnWidthKey(DocKind kind, int column) {
+  char key[16];
+  std::snprintf(key, sizeof key, KindTableOf(kind).widthKeyFormat, column);
+  return key;
+}
 
 DateDisplay Settings::MakeDateDisplay() const {
   DateDisplay display;
@@ -77,7 +77,7 @@ Settings ReadAllSettings(const IniFile& ini) {
   for (DocKind kind : kTableKindOrder) {
     s.LastFile(kind) = ini.GetString(section, FileKey(kind), s.LastFile(kind), kPathBuffer);
     for (int column = 0; column < ColumnCountOf(kind); ++column)
-      s.Widths(kind)[column] = ini.GetInt(section, WidthKey(kind, column), s.Widths(kind)[column]);
+      s.Widths(kind)[column] = ini.GetInt(section, ColumnWidthKey(kind, column), s.Widths(kind)[column]);
   }
   s.casPath = ini.GetString(section, "CASPath", s.casPath, kPathBuffer);
   s.satPath = ini.GetString(section, "SATPath", s.satPath, kPathBuffer);
@@ -124,7 +124,7 @@ void WriteAllSettings(const Settings& s, IniFile& ini) {
   for (DocKind kind : kTableKindOrder) {
     ini.Set(section, FileKey(kind), s.LastFile(kind));
     for (int column = 0; column < ColumnCountOf(kind); ++column)
-      ini.SetInt(section, WidthKey(kind, column), s.Widths(kind)[column]);
+      ini.SetInt(section, ColumnWidthKey(kind, column), s.Widths(kind)[column]);
   }
   ini.Set(section, "CASPath", s.casPath);
   ini.Set(section, "SATPath", s.satPath);

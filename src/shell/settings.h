@@ -61,6 +61,9 @@ struct Settings {
 // Part of program entry: the frame rectangle, read and clamped.
 FrameRect ReadFrameRect(const IniFile& ini);
 
+// The key of a column width: "CaWidth%d" and the like, columns from 0.
+std::string ColumnWidthKey(DocKind kind, int column);
+
 // Reads section "KEMX" (all keys but the frame rectangle) and section "TZ".
 Settings ReadAllSettings(const IniFile& ini);
 

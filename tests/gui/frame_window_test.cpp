@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "command_numbers.h"
 #include "gui/gui_test_app.h"
@@ -59,6 +61,22 @@ class FrameWindowTest : public ::testing::Test {
     frame.Dispatch(command);
     test::PumpEvents();
     return frame.Windows().ActiveListWindow();
+  }
+
+  // The application-wide key of the frame that serves `keys`, as a key press would find it.
+  static QAction* KeyAction(FrameWindow& frame, const QKeySequence& keys) {
+    for (QAction* action : frame.actions())
+      if (action->shortcutContext() == Qt::ApplicationShortcut && action->shortcuts().contains(keys)) return action;
+    return nullptr;
+  }
+
+  // The checked entry of the window list in the ウィンドウ menu.
+  static QString CheckedWindowEntry(FrameWindow& frame) {
+    QMenu* popup = frame.Actions().Popups(MenuKind::Most)[2];
+    emit popup->aboutToShow();
+    for (QAction* item : popup->actions())
+      if (item->isChecked() && item->data().toInt() >= command::kFirstWindowEntry) return item->text();
+    return {};
   }
 
   std::vector<std::string> TitlesInCreationOrder(FrameWindow& frame) {
@@ -147,10 +165,11 @@ TEST_F(FrameWindowTest, AnUnknownTagEndsTheRestoreAndAMissingFileIsReportedOnly)
 }
 
 TEST_F(FrameWindowTest, PlusOnAFocusedHeaderCellWidensTheColumnAndTheWidthIsSaved) {
-  const int before = settings.Widths(DocKind::VL)[0];
+  int before = 0;
   int step = 0;
   {
     auto frame = MakeFrame();
+    before = settings.Widths(DocKind::VL)[0];  // the default, as the frame fitted it to the font
     ListWindowWidget* list = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
     ASSERT_NE(list, nullptr);
     step = list->View().Metrics().aveCharWidth;
@@ -171,9 +190,14 @@ TEST_F(FrameWindowTest, PlusOnAFocusedHeaderCellWidensTheColumnAndTheWidthIsSave
 TEST_F(FrameWindowTest, DocMaxMaximisesTheFirstWindowAndANewWindowFollowsAMaximisedOne) {
   settings.docMax = 1;
   auto frame = MakeFrame();
-  Open(*frame, command::kOpenVisitedLinks, visitedLinks);
-  Open(*frame, command::kOpenGlobalHistory, history);
-  for (QMdiSubWindow* sub : frame->Windows().SubWindows(QMdiArea::CreationOrder)) EXPECT_TRUE(sub->isMaximized());
+  ListWindowWidget* first = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->parentWidget()->isMaximized());
+  ListWindowWidget* second = Open(*frame, command::kOpenGlobalHistory, history);
+  ASSERT_EQ(frame->Windows().ActiveListWindow(), second);
+  // As in MDI, only the active window is shown maximised; the other waits restored below it.
+  EXPECT_TRUE(second->parentWidget()->isMaximized());
+  EXPECT_FALSE(first->parentWidget()->isMaximized());
 }
 
 TEST_F(FrameWindowTest, AutomaticTilingTogglesAndTilesOneAboveTheOther) {
@@ -277,6 +301,95 @@ TEST_F(FrameWindowTest, TwoAndOneMoveTheFocusAlongTheListWindows) {
   frame->Dispatch(command::kPreviousWindow);
   test::PumpEvents();
   EXPECT_EQ(frame->Windows().ActiveListWindow(), second);
+}
+
+TEST_F(FrameWindowTest, CtrlF4ClosesTheActiveListWindowWhereverTheFocusIs) {
+  dir.Write("KEMXQWK.TXT", std::string("text"));
+  auto frame = MakeFrame();
+  Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  ListWindowWidget* second = Open(*frame, command::kOpenGlobalHistory, history);
+  QAction* ctrlF4 = KeyAction(*frame, QKeySequence(Qt::CTRL | Qt::Key_F4));
+  ASSERT_NE(ctrlF4, nullptr);
+  ASSERT_EQ(frame->Windows().ActiveListWindow(), second);
+  ctrlF4->trigger();
+  test::PumpEvents();
+  ASSERT_EQ(frame->ChildWindowCount(), 1);
+  EXPECT_EQ(frame->Windows().ActiveListWindow()->Kind(), DocKind::VL);
+
+  // The MDI keys come before a text window's own commands.
+  frame->Dispatch(command::kQuickReference);
+  QWidget* viewer = frame->QuickReferences().Windows().at(0);
+  viewer->activateWindow();
+  viewer->setFocus();
+  test::PumpEvents();
+  ASSERT_EQ(QApplication::focusWidget(), viewer);
+  ctrlF4->trigger();
+  test::PumpEvents();
+  EXPECT_EQ(frame->ChildWindowCount(), 0);
+  EXPECT_EQ(frame->QuickReferences().Windows().size(), 1u);
+}
+
+TEST_F(FrameWindowTest, AltF4ClosesTheActiveTextWindowOrElseTheFrameAsTheExitCommand) {
+  dir.Write("KEMXQWK.TXT", std::string("text"));
+  auto frame = MakeFrame();
+  Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  QAction* altF4 = KeyAction(*frame, QKeySequence(Qt::ALT | Qt::Key_F4));
+  ASSERT_NE(altF4, nullptr);
+  frame->Dispatch(command::kQuickReference);
+  QWidget* viewer = frame->QuickReferences().Windows().at(0);
+  viewer->activateWindow();
+  viewer->setFocus();
+  test::PumpEvents();
+  altF4->trigger();
+  test::PumpEvents();
+  EXPECT_TRUE(frame->QuickReferences().Windows().empty());
+  EXPECT_TRUE(frame->isVisible());
+
+  frame->activateWindow();
+  test::PumpEvents();
+  altF4->trigger();
+  test::PumpEvents();
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(frame->ChildWindowCount(), 0);
+  EXPECT_EQ(ini.Get("KEMX", "SvFile01"), "VL," + PathText(visitedLinks));  // the window list of closing
+}
+
+TEST_F(FrameWindowTest, TheWindowReachedFromAMaximisedOneComesUpMaximisedAndNamedAlike) {
+  auto frame = MakeFrame();
+  ListWindowWidget* first = Open(*frame, command::kOpenVisitedLinks, visitedLinks);
+  ListWindowWidget* second = Open(*frame, command::kOpenGlobalHistory, history);
+  second->parentWidget()->showMaximized();
+  test::PumpEvents();
+  for (const auto& [command, expected, other] :
+       {std::tuple{command::kNextWindow, first, second}, std::tuple{command::kPreviousWindow, second, first}}) {
+    frame->Dispatch(command);
+    test::PumpEvents();
+    ASSERT_EQ(frame->Windows().ActiveListWindow(), expected);
+    EXPECT_TRUE(expected->parentWidget()->isMaximized());
+    EXPECT_FALSE(other->parentWidget()->isMaximized());
+    EXPECT_TRUE(frame->windowTitle().contains(expected->windowTitle())) << frame->windowTitle().toStdString();
+    EXPECT_FALSE(frame->windowTitle().contains(other->windowTitle())) << frame->windowTitle().toStdString();
+    EXPECT_TRUE(CheckedWindowEntry(*frame).endsWith(expected->windowTitle()))
+        << CheckedWindowEntry(*frame).toStdString();
+  }
+}
+
+TEST_F(FrameWindowTest, NewWindowsCascadeInsideTheArea) {
+  auto frame = MakeFrame();
+  const QRect space = frame->Area().viewport()->rect();
+  std::vector<QPoint> corners;
+  for (int i = 0; i < 12; ++i) {
+    Open(*frame, i % 2 ? command::kOpenGlobalHistory : command::kOpenVisitedLinks, i % 2 ? history : visitedLinks);
+    const QRect placed = frame->Windows().SubWindows(QMdiArea::CreationOrder).back()->geometry();
+    EXPECT_TRUE(space.contains(placed)) << i << ": " << placed.x() << "," << placed.y() << " " << placed.width()
+                                        << "x" << placed.height();
+    corners.push_back(placed.topLeft());
+  }
+  // Each window steps down and right from the one before, until the next step would leave the area.
+  EXPECT_EQ(corners[0], QPoint(0, 0));
+  EXPECT_GT(corners[1].y(), corners[0].y());
+  EXPECT_GT(corners[1].x(), corners[0].x());
+  EXPECT_TRUE(std::find(corners.begin() + 1, corners.end(), QPoint(0, 0)) != corners.end());
 }
 
 }  // namespace

@@ -52,5 +52,25 @@ TEST(MdiLayoutTest, IconsRunFromTheBottomLeftAndWrapUpward) {
   EXPECT_EQ(icons[3], QRect(0, 340, 160, 30));
 }
 
+TEST(MdiLayoutTest, CascadeStepsWhileTheWindowFitsThenStartsAgain) {
+  const struct {
+    const char* name;
+    int index;
+    QSize window, space;
+    QPoint expected;
+  } cases[] = {
+      {"first", 0, {600, 400}, {800, 500}, {0, 0}},
+      {"fourth", 3, {600, 400}, {800, 500}, {75, 75}},
+      {"last that fits: the height decides", 4, {600, 400}, {800, 500}, {100, 100}},
+      {"one past it", 5, {600, 400}, {800, 500}, {0, 0}},
+      {"no room", 2, {800, 500}, {800, 500}, {0, 0}},
+      {"bigger than the space", 1, {900, 600}, {800, 500}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CascadePosition(c.index, c.window, c.space, 25), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace kemx

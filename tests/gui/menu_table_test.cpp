@@ -74,7 +74,10 @@ TEST(ActionTableTest, ShortcutsAreApplicationWideAndNeverAmbiguous) {
   test::GuiApp();
   QMainWindow owner;
   std::vector<int> dispatched;
-  ActionTable actions(owner, [&](int command) { dispatched.push_back(command); }, [](MenuKind, int, QMenu&) {});
+  std::vector<int> systemKeys;
+  ActionTable actions(
+      owner, [&](int command) { dispatched.push_back(command); }, [](MenuKind, int, QMenu&) {},
+      [&](int command) { systemKeys.push_back(command); });
   QAction* options = actions.ShortcutAction(15);
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->shortcuts().size(), 1);  // Alt+"P" and Alt+"p" are one sequence
@@ -88,12 +91,22 @@ TEST(ActionTableTest, ShortcutsAreApplicationWideAndNeverAmbiguous) {
   actions.MenuAction(31)->trigger();
   actions.ShortcutAction(28)->trigger();
   EXPECT_EQ(dispatched, (std::vector<int>{31, 28}));
+
+  // Ctrl+F4 and Alt+F4 go their own way, and no accelerator claims them.
+  for (QAction* action : owner.actions()) {
+    if (action->shortcutContext() != Qt::ApplicationShortcut) continue;
+    if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)) ||
+        action->shortcuts().contains(QKeySequence(Qt::ALT | Qt::Key_F4)))
+      action->trigger();
+  }
+  EXPECT_EQ(dispatched.size(), 2u);
+  EXPECT_EQ(systemKeys, (std::vector<int>{20, 21}));
 }
 
 TEST(ActionTableTest, InstallPutsTheKindsPopupsOnTheMenuBar) {
   test::GuiApp();
   QMainWindow owner;
-  ActionTable actions(owner, [](int) {}, [](MenuKind, int, QMenu&) {});
+  ActionTable actions(owner, [](int) {}, [](MenuKind, int, QMenu&) {}, [](int) {});
   actions.Install(*owner.menuBar(), MenuKind::Cache);
   QStringList titles;
   for (QAction* action : owner.menuBar()->actions()) titles << action->text();
