@@ -34,9 +34,9 @@ constexpr const char* kUsage =
     "  --delete          delete the selected records\n"
     "  --paste FILE      paste every record of FILE\n"
     "  --save OUT        save the document to OUT (then nothing is printed)\n"
-    "  --partial         save even when a read error ended a load (of FILE or of a\n"
-    "                    --paste FILE): only the records before the error are kept;\n"
-    "                    without it such a save is refused\n";
+    "A save is refused (exit 1, OUT untouched) when a read error ended the load of\n"
+    "FILE or of a --paste FILE, unless this option, anywhere, allows it:\n"
+    "  --partial         save the records read before the error\n";
 
 enum class OperationKind { Sort, Select, SelectAll, Delete, Paste, Save };
 

@@ -51,8 +51,8 @@ TEST_F(KemxDumpConditionsTest, RunningOutOfMemoryGivesTheMessage) {
   if (test::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
   dir.Write("VLINK4.DAT", LargeVisitedLinks());
   dir.Write("GLOBAL.DAT", test::HistoryRecord("Opera", "http://www.opera.com/", "1041379200"));
-  const test::ProgramRun run = test::RunProgram(
-      {DumpBinary(), "--paste", "VLINK4.DAT", "--save", "OUT.DAT", "GLOBAL.DAT"}, {dir.Path(), false, 80 * kMegabyte});
+  const test::ProgramRun run = test::RunProgram({DumpBinary(), "--paste", "VLINK4.DAT", "--save", "OUT.DAT", "GLOBAL.DAT"},
+                                                {dir.Path(), false, 80 * kMegabyte});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "メモリが不足しています。\n");
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "OUT.DAT"));

@@ -186,7 +186,8 @@ TEST_F(KemxDumpEditTest, AFailedSaveExitsWithTheMessage) {
 // A localhost line stops the import: the document holds only the cookies before it.
 TEST_F(KemxDumpTest, ALoadCutShortByAReadErrorIsSavedOnlyWithPartial) {
   const std::string badLine = "localhost\tFALSE\t/\tFALSE\t0\tlocal\tv\n";
-  dir.Write("cookies.txt", "a.example\tTRUE\t/\tFALSE\t2000000000\tkept\tv\n" + badLine + "b.example\tTRUE\t/\tFALSE\t2000000000\tlost\tv\n");
+  dir.Write("cookies.txt", "a.example\tTRUE\t/\tFALSE\t2000000000\tkept\tv\n" + badLine +
+                               "b.example\tTRUE\t/\tFALSE\t2000000000\tlost\tv\n");
   const std::string old = "the user's cookie file";
   const std::filesystem::path target = dir.Write("COOKIES4.DAT", old);
 
