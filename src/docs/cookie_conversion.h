@@ -14,6 +14,7 @@ struct CookieConversion {
   std::vector<uint8_t> image;
   uint32_t count = 0;
   Messages messages;
+  bool stoppedAtReadError = false;  // succeeded with the records before a read error
 };
 
 }  // namespace kemx

@@ -49,6 +49,7 @@ LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const Norm
   document.image.push_back(0);
   result.document = std::move(document);
   result.result = 1;
+  result.stoppedAtReadError = conversion.stoppedAtReadError;
   return result;
 }
 

@@ -138,6 +138,7 @@ class NetscapeImporter {
  private:
   bool Error(const Field& field) {
     result_.messages.push_back(CookieReadErrorMessage(title_, field.offset));
+    result_.stoppedAtReadError = true;
     return false;
   }
 

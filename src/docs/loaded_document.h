@@ -26,6 +26,7 @@ struct LoadResult {
   int result = 0;  // the loader's own result code (1/0, the cache loader's 0/1/2)
   std::optional<LoadedDocument> document;  // present exactly when the load succeeded
   Messages messages;                       // to be shown in order, also on success
+  bool stoppedAtReadError = false;         // the document holds only the records before a read error
 };
 
 }  // namespace kemx

@@ -4,6 +4,7 @@
 
 #include "edit/clipboard_block.h"
 #include "edit/text_table.h"
+#include "shell/atomic_file_text_sink.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
@@ -33,7 +34,8 @@ TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view 
     return result;
   }
   result.created = true;
-  if (!file->Write(BuildTextTable(formatter, image, index, count, false)) || !file->Commit())
+  AtomicFileTextSink sink(*file);
+  if (!TextTable(formatter, image, index, count, false).WriteTo(sink) || !sink.Flush() || !file->Commit())
     result.messages.push_back(FormatMessage(text::kWriteError, fileTitle));
   return result;
 }

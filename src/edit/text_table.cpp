@@ -1,82 +1,72 @@
 #include "edit/text_table.h"
 
 #include <algorithm>
-#include <array>
 
-#include "docs/kind_tables.h"
+#include "shell/string_text_sink.h"
 
 namespace kemx {
-namespace {
 
-class TableLines {
- public:
-  TableLines(const KindTable& table, int columnCount, const std::array<size_t, kMaxColumns>& widths)
-      : table_(table), columnCount_(columnCount), widths_(widths) {
-    for (int n = 0; n < columnCount_; ++n) lineWidth_ += widths_[n];
+TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
+                     bool selectedOnly)
+    : formatter_(formatter),
+      image_(image),
+      index_(index),
+      selectedOnly_(selectedOnly),
+      table_(KindTableOf(formatter.Kind())),
+      columnCount_(formatter.ColumnCount()),
+      rows_(std::min<size_t>(count, index.size())) {
+  for (int n = 0; n < columnCount_; ++n) widths_[n] = table_.titles[n].size();
+  for (size_t row = 0; row < rows_; ++row) {
+    if (!Written(row)) continue;
+    ++recordCount_;
+    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], CellText(row, n).size());
   }
+  for (int n = 0; n < columnCount_; ++n) lineWidth_ += ++widths_[n];
+}
 
-  size_t LineWidth() const { return lineWidth_; }
+std::string TextTable::CellText(size_t row, int n) const {
+  return formatter_.ColumnText(image_, index_[row] & OffsetMask, n + 1).value_or(std::string());
+}
 
-  // `cell(n)` gives the text of 0-based column n.
-  template <typename Cell>
-  void Append(std::string& out, Cell cell) const {
-    const size_t lineStart = out.size();
-    size_t columnStart = 0;
-    size_t lineEnd = 0;
-    out.append(lineWidth_, ' ');
-    for (int n = 0; n < columnCount_; ++n) {
-      const std::string_view text = cell(n);
-      const size_t textStart =
-          table_.align[n] == kAlignRight ? columnStart + widths_[n] - 1 - text.size() : columnStart;
-      std::copy(text.begin(), text.end(), out.begin() + lineStart + textStart);
-      lineEnd = textStart + text.size();
-      columnStart += widths_[n];
-    }
-    out.resize(lineStart + lineEnd);
-    out += "\r\n";
+template <typename Cell>
+void TextTable::MakeLine(std::string& line, Cell cell) const {
+  size_t columnStart = 0;
+  size_t lineEnd = 0;
+  line.assign(lineWidth_, ' ');
+  for (int n = 0; n < columnCount_; ++n) {
+    const std::string_view text = cell(n);
+    const size_t textStart = table_.align[n] == kAlignRight ? columnStart + widths_[n] - 1 - text.size() : columnStart;
+    std::copy(text.begin(), text.end(), line.begin() + textStart);
+    lineEnd = textStart + text.size();
+    columnStart += widths_[n];
   }
+  line.resize(lineEnd);
+  line += "\r\n";
+}
 
- private:
-  const KindTable& table_;
-  int columnCount_;
-  const std::array<size_t, kMaxColumns>& widths_;
-  size_t lineWidth_ = 0;
-};
-
-}  // namespace
+bool TextTable::WriteTo(TextSink& sink) const {
+  if (recordCount_ == 0) return true;
+  std::string line;
+  MakeLine(line, [&](int n) { return table_.titles[n]; });
+  if (!sink.Write(line)) return false;
+  std::array<std::string, kMaxColumns> cells;
+  for (size_t row = 0; row < rows_; ++row) {
+    if (!Written(row)) continue;
+    for (int n = 0; n < columnCount_; ++n) cells[n] = CellText(row, n);
+    MakeLine(line, [&](int n) { return std::string_view(cells[n]); });
+    if (!sink.Write(line)) return false;
+  }
+  return true;
+}
 
 std::string BuildTextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
                            bool selectedOnly) {
-  const KindTable& table = KindTableOf(formatter.Kind());
-  const int columnCount = formatter.ColumnCount();
-  const size_t rows = std::min<size_t>(count, index.size());
-  auto written = [&](size_t row) { return !selectedOnly || (index[row] & SelectedBit) != 0; };
-  auto cellText = [&](size_t row, int n) {
-    return formatter.ColumnText(image, index[row] & OffsetMask, n + 1).value_or(std::string());
-  };
-
-  std::array<size_t, kMaxColumns> widths{};
-  for (int n = 0; n < columnCount; ++n) widths[n] = table.titles[n].size();
-  size_t recordCount = 0;
-  for (size_t row = 0; row < rows; ++row) {
-    if (!written(row)) continue;
-    ++recordCount;
-    for (int n = 0; n < columnCount; ++n) widths[n] = std::max(widths[n], cellText(row, n).size());
-  }
-  if (recordCount == 0) return {};
-  for (int n = 0; n < columnCount; ++n) ++widths[n];
-
-  const TableLines lines(table, columnCount, widths);
-  std::string out;
-  out.reserve((recordCount + 1) * (lines.LineWidth() + 2));
-  lines.Append(out, [&](int n) { return table.titles[n]; });
-  std::array<std::string, kMaxColumns> cells;
-  for (size_t row = 0; row < rows; ++row) {
-    if (!written(row)) continue;
-    for (int n = 0; n < columnCount; ++n) cells[n] = cellText(row, n);
-    lines.Append(out, [&](int n) { return std::string_view(cells[n]); });
-  }
-  return out;
+  const TextTable table(formatter, image, index, count, selectedOnly);
+  std::string text;
+  text.reserve(table.SizeBound());
+  StringTextSink sink(text);
+  table.WriteTo(sink);
+  return text;
 }
 
 }  // namespace kemx

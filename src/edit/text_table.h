@@ -3,16 +3,51 @@
 // titles (code page 932) and one line per record, columns padded with blanks
 // to the widest text plus one, lines ended by CR LF, the last column never
 // padded. No records give no text at all, not even the header.
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "docs/kind_tables.h"
 #include "docs/row_formatter.h"
 #include "listwin/record_index.h"
+#include "shell/text_sink.h"
 
 namespace kemx {
 
 // The records in index order; with `selectedOnly` those whose SelectedBit is
-// set. A cell the formatter has no text for is empty.
+// set. A cell the formatter has no text for is empty. The column widths are
+// found when the table is made, in a first pass over the records; the lines
+// are made again as they are written.
+class TextTable {
+ public:
+  TextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
+            bool selectedOnly);
+
+  // At least the size of the whole table.
+  size_t SizeBound() const { return recordCount_ == 0 ? 0 : (recordCount_ + 1) * (lineWidth_ + 2); }
+  // Line by line; false when the sink refused a line.
+  bool WriteTo(TextSink& sink) const;
+
+ private:
+  bool Written(size_t row) const { return !selectedOnly_ || (index_[row] & SelectedBit) != 0; }
+  std::string CellText(size_t row, int n) const;
+  // `cell(n)` gives the text of 0-based column n.
+  template <typename Cell>
+  void MakeLine(std::string& line, Cell cell) const;
+
+  const RowFormatter& formatter_;
+  ByteSpan image_;
+  const RecordIndex& index_;
+  bool selectedOnly_;
+  const KindTable& table_;
+  int columnCount_;
+  size_t rows_;
+  size_t recordCount_ = 0;
+  std::array<size_t, kMaxColumns> widths_{};
+  size_t lineWidth_ = 0;
+};
+
+// The whole table as one text (for the clipboard).
 std::string BuildTextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
                            bool selectedOnly);
 

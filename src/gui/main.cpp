@@ -8,13 +8,16 @@
 #include "display_font.h"
 #include "frame_geometry.h"
 #include "frame_window.h"
+#include "memory_guarded_application.h"
+#include "message_box_sink.h"
 #include "shell/file_helpers.h"
 #include "shell/ini_file.h"
 #include "shell/settings.h"
 #include "shell/settings_path.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  kemx::MessageBoxSink outOfMemoryMessages;
+  kemx::MemoryGuardedApplication app(argc, argv, outOfMemoryMessages);
   QApplication::setApplicationName(QStringLiteral("KEMX"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));
   kemx::InstallFontSubstitutions();

@@ -1,6 +1,8 @@
 #include "tools/dump_export.h"
 
+#include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "docs/kind_tables.h"
@@ -71,34 +73,39 @@ class Exporter {
     return texts;
   }
 
-  std::string Delimited(char separator, const char* lineEnd, std::string (*field)(const std::string&)) const {
-    std::string out = Line(titleTexts_, separator, lineEnd, field);
-    for (uint32_t row = 0; row < source_.count; ++row) out += Line(Row(row), separator, lineEnd, field);
-    return out;
+  bool Delimited(char separator, const char* lineEnd, std::string (*field)(const std::string&),
+                 TextSink& sink) const {
+    if (!sink.Write(Line(titleTexts_, separator, lineEnd, field))) return false;
+    for (uint32_t row = 0; row < source_.count; ++row)
+      if (!sink.Write(Line(Row(row), separator, lineEnd, field))) return false;
+    return true;
   }
 
-  std::string Json() const {
-    std::string out = "[";
-    for (uint32_t row = 0; row < source_.count; ++row) {
-      out += row == 0 ? "\n  {" : ",\n  {";
-      const std::vector<std::string> texts = Row(row);
-      for (int column = 1; column <= columns_; ++column) {
-        const std::string& title = titleTexts_[column - 1];
-        if (column > 1) out += ", ";
-        out += JsonString(title) + ": " + JsonString(texts[column - 1]);
-        if (!IsTimeColumn(source_.formatter, column)) continue;
-        const uint32_t seconds =
-            source_.formatter.NumericKey(source_.image, source_.index[row] & OffsetMask, column).value_or(0);
-        const bool none = seconds == 0 || seconds > 0x7FFFFFFF;
-        out += ", " + JsonString(title + " (UTC)") + ": " + (none ? std::string("null") : JsonString(IsoTime(seconds)));
-        out += ", " + JsonString(title + " (seconds)") + ": " + (none ? std::string("null") : std::to_string(seconds));
-      }
-      out += "}";
-    }
-    return out + (source_.count ? "\n]\n" : "]\n");
+  bool Json(TextSink& sink) const {
+    if (!sink.Write("[")) return false;
+    for (uint32_t row = 0; row < source_.count; ++row)
+      if (!sink.Write(JsonRecord(row))) return false;
+    return sink.Write(source_.count ? "\n]\n" : "]\n");
   }
 
  private:
+  std::string JsonRecord(uint32_t row) const {
+    std::string out = row == 0 ? "\n  {" : ",\n  {";
+    const std::vector<std::string> texts = Row(row);
+    for (int column = 1; column <= columns_; ++column) {
+      const std::string& title = titleTexts_[column - 1];
+      if (column > 1) out += ", ";
+      out += JsonString(title) + ": " + JsonString(texts[column - 1]);
+      if (!IsTimeColumn(source_.formatter, column)) continue;
+      const uint32_t seconds =
+          source_.formatter.NumericKey(source_.image, source_.index[row] & OffsetMask, column).value_or(0);
+      const bool none = seconds == 0 || seconds > 0x7FFFFFFF;
+      out += ", " + JsonString(title + " (UTC)") + ": " + (none ? std::string("null") : JsonString(IsoTime(seconds)));
+      out += ", " + JsonString(title + " (seconds)") + ": " + (none ? std::string("null") : std::to_string(seconds));
+    }
+    return out + "}";
+  }
+
   static std::string Line(const std::vector<std::string>& texts, char separator, const char* lineEnd,
                           std::string (*field)(const std::string&)) {
     std::string line;
@@ -118,17 +125,17 @@ class Exporter {
 
 }  // namespace
 
-std::string ExportRecords(const ExportSource& source, ExportFormat format, const CodePageDecoder& cells) {
+bool WriteExport(const ExportSource& source, ExportFormat format, const CodePageDecoder& cells, TextSink& sink) {
   const Exporter exporter(source, cells);
   switch (format) {
     case ExportFormat::Tsv:
-      return exporter.Delimited('\t', "\n", [](const std::string& text) { return TsvField(text); });
+      return exporter.Delimited('\t', "\n", [](const std::string& text) { return TsvField(text); }, sink);
     case ExportFormat::Csv:
-      return exporter.Delimited(',', "\r\n", CsvField);
+      return exporter.Delimited(',', "\r\n", CsvField, sink);
     case ExportFormat::Json:
-      return exporter.Json();
+      return exporter.Json(sink);
   }
-  return {};
+  return false;
 }
 
 }  // namespace kemx

@@ -1,11 +1,10 @@
 #pragma once
 // The exports of kemx-dump for spreadsheets and timelines: cells decoded to
 // UTF-8 with the display code page, as TSV, CSV (RFC 4180) or JSON.
-#include <string>
-
 #include "docs/row_formatter.h"
 #include "listwin/record_index.h"
 #include "shell/code_page_decoder.h"
+#include "shell/text_sink.h"
 
 namespace kemx {
 
@@ -20,7 +19,8 @@ struct ExportSource {
 
 // `cells` decodes document texts; the column titles are the program's own
 // code page 932 texts. JSON gives each time column also as ISO 8601 UTC and
-// as seconds since 1970 (null for no time).
-std::string ExportRecords(const ExportSource& source, ExportFormat format, const CodePageDecoder& cells);
+// as seconds since 1970 (null for no time). Written record by record; false
+// when the sink refused a piece.
+bool WriteExport(const ExportSource& source, ExportFormat format, const CodePageDecoder& cells, TextSink& sink);
 
 }  // namespace kemx

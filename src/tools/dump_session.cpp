@@ -26,6 +26,15 @@ std::string AllRecordsBlock(const RowFormatter& formatter, const ListDocument& d
   return BuildClipboardBlock(forms);
 }
 
+// The folder a cache index sits in, for the message; as given when the
+// current folder is gone and no absolute path can be made.
+std::filesystem::path FolderOf(const std::filesystem::path& indexPath) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(indexPath, error);
+  if (!error) return absolute.parent_path();
+  return indexPath.has_parent_path() ? indexPath.parent_path() : std::filesystem::path(".");
+}
+
 }  // namespace
 
 std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesystem::path& path,
@@ -36,10 +45,11 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   messages.insert(messages.end(), load.messages.begin(), load.messages.end());
   if (!load.document) {
     if (kind == DocKind::Ca && load.result == kCacheNoCachedFiles)
-      messages.push_back(FormatMessage(text::kNoCachedFiles, PathText(std::filesystem::absolute(path).parent_path())));
+      messages.push_back(FormatMessage(text::kNoCachedFiles, PathText(FolderOf(path))));
     return nullptr;
   }
   std::unique_ptr<DumpSession> session(new DumpSession);
+  session->readInPart_ = load.stoppedAtReadError;
   session->context_.dates = settings.MakeDateDisplay();
   if (settings.utfDecode != 0) {
     CodePageLoadResult codePage = LoadCodePageTable(settings.codePage, programDirectory);
@@ -100,8 +110,10 @@ Messages DumpSession::DeleteSelected() {
 }
 
 Messages DumpSession::PasteAllOf(const DumpSession& source) {
+  readInPart_ = readInPart_ || source.readInPart_;
   // Only the kind's own clipboard format reaches a window.
   if (ClipboardFormatNameOf(source.Kind()) != ClipboardFormatNameOf(Kind())) return {};
+  if (source.document_.recordCount == 0) return {};
   const std::string block = AllRecordsBlock(*source.formatter_, source.document_);
   NoProgress progress;
   return PasteRecords(document_, ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()), order_,
@@ -122,13 +134,14 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   return result.success;
 }
 
-std::string DumpSession::TextTable() const {
-  return BuildTextTable(*formatter_, document_.Image(), document_.index, document_.recordCount, false);
+bool DumpSession::WriteTextTable(TextSink& sink) const {
+  return TextTable(*formatter_, document_.Image(), document_.index, document_.recordCount, false).WriteTo(sink);
 }
 
-std::string DumpSession::Export(ExportFormat format, int fontCharset) const {
+bool DumpSession::WriteExport(ExportFormat format, int fontCharset, TextSink& sink) const {
   const CodePageDecoder cells(CharsetCodePage(fontCharset));
-  return ExportRecords({*formatter_, document_.Image(), document_.index, document_.recordCount}, format, cells);
+  return kemx::WriteExport({*formatter_, document_.Image(), document_.index, document_.recordCount}, format, cells,
+                           sink);
 }
 
 }  // namespace kemx

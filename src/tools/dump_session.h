@@ -14,6 +14,7 @@
 #include "listwin/list_document.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/text_sink.h"
 #include "tools/dump_export.h"
 
 namespace kemx {
@@ -26,6 +27,8 @@ class DumpSession {
                                            const std::filesystem::path& programDirectory, Messages& messages);
 
   DocKind Kind() const { return document_.kind; }
+  // The document, or one pasted into it, holds only the records before a read error.
+  bool ReadInPart() const { return readInPart_; }
 
   // A click on header cell `column` (1-based).
   Messages ClickHeader(int column);
@@ -34,15 +37,17 @@ class DumpSession {
   void SelectAll();
   // As the delete command (Del) of a list window: a cache window deletes nothing.
   Messages DeleteSelected();
-  // Copies every record of `source` and pastes them as the paste command does.
+  // Copies every record of `source` and pastes them as the paste command does
+  // (a source without records copies nothing, so nothing is pasted).
   Messages PasteAllOf(const DumpSession& source);
   // As Save As: the document goes to `target`; false when it was not written.
   bool SaveAs(const std::filesystem::path& target, Messages& messages);
 
-  std::string TextTable() const;
+  // The save-as-text table; false when the sink refused a line.
+  bool WriteTextTable(TextSink& sink) const;
   // The records for spreadsheets and timelines, cells decoded with the code
   // page of the display font's character set.
-  std::string Export(ExportFormat format, int fontCharset) const;
+  bool WriteExport(ExportFormat format, int fontCharset, TextSink& sink) const;
 
  private:
   DumpSession() = default;
@@ -53,6 +58,7 @@ class DumpSession {
   ListDocument document_;
   EditOrder order_;
   int historyOrder_ = 1;
+  bool readInPart_ = false;
 };
 
 }  // namespace kemx

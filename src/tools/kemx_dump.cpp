@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "shell/ini_file.h"
 #include "shell/message_texts.h"
 #include "shell/settings.h"
+#include "shell/stdio_text_sink.h"
 #include "tools/dump_session.h"
 
 namespace {
@@ -31,9 +33,15 @@ constexpr const char* kUsage =
     "  --select-all      select every record\n"
     "  --delete          delete the selected records\n"
     "  --paste FILE      paste every record of FILE\n"
-    "  --save OUT        save the document to OUT (then nothing is printed)\n";
+    "  --save OUT        save the document to OUT (then nothing is printed)\n"
+    "A save is refused (exit 1, OUT untouched) when a read error ended the load of\n"
+    "FILE or of a --paste FILE, unless this option, anywhere, allows it:\n"
+    "  --partial         save the records read before the error\n";
 
 enum class OperationKind { Sort, Select, SelectAll, Delete, Paste, Save };
+
+// Whether a save may write a document that a read error cut short.
+enum class PartialLoads { Refused, Saved };
 
 struct Operation {
   OperationKind kind;
@@ -46,6 +54,7 @@ struct Arguments {
   std::optional<kemx::DocKind> kind;
   std::optional<kemx::ExportFormat> format;  // nothing: the text table
   std::vector<Operation> operations;
+  PartialLoads partialLoads = PartialLoads::Refused;
   std::filesystem::path file;
 };
 
@@ -101,6 +110,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       arguments.operations.push_back({OperationKind::SelectAll});
     } else if (argument == "--delete") {
       arguments.operations.push_back({OperationKind::Delete});
+    } else if (argument == "--partial") {
+      arguments.partialLoads = PartialLoads::Saved;
     } else if (argument == "--ini" && hasValue) {
       arguments.iniPath = argv[++i];
     } else if (argument == "--kind" && hasValue) {
@@ -147,7 +158,7 @@ void PrintMessages(const kemx::Messages& messages) {
 
 // Applies one operation; false when it failed and the run ends.
 bool Apply(const Operation& operation, kemx::DumpSession& session, const kemx::Settings& settings,
-           const std::filesystem::path& programDirectory, bool& saved) {
+           const std::filesystem::path& programDirectory, PartialLoads partialLoads, bool& saved) {
   kemx::Messages messages;
   bool ok = true;
   switch (operation.kind) {
@@ -182,6 +193,12 @@ bool Apply(const Operation& operation, kemx::DumpSession& session, const kemx::S
       break;
     }
     case OperationKind::Save:
+      // A script must not replace the user's file with what a read error left of it.
+      if (session.ReadInPart() && partialLoads == PartialLoads::Refused) {
+        messages.push_back("--save: not saved, a read error ended a load (--partial saves the records read)");
+        ok = false;
+        break;
+      }
       ok = session.SaveAs(operation.text, messages);
       saved = saved || ok;
       break;
@@ -190,9 +207,7 @@ bool Apply(const Operation& operation, kemx::DumpSession& session, const kemx::S
   return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const std::optional<Arguments> arguments = ParseArguments(argc, argv);
   if (!arguments) {
     std::fputs(kUsage, stderr);
@@ -208,14 +223,27 @@ int main(int argc, char** argv) {
 
   bool saved = false;
   for (const Operation& operation : arguments->operations)
-    if (!Apply(operation, *session, settings, programDirectory, saved)) return kExitFailed;
+    if (!Apply(operation, *session, settings, programDirectory, arguments->partialLoads, saved)) return kExitFailed;
   if (saved) return 0;
 
-  const std::string table = arguments->format ? session->Export(*arguments->format, settings.fCharset)
-                                              : session->TextTable();
-  if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() || std::fflush(stdout) != 0) {
+  kemx::StdioTextSink out(stdout);
+  const bool written = arguments->format ? session->WriteExport(*arguments->format, settings.fCharset, out)
+                                         : session->WriteTextTable(out);
+  if (!written || std::fflush(stdout) != 0) {
     PrintMessages({kemx::FormatMessage(kemx::text::kWriteError, "stdout")});
     return kExitFailed;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The one place where running out of memory, anywhere in a run, is caught.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s\n", kemx::text::kOutOfMemory);  // allocates nothing
+    return kExitFailed;
+  }
 }

@@ -1,19 +1,24 @@
 // kmxtz32 [settings-file]: writes the system's time zone rules into section
 // "TZ" of KEMX's settings file. The outcome goes to standard output (written)
 // or standard error (a warning) as one line, "KMXTZ32 v.2: " and the message.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "shell/message_texts.h"
 #include "shell/settings_path.h"
 #include "tztool/system_time_zone.h"
 #include "tztool/time_zone_writer.h"
 #include "tztool/tz_texts.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using namespace kemx;
   TimeZoneSources sources;
   if (const char* tz = std::getenv("TZ")) sources.tzVariable = std::string_view(tz);
@@ -29,4 +34,16 @@ int main(int argc, char** argv) {
   std::ostream& stream = outcome.severity == TzToolOutcome::Severity::Information ? std::cout : std::cerr;
   stream << text::kTzCaption << ": " << outcome.text << std::endl;
   return outcome.exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The one place where running out of memory, anywhere in a run, is caught.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: %s\n", kemx::text::kTzCaption, kemx::text::kOutOfMemory);  // allocates nothing
+    return 1;
+  }
 }

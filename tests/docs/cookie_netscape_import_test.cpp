@@ -101,6 +101,7 @@ TEST(NetscapeImport, StopsSilentlyAfter600Cookies) {
   const LoadResult result = Import(Lines(600) + "bad\tline\n");  // the 601st line is not even read
   ASSERT_EQ(result.result, 1);
   EXPECT_TRUE(result.messages.empty());
+  EXPECT_FALSE(result.stoppedAtReadError);
   ASSERT_EQ(result.document->count, 600u);
   const FormatContext context;
   const CookieFormatter formatter(context);
@@ -130,6 +131,7 @@ TEST_P(NetscapeBadLine, KeepsTheCookiesBeforeIt) {
   EXPECT_EQ(result.document->count, 2u);
   EXPECT_EQ(ImageData(result), ImageData(Import(good)));
   EXPECT_EQ(result.messages, Messages{ReadError("my.txt", text.find(c.badField, good.size()))});
+  EXPECT_TRUE(result.stoppedAtReadError);  // a command-line save must not take the partial document
 }
 
 std::string Labels(int count) {

@@ -168,11 +168,48 @@ TEST_F(KemxDumpEditTest, PasteTakesTheRecordsOfAnotherKind) {
   EXPECT_EQ(Titles(run.out), (std::vector<std::string>{"Beta", "Alpha", "Mail", "http://v.example/"}));
 }
 
+TEST_F(KemxDumpEditTest, PastingADocumentWithoutRecordsPastesNothingSilently) {
+  dir.Write("VLINK4.DAT", test::VisitedLinksFile({0, 0}));
+  const DumpRun run = Dump({"--ini", Ini(), "--paste", "VLINK4.DAT", "GLOBAL.DAT"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Titles(run.out), (std::vector<std::string>{"Beta", "Alpha", "Mail"}));
+}
+
 TEST_F(KemxDumpEditTest, AFailedSaveExitsWithTheMessage) {
   const DumpRun run = Dump({"--save", "missing/OUT.DAT", "GLOBAL.DAT"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "OUT.DAT への書き込みエラー\n");
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+}
+
+// A localhost line stops the import: the document holds only the cookies before it.
+TEST_F(KemxDumpTest, ALoadCutShortByAReadErrorIsSavedOnlyWithPartial) {
+  const std::string badLine = "localhost\tFALSE\t/\tFALSE\t0\tlocal\tv\n";
+  dir.Write("cookies.txt", "a.example\tTRUE\t/\tFALSE\t2000000000\tkept\tv\n" + badLine +
+                               "b.example\tTRUE\t/\tFALSE\t2000000000\tlost\tv\n");
+  const std::string old = "the user's cookie file";
+  const std::filesystem::path target = dir.Write("COOKIES4.DAT", old);
+
+  const DumpRun refused = Dump({"--save", "COOKIES4.DAT", "cookies.txt"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("cookies.txt ファイルの読み込みエラー"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("--partial"), std::string::npos) << refused.err;
+  EXPECT_EQ(test::ReadFileText(target), old);
+
+  const DumpRun kept = Dump({"--partial", "--save", "COOKIES4.DAT", "cookies.txt"});
+  EXPECT_EQ(kept.exitCode, 0) << kept.err;
+  const std::string saved = test::ReadFileText(target);
+  EXPECT_NE(saved.find("kept"), std::string::npos);
+  EXPECT_EQ(saved.find("lost"), std::string::npos);
+
+  // The same for a pasted file cut short, and a load without a read error saves as before.
+  dir.Write("more.txt", "c.example\tTRUE\t/\tFALSE\t2000000000\tpasted\tv\n" + badLine);
+  EXPECT_EQ(Dump({"--paste", "more.txt", "--save", "COOKIES4.DAT", "COOKIES4.DAT"}).exitCode, 1);
+  EXPECT_EQ(test::ReadFileText(target), saved);
+  EXPECT_EQ(Dump({"--paste", "more.txt", "--partial", "--save", "COOKIES4.DAT", "COOKIES4.DAT"}).exitCode, 0);
+  EXPECT_NE(test::ReadFileText(target).find("pasted"), std::string::npos);
+  EXPECT_EQ(Dump({"--save", "COPY.DAT", "COOKIES4.DAT"}).exitCode, 0);
 }
 
 TEST_F(KemxDumpEditTest, ACacheFolderWithoutCachedFiles) {

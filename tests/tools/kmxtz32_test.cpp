@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/ini_file.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 
 namespace kemx {
@@ -91,6 +92,21 @@ TEST(Kmxtz32, FailuresExitWithOne) {
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_EQ(unknown.err, "KMXTZ32 v.2: Couldn't find Time Zone Information!\n");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "KMX.INI"));
+}
+
+// A settings file of 1 GB (sparse: it takes no room) is read whole.
+TEST(Kmxtz32, RunningOutOfMemoryGivesTheMessage) {
+  if (test::kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+  test::TempDir folder;
+  const std::filesystem::path settings = folder.Write("KMX.INI", "");
+  std::filesystem::resize_file(settings, uint64_t{1} << 30);
+  const char* tool = std::getenv("KMXTZ32");
+  ASSERT_NE(tool, nullptr) << "KMXTZ32 is not set";
+  setenv("TZ", "JST-9", 1);
+  const test::ProgramRun run = test::RunProgram({tool, "KMX.INI"}, {folder.Path(), false, uint64_t{100} << 20});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "KMXTZ32 v.2: メモリが不足しています。\n");
+  EXPECT_EQ(std::filesystem::file_size(settings), uint64_t{1} << 30);
 }
 
 TEST(Kmxtz32, CommandLineNamesTheSettingsFile) {
