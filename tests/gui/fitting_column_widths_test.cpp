@@ -32,16 +32,18 @@ void ExpectShownUncut(DocKind kind, int column, int width, const DisplayResource
   EXPECT_LE(metrics.horizontalAdvance(title), HeaderTitleRect({0, 0, width, display.metrics.rowHeight}, true).width())
       << title.toStdString() << " in " << width;
   const int textWidth = width - display.metrics.aveCharWidth / 2;  // the row text starts half a character in
-  if (table.contents[column] == ColumnContent::Time)
+  if (table.contents[column] == ColumnContent::Time) {
     for (int32_t time : SampleTimes()) {
       const std::string text = FormatDateTime(dates, time);
       EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), textWidth)
           << title.toStdString() << ": " << text << " in " << width;
     }
-  if (table.contents[column] == ColumnContent::Number)
+  }
+  if (table.contents[column] == ColumnContent::Number) {
     for (const char* number : {"4294967295", "1000000000", "888888888"})
       EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(number)), textWidth)
           << title.toStdString() << ": " << number << " in " << width;
+  }
 }
 
 TEST(FittingColumnWidthsTest, AFreshSettingsFileGivesWidthsThatShowEveryTitleTimeAndSizeUncut) {
