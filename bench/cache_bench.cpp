@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "docs/cache_loader.h"
-#include "docs/file_signature.h"
-#include "docs/tagged_record.h"
+#include "formats/cache/cache_loader.h"
+#include "formats/cache/file_signature.h"
+#include "formats/tagged_record.h"
 #include "shell/byte_writer.h"
 
 namespace {

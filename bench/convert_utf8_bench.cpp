@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "docs/built_in_code_page_tables.h"
-#include "docs/code_page_converter.h"
+#include "formats/built_in_code_page_tables.h"
+#include "formats/code_page_converter.h"
 
 namespace {
 

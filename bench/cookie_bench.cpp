@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "docs/cookie_loader.h"
-#include "docs/tagged_record.h"
+#include "formats/cookies/cookie_loader.h"
+#include "formats/tagged_record.h"
 #include "shell/byte_writer.h"
 #include "shell/file_helpers.h"
 

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "docs/cookie_loader.h"
-#include "docs/format_context.h"
-#include "docs/row_formatters.h"
-#include "docs/tagged_record.h"
-#include "docs/visited_or_history_loader.h"
+#include "formats/cookies/cookie_loader.h"
+#include "formats/format_context.h"
+#include "formats/row_formatters.h"
+#include "formats/tagged_record.h"
+#include "formats/visited_or_history_loader.h"
 #include "edit/clipboard_block.h"
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
-#include "listwin/record_index_builder.h"
-#include "listwin/sort_records.h"
+#include "document/record_index_builder.h"
+#include "document/sort_records.h"
 #include "shell/byte_writer.h"
 #include "shell/file_helpers.h"
 

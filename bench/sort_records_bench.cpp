@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "docs/format_context.h"
-#include "docs/global_history_formatter.h"
-#include "listwin/record_index.h"
-#include "listwin/sort_records.h"
+#include "formats/format_context.h"
+#include "formats/global_history/global_history_formatter.h"
+#include "document/record_index.h"
+#include "document/sort_records.h"
 #include "shell/progress.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "docs/global_history_formatter.h"
-#include "docs/visited_or_history_loader.h"
-#include "listwin/record_index_builder.h"
+#include "formats/global_history/global_history_formatter.h"
+#include "formats/visited_or_history_loader.h"
+#include "document/record_index_builder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "docs/cache_formatter.h"
+#include "formats/cache/cache_formatter.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "docs/cache_formatter.h"
-#include "docs/cache_index_conversion.h"
-#include "docs/tagged_record.h"
+#include "formats/cache/cache_formatter.h"
+#include "formats/cache/cache_index_conversion.h"
+#include "formats/tagged_record.h"
 
 namespace {
 

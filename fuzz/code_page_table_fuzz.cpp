@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "docs/code_page_converter.h"
+#include "formats/code_page_converter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<kemx::CodePageTable> table = kemx::CodePageTable::Parse(kemx::ByteSpan(data, size));

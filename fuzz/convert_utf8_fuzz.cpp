@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "docs/built_in_code_page_tables.h"
-#include "docs/code_page_converter.h"
+#include "formats/built_in_code_page_tables.h"
+#include "formats/code_page_converter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const kemx::CodePageConverter converter(*kemx::CodePageTable::Parse(*kemx::BuiltInCodePageTable(1252)));

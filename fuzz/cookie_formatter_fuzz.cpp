@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "docs/cookie_formatter.h"
+#include "formats/cookies/cookie_formatter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kemx::FormatContext context;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "docs/cookie_formatter.h"
-#include "docs/cookie_loader.h"
-#include "docs/tagged_record.h"
+#include "formats/cookies/cookie_formatter.h"
+#include "formats/cookies/cookie_loader.h"
+#include "formats/tagged_record.h"
 
 namespace {
 

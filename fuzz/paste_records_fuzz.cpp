@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "docs/cookie_loader.h"
-#include "docs/row_formatters.h"
-#include "docs/visited_or_history_loader.h"
+#include "formats/cookies/cookie_loader.h"
+#include "formats/row_formatters.h"
+#include "formats/visited_or_history_loader.h"
 #include "edit/paste_records.h"
-#include "listwin/record_index_builder.h"
+#include "document/record_index_builder.h"
 
 namespace {
 

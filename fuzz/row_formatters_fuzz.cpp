@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "docs/row_formatters.h"
+#include "formats/row_formatters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

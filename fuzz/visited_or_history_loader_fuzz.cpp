@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "docs/global_history_check.h"
-#include "docs/global_history_formatter.h"
-#include "docs/visited_links_formatter.h"
-#include "docs/visited_or_history_loader.h"
+#include "formats/global_history/global_history_check.h"
+#include "formats/global_history/global_history_formatter.h"
+#include "formats/visited_links/visited_links_formatter.h"
+#include "formats/visited_or_history_loader.h"
 #include "edit/text_table.h"
-#include "listwin/record_index_builder.h"
+#include "document/record_index_builder.h"
 
 namespace {
 

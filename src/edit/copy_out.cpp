@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "docs/cached_file_name.h"
+#include "formats/cache/cached_file_name.h"
 #include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/file_helpers.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "docs/row_formatter.h"
-#include "listwin/record_index.h"
+#include "formats/row_formatter.h"
+#include "document/record_index.h"
 #include "shell/messages.h"
 
 namespace kemx {

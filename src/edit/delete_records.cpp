@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "listwin/sort_records.h"
+#include "document/sort_records.h"
 #include "shell/message_texts.h"
 
 namespace kemx {

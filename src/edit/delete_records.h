@@ -4,9 +4,9 @@
 #include <functional>
 #include <optional>
 
-#include "docs/row_formatter.h"
+#include "formats/row_formatter.h"
 #include "edit/edit_order.h"
-#include "listwin/list_document.h"
+#include "document/list_document.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The row orders an edit must restore: it works in file order and sorts back.
-#include "listwin/record_index.h"
+#include "document/record_index.h"
 
 namespace kemx {
 

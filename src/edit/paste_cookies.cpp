@@ -3,9 +3,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "docs/byte_compare.h"
+#include "formats/byte_compare.h"
 #include "edit/paste_merges.h"
-#include "listwin/sort_records.h"
+#include "document/sort_records.h"
 #include "shell/message_texts.h"
 
 namespace kemx {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "docs/loaded_document.h"
+#include "formats/loaded_document.h"
 #include "edit/paste_merges.h"
 #include "shell/message_texts.h"
 

@@ -2,9 +2,9 @@
 // Merges records of the private clipboard formats into a list window's document:
 // visited links and global history take URL, title and time from any record,
 // cookies are filed among the cookies of the same domain and path.
-#include "docs/row_formatter.h"
+#include "formats/row_formatter.h"
 #include "edit/edit_order.h"
-#include "listwin/list_document.h"
+#include "document/list_document.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
 

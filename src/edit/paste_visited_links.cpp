@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "docs/loaded_document.h"
+#include "formats/loaded_document.h"
 #include "edit/paste_merges.h"
 #include "edit/rows_by_key.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "edit/cookie_writer.h"
-#include "listwin/sort_records.h"
+#include "formats/cookies/cookie_writer.h"
+#include "document/sort_records.h"
 #include "shell/atomic_file_writer.h"
 #include "shell/link_target.h"
 #include "shell/message_texts.h"

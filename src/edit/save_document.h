@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "docs/row_formatter.h"
-#include "listwin/list_document.h"
+#include "formats/row_formatter.h"
+#include "document/list_document.h"
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
 #include "shell/progress.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "docs/kind_tables.h"
-#include "docs/row_formatter.h"
-#include "listwin/record_index.h"
+#include "formats/kind_tables.h"
+#include "formats/row_formatter.h"
+#include "document/record_index.h"
 #include "shell/text_sink.h"
 
 namespace kemx {

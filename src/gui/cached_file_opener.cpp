@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "listwin/record_index.h"
+#include "document/record_index.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
 #include "viewer/openable_cached_file.h"

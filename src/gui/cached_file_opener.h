@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "docs/row_formatter.h"
-#include "listwin/list_document.h"
+#include "formats/row_formatter.h"
+#include "document/list_document.h"
 #include "shell/messages.h"
 
 namespace kemx {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "docs/format_context.h"
+#include "formats/format_context.h"
 #include "shell/settings.h"
 
 class QFont;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "docs/code_page_list.h"
+#include "formats/code_page_list.h"
 
 namespace kemx {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "docs/code_page_converter.h"
-#include "docs/format_context.h"
+#include "formats/code_page_converter.h"
+#include "formats/format_context.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 

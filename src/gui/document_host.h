@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "docs/loaded_document.h"
+#include "formats/loaded_document.h"
 #include "shell/doc_kind.h"
 
 namespace kemx {

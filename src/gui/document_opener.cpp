@@ -1,6 +1,6 @@
 #include "document_opener.h"
 
-#include "docs/cache_loader.h"
+#include "formats/cache/cache_loader.h"
 #include "shell/message_texts.h"
 
 namespace kemx {

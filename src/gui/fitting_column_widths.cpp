@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 #include "list_painter.h"
 
 namespace kemx {

@@ -9,7 +9,7 @@
 
 #include "about_box.h"
 #include "command_numbers.h"
-#include "docs/load_document.h"
+#include "document/load_document.h"
 #include "edit/clipboard_block.h"
 #include "fitting_column_widths.h"
 #include "focused_command_receiver.h"

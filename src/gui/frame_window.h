@@ -11,7 +11,7 @@
 #include "clipboard_port.h"
 #include "display_font.h"
 #include "code_page_service.h"
-#include "docs/format_context.h"
+#include "formats/format_context.h"
 #include "document_host.h"
 #include "file_dialog_port.h"
 #include "font_dialog_port.h"

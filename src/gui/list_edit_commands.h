@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "docs/row_formatter.h"
+#include "formats/row_formatter.h"
 #include "list_edit_services.h"
 #include "listwin/list_surface.h"
 #include "listwin/list_view.h"

@@ -2,7 +2,7 @@
 
 #include <QPen>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 
 namespace kemx {
 namespace {

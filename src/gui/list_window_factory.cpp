@@ -4,10 +4,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "docs/row_formatters.h"
+#include "formats/row_formatters.h"
 #include "list_title.h"
 #include "mdi_layout.h"
-#include "listwin/record_index_builder.h"
+#include "document/record_index_builder.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "display_font.h"
-#include "docs/format_context.h"
-#include "docs/loaded_document.h"
+#include "formats/format_context.h"
+#include "formats/loaded_document.h"
 #include "list_window_widget.h"
 #include "mdi_window_commands.h"
 #include "shell/messages.h"

@@ -13,7 +13,7 @@
 #include "deferred_message_sink.h"
 #include "display_font.h"
 #include "lazy_progress.h"
-#include "docs/row_formatter.h"
+#include "formats/row_formatter.h"
 #include "list_edit_commands.h"
 #include "list_edit_services.h"
 #include "list_window_services.h"

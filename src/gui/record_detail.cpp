@@ -2,7 +2,7 @@
 
 #include <QAbstractScrollArea>
 
-#include "listwin/record_index.h"
+#include "document/record_index.h"
 #include "viewer/record_detail_text.h"
 #include "viewer/viewer_geometry.h"
 #include "viewer_windows.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display_font.h"
-#include "docs/row_formatter.h"
-#include "listwin/list_document.h"
+#include "formats/row_formatter.h"
+#include "document/list_document.h"
 #include "text_viewer_widget.h"
 #include "viewer/viewer_slots.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "docs/kind_tables.h"
-#include "listwin/header_click.h"
+#include "formats/kind_tables.h"
+#include "document/header_click.h"
 #include "listwin/list_layout.h"
-#include "listwin/sort_records.h"
+#include "document/sort_records.h"
 #include "shell/message_texts.h"
 
 namespace kemx {

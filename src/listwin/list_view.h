@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "docs/row_formatter.h"
+#include "formats/row_formatter.h"
 #include "listwin/close_decision.h"
-#include "listwin/list_document.h"
+#include "document/list_document.h"
 #include "listwin/list_events.h"
 #include "listwin/list_metrics.h"
 #include "listwin/list_surface.h"

@@ -7,7 +7,7 @@
 
 #include "listwin/list_events.h"
 #include "listwin/pixel_rect.h"
-#include "listwin/record_index.h"
+#include "document/record_index.h"
 #include "shell/doc_kind.h"
 #include "shell/file_helpers.h"
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "docs/kind_tables.h"
 
 namespace kemx {
 namespace {
@@ -23,8 +22,9 @@ const char* FileKey(DocKind kind) {
 }  // namespace
 
 std::string ColumnWidthKey(DocKind kind, int column) {
+  constexpr std::array<const char*, 4> formats{"VLWidth%d", "GHWidth%d", "CoWidth%d", "CaWidth%d"};
   char key[16];
-  std::snprintf(key, sizeof key, KindTableOf(kind).widthKeyFormat, column);
+  std::snprintf(key, sizeof key, formats[static_cast<int>(kind)], column);
   return key;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 
 namespace kemx {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The exports of kemx-dump for spreadsheets and timelines: cells decoded to
 // UTF-8 with the display code page, as TSV, CSV (RFC 4180) or JSON.
-#include "docs/row_formatter.h"
-#include "listwin/record_index.h"
+#include "formats/row_formatter.h"
+#include "document/record_index.h"
 #include "shell/code_page_decoder.h"
 #include "shell/text_sink.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "docs/code_page_converter.h"
-#include "docs/format_context.h"
-#include "docs/row_formatter.h"
+#include "formats/code_page_converter.h"
+#include "formats/format_context.h"
+#include "formats/row_formatter.h"
 #include "edit/edit_order.h"
-#include "listwin/list_document.h"
+#include "document/list_document.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/text_sink.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "docs/load_document.h"
+#include "document/load_document.h"
 #include "shell/file_helpers.h"
 #include "shell/ini_file.h"
 #include "shell/message_texts.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 #include "viewer/shift_jis.h"
 
 namespace kemx {

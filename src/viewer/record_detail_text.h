@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "docs/row_formatter.h"
+#include "formats/row_formatter.h"
 
 namespace kemx {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "listwin/sort_records.h"
+#include "document/sort_records.h"
 #include "support/edit_documents.h"
 #include "support/vlgh_fixtures.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/byte_compare.h"
+#include "formats/byte_compare.h"
 #include "edit/paste_records.h"
 #include "edit/rows_by_key.h"
 #include "edit/save_document.h"

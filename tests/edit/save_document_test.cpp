@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "docs/tagged_record.h"
+#include "formats/tagged_record.h"
 #include "support/cookie_builder.h"
 #include "support/edit_documents.h"
 #include "support/temp_dir.h"

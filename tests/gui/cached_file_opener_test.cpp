@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "docs/format_context.h"
-#include "docs/load_document.h"
-#include "docs/row_formatters.h"
-#include "listwin/record_index_builder.h"
+#include "formats/format_context.h"
+#include "document/load_document.h"
+#include "formats/row_formatters.h"
+#include "document/record_index_builder.h"
 #include "shell/file_helpers.h"
 #include "support/cache_builder.h"
 #include "support/recording_sink.h"

@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 #include "frame_window.h"
 #include "gui/gui_test_app.h"
 #include "list_painter.h"

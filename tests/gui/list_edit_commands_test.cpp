@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "command_numbers.h"
-#include "docs/load_document.h"
-#include "docs/row_formatters.h"
+#include "document/load_document.h"
+#include "formats/row_formatters.h"
 #include "edit/clipboard_block.h"
 #include "edit/copy_text.h"
 #include "frame_window.h"

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "docs/load_document.h"
+#include "document/load_document.h"
 #include "gui/gui_test_app.h"
 #include "list_painter.h"
 #include "frame_options_host.h"

@@ -8,7 +8,7 @@
 
 #include "command_numbers.h"
 #include "gui_test_app.h"
-#include "docs/cookie_formatter.h"
+#include "formats/cookies/cookie_formatter.h"
 #include "quick_reference.h"
 #include "record_detail.h"
 #include "support/cookie_builder.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 #include "shell/file_helpers.h"
 #include "support/list_view_rig.h"
 #include "support/temp_dir.h"

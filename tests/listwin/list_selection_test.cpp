@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 #include "support/list_view_rig.h"
 
 namespace kemx::test {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "docs/file_signature.h"
-#include "docs/load_document.h"
-#include "docs/loaded_document.h"
+#include "formats/cache/file_signature.h"
+#include "document/load_document.h"
+#include "formats/loaded_document.h"
 #include "edit/copy_out.h"
 #include "shell/file_helpers.h"
 #include "shell/ini_file.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "docs/cookie_layout.h"
-#include "docs/cookie_read_error.h"
-#include "docs/loaded_document.h"
-#include "docs/tagged_record.h"
+#include "formats/cookies/cookie_layout.h"
+#include "formats/cookies/cookie_read_error.h"
+#include "formats/loaded_document.h"
+#include "formats/tagged_record.h"
 #include "shell/message_texts.h"
 
 namespace kemx::test {

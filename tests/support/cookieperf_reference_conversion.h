@@ -3,7 +3,7 @@
 // faster one can be compared with it byte for byte on many inputs.
 #include <string_view>
 
-#include "docs/cookie_conversion.h"
+#include "formats/cookies/cookie_conversion.h"
 #include "shell/byte_reader.h"
 
 namespace kemx::test {

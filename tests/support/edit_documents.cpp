@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "docs/cookie_formatter.h"
-#include "docs/cookie_loader.h"
-#include "docs/row_formatters.h"
-#include "docs/visited_or_history_loader.h"
-#include "listwin/record_index_builder.h"
+#include "formats/cookies/cookie_formatter.h"
+#include "formats/cookies/cookie_loader.h"
+#include "formats/row_formatters.h"
+#include "formats/visited_or_history_loader.h"
+#include "document/record_index_builder.h"
 #include "support/vlgh_fixtures.h"
 
 namespace kemx::test {

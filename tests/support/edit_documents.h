@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "docs/format_context.h"
-#include "docs/row_formatter.h"
+#include "formats/format_context.h"
+#include "formats/row_formatter.h"
 #include "edit/clipboard_block.h"
-#include "listwin/list_document.h"
+#include "document/list_document.h"
 #include "support/tagged_builder.h"
 
 namespace kemx::test {

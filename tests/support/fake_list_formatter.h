@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "docs/row_formatter.h"
-#include "listwin/list_document.h"
+#include "formats/row_formatter.h"
+#include "document/list_document.h"
 
 namespace kemx::test {
 

@@ -1,6 +1,6 @@
 #include "support/vlgh_fixtures.h"
 
-#include "docs/tagged_record.h"
+#include "formats/tagged_record.h"
 
 namespace kemx::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "docs/format_context.h"
+#include "formats/format_context.h"
 #include "support/tagged_builder.h"
 
 namespace kemx::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/kind_tables.h"
+#include "formats/kind_tables.h"
 #include "support/temp_dir.h"
 #include "support/cookie_builder.h"
 #include "support/vlgh_fixtures.h"

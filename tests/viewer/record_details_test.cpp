@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "docs/cookie_formatter.h"
+#include "formats/cookies/cookie_formatter.h"
 #include "support/cookie_builder.h"
 #include "viewer/openable_cached_file.h"
 #include "viewer/record_detail_text.h"

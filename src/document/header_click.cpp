@@ -1,0 +1,14 @@
+#include "document/header_click.h"
+
+namespace kemx {
+
+void ApplyHeaderClick(SortKey& sortKey, SortKey& previousSortKey, SortKey fileOrderKey, int column) {
+  if (SortColumnOf(sortKey) == column + 1) {
+    sortKey = static_cast<SortKey>(sortKey ^ kDescendingBit);
+    return;
+  }
+  previousSortKey = sortKey;
+  sortKey = static_cast<SortKey>(fileOrderKey + column + 1);
+}
+
+}  // namespace kemx

@@ -1,0 +1,182 @@
+#include "document/sort_records.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "document/stable_radix_sort.h"
+
+namespace kemx {
+namespace {
+
+// How often key extraction looks for a key press or Cancel.
+constexpr uint32_t kCheckInterval = 4096;
+
+// Runs of tied text keys shorter than this are ordered by comparison; the
+// radix sort's fixed cost only pays off for longer ones.
+constexpr size_t kRadixRunLength = 256;
+
+struct NumberKey {
+  uint32_t value;
+  uint32_t row;
+};
+
+// Eight bytes of a text key from some depth on, big-endian, so that numbers
+// order as the bytes do.
+struct ChunkKey {
+  uint64_t value;
+  uint32_t row;
+};
+
+// All text keys of one sort back to back: key `row` is bytes start[row] to start[row + 1].
+struct TextKeys {
+  std::string bytes;
+  std::vector<size_t> start;
+
+  size_t Length(uint32_t row) const { return start[row + 1] - start[row]; }
+
+  uint64_t ChunkAt(uint32_t row, size_t depth) const {
+    unsigned char chunkBytes[8] = {};
+    const size_t length = Length(row);
+    if (depth < length) std::memcpy(chunkBytes, bytes.data() + start[row] + depth, std::min<size_t>(8, length - depth));
+    uint64_t chunk = 0;
+    for (unsigned char byte : chunkBytes) chunk = chunk << 8 | byte;
+    return chunk;
+  }
+};
+
+// Walks the rows, asking `extract(row)` for each key; false from extract means
+// the formatter had no answer. Returns the sort result for a stop, or nullopt.
+template <typename Extract>
+std::optional<int> ExtractKeys(uint32_t n, ProgressPort& progress, Extract extract) {
+  for (uint32_t row = 0; row < n; ++row) {
+    if (row % kCheckInterval == 0) {
+      progress.Progress(row, n);
+      if (progress.CancelRequested()) return kSortInterrupted;
+    }
+    if (!extract(row)) return kSortOutOfMemory;
+  }
+  progress.Progress(n, n);
+  return std::nullopt;
+}
+
+// Writes the entries back whole (flag bits included) in the order of `keys`.
+template <typename Key>
+void Permute(RecordIndex& index, const std::vector<Key>& keys) {
+  std::vector<uint32_t> sorted;
+  sorted.reserve(keys.size());
+  for (const Key& key : keys) sorted.push_back(index[key.row]);
+  std::copy(sorted.begin(), sorted.end(), index.begin());
+}
+
+int SortByFileOrder(RecordIndex& index, uint32_t n) {
+  std::vector<NumberKey> keys(n);
+  for (uint32_t row = 0; row < n; ++row) keys[row] = {index[row] & OffsetMask, row};
+  std::vector<NumberKey> scratch;
+  StableRadixSort(std::span(keys), scratch, false);
+  Permute(index, keys);
+  return kSortDone;
+}
+
+int SortByNumber(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,
+                 const RowFormatter& formatter, ProgressPort& progress) {
+  std::vector<NumberKey> keys(n);
+  const auto stop = ExtractKeys(n, progress, [&](uint32_t row) {
+    const auto value = formatter.NumericKey(image, index[row] & OffsetMask, column);
+    if (!value) return false;
+    keys[row] = {*value, row};
+    return true;
+  });
+  if (stop) return *stop;
+  // A stable sort leaves keys already in order where they are: saving a
+  // history that is in date order need not sort it again.
+  const auto outOfOrder = [descending](const NumberKey& a, const NumberKey& b) {
+    return descending ? b.value > a.value : b.value < a.value;
+  };
+  if (std::adjacent_find(keys.begin(), keys.end(), outOfOrder) == keys.end()) return kSortDone;
+  std::vector<NumberKey> scratch;
+  StableRadixSort(std::span(keys), scratch, descending);
+  Permute(index, keys);
+  return kSortDone;
+}
+
+// Orders `run` by its chunk values, stably; descending swaps the arguments.
+void SortRun(std::span<ChunkKey> run, std::vector<ChunkKey>& scratch, bool descending) {
+  if (run.size() >= kRadixRunLength) return StableRadixSort(run, scratch, descending);
+  const auto less = [](const ChunkKey& a, const ChunkKey& b) { return a.value < b.value; };
+  if (descending)
+    std::stable_sort(run.begin(), run.end(), [&](const ChunkKey& a, const ChunkKey& b) { return less(b, a); });
+  else
+    std::stable_sort(run.begin(), run.end(), less);
+}
+
+// Sorts by the first eight bytes, then each run of equal chunks by the next
+// eight, as deep as the keys go. Every step is stable and the keys hold no
+// zero byte, so equal chunks that end inside the chunk mean equal keys; the
+// result is the order of CompareBytes.
+void SortTextKeys(const TextKeys& texts, std::vector<ChunkKey>& keys, bool descending) {
+  struct Run {
+    size_t begin, end, depth;
+  };
+  std::vector<ChunkKey> scratch;
+  std::vector<Run> pending{{0, keys.size(), 0}};
+  while (!pending.empty()) {
+    const Run run = pending.back();
+    pending.pop_back();
+    const std::span<ChunkKey> part = std::span(keys).subspan(run.begin, run.end - run.begin);
+    if (run.depth > 0)
+      for (ChunkKey& key : part) key.value = texts.ChunkAt(key.row, run.depth);
+    SortRun(part, scratch, descending);
+
+    const size_t deeper = run.depth + 8;
+    for (size_t begin = 0; begin < part.size();) {
+      size_t end = begin + 1;
+      bool goesDeeper = texts.Length(part[begin].row) > deeper;
+      for (; end < part.size() && part[end].value == part[begin].value; ++end)
+        goesDeeper = goesDeeper || texts.Length(part[end].row) > deeper;
+      if (end - begin > 1 && goesDeeper) pending.push_back({run.begin + begin, run.begin + end, deeper});
+      begin = end;
+    }
+  }
+}
+
+int SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,
+               const RowFormatter& formatter, ProgressPort& progress) {
+  TextKeys texts;
+  texts.start.reserve(size_t{n} + 1);
+  texts.start.push_back(0);
+  const auto stop = ExtractKeys(n, progress, [&](uint32_t row) {
+    const auto text = formatter.ColumnText(image, index[row] & OffsetMask, column);
+    if (!text) return false;
+    // A text key is a zero-terminated string: bytes from a zero on do not count.
+    texts.bytes.append(text->data(), ::strnlen(text->data(), text->size()));
+    texts.start.push_back(texts.bytes.size());
+    return true;
+  });
+  if (stop) return *stop;
+  std::vector<ChunkKey> keys(n);
+  for (uint32_t row = 0; row < n; ++row) keys[row] = {texts.ChunkAt(row, 0), row};
+  SortTextKeys(texts, keys, descending);
+  Permute(index, keys);
+  return kSortDone;
+}
+
+}  // namespace
+
+int SortRecords(RecordIndex& index, uint32_t recordCount, ByteSpan image, SortKey key,
+                const RowFormatter& formatter, ProgressPort& progress) {
+  // The end entry is never sorted; a count beyond the index is held to it.
+  const uint32_t n = static_cast<uint32_t>(
+      std::min<size_t>(recordCount, index.empty() ? 0 : index.size() - 1));
+  if (n <= 1) return kSortDone;
+  const int column = SortColumnOf(key);
+  if (column == 0) return SortByFileOrder(index, n);
+  if (formatter.HasNumericKey(column))
+    return SortByNumber(index, n, image, column, IsDescending(key), formatter, progress);
+  return SortByText(index, n, image, column, IsDescending(key), formatter, progress);
+}
+
+}  // namespace kemx

@@ -1,0 +1,72 @@
+#include "formats/cache/cache_file_list.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "shell/ascii_case.h"
+
+namespace kemx {
+namespace {
+
+constexpr uint32_t kSizeMask = 0x0FFFFFFF;
+
+unsigned char FoldCase(char c) { return static_cast<unsigned char>(AsciiUpper(c)); }
+
+// Names as the 8.3 listing would have held them: upper case, then byte order.
+int CompareFolded(std::string_view a, std::string_view b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const unsigned char x = FoldCase(a[i]);
+    const unsigned char y = FoldCase(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool NameLess(const CacheFileList::Entry& a, const CacheFileList::Entry& b) {
+  const int folded = CompareFolded(a.name, b.name);
+  return folded != 0 ? folded < 0 : a.name < b.name;
+}
+
+}  // namespace
+
+bool MatchesCachedFilePattern(std::string_view name) {
+  if (name.size() < 8 || CompareFolded(name.substr(0, 3), "OPR") != 0) return false;
+  if (name.substr(3, 5).find('.') != std::string_view::npos) return false;
+  return name.size() == 8 || name[8] == '.';
+}
+
+CacheFileList::CacheFileList(std::vector<Entry> entries) : entries_(std::move(entries)) {
+  for (Entry& entry : entries_) entry.size &= kSizeMask;
+  std::sort(entries_.begin(), entries_.end(), NameLess);
+}
+
+CacheFileList CacheFileList::ReadFolder(const std::filesystem::path& folder) {
+  std::vector<Entry> entries;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!MatchesCachedFilePattern(name)) continue;
+    std::error_code statusError;
+    if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+    const uintmax_t size = it->file_size(statusError);
+    if (statusError) continue;
+    entries.push_back({name, static_cast<uint32_t>(size & kSizeMask), false});
+  }
+  return CacheFileList(std::move(entries));
+}
+
+CacheFileList::Entry* CacheFileList::Find(std::string_view name) {
+  const auto first = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                      [](const Entry& entry, std::string_view key) { return CompareFolded(entry.name, key) < 0; });
+  auto last = first;
+  while (last != entries_.end() && CompareFolded(last->name, name) == 0) {
+    if (last->name == name) return &*last;
+    ++last;
+  }
+  return first != last ? &*first : nullptr;
+}
+
+}  // namespace kemx

@@ -1,0 +1,26 @@
+#pragma once
+// The row formatter of cache windows: eight columns over one record of the
+// converted cache image.
+#include "formats/format_context.h"
+#include "formats/row_formatter.h"
+
+namespace kemx {
+
+class CacheFormatter final : public RowFormatter {
+ public:
+  // Keeps a reference to `context`, which must outlive the formatter.
+  explicit CacheFormatter(const FormatContext& context) : context_(context) {}
+
+  DocKind Kind() const override { return DocKind::Ca; }
+  std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
+  bool HasNumericKey(int column) const override;
+  std::optional<uint32_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
+  // Nothing when the three strings with their length words pass 7153 bytes.
+  std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const override;
+  std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
+
+ private:
+  const FormatContext& context_;
+};
+
+}  // namespace kemx

@@ -1,0 +1,200 @@
+#include "formats/cookies/cookie_formatter.h"
+
+#include <algorithm>
+
+#include "formats/cookies/cookie_record.h"
+#include "formats/tagged_record.h"
+
+namespace kemx {
+namespace {
+
+inline constexpr int kExpiryColumn = 1;
+inline constexpr int kLastUseColumn = 2;
+inline constexpr int kStateColumn = 3;
+inline constexpr int kSiteColumn = 4;
+inline constexpr int kCookieColumn = 5;
+inline constexpr int kColumnCount = 10;
+inline constexpr uint8_t kFieldTagBase = 0x0E;  // columns 6 to 10 show fields 0x14 to 0x18
+inline constexpr size_t kMaxStateLetters = 63;
+
+std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Column texts are zero-terminated: a zero byte in the data ends the text.
+std::string ZeroTerminated(std::string text) {
+  text.resize(std::min(text.find('\0'), text.size()));
+  return text;
+}
+
+// The items of a cookie entry after its 3-byte head; one-byte flags step by 1
+// in every walk, the times' too, so a flag before a time never hides it.
+std::optional<TaggedItem> FindCookieField(const CookieEntry& cookie, uint8_t tag) {
+  if (cookie.bytes.size() < 3) return std::nullopt;
+  TaggedItemWalker walker(cookie.bytes.subspan(3), OneByteItems::Allowed);
+  while (std::optional<TaggedItem> item = walker.Next())
+    if (item->tag == tag) return item;
+  return std::nullopt;
+}
+
+std::optional<uint32_t> FieldTime(const CookieEntry* cookie, uint8_t tag) {
+  if (!cookie) return std::nullopt;
+  const std::optional<TaggedItem> field = FindCookieField(*cookie, tag);
+  if (!field) return std::nullopt;
+  return ReadU32Be(field->data, 0);
+}
+
+uint8_t TimeTag(int column) { return column == kExpiryColumn ? kCookieExpiryTag : kCookieLastUseTag; }
+
+std::optional<char> StateLetter(const TaggedItem& item) {
+  switch (item.tag) {
+    case 0x99: return 's';
+    case 0x9B: return 'o';
+    case 0x9C: return 'p';
+    case 0xA0: return 't';
+    case 0xA2: return 'v';
+    case 0xA3: return 'w';
+    case 0xA4: return 'x';
+    default: break;
+  }
+  if (item.data.empty()) return std::nullopt;
+  const uint8_t value = item.data[0];
+  switch (item.tag) {
+    case 0x1F: return static_cast<char>(0x30 | value);
+    case 0x21: return static_cast<char>(0x34 + value);
+    case 0x25: return value == 4 ? 'A' : static_cast<char>(0x36 + value);
+    default: return std::nullopt;
+  }
+}
+
+std::string StateLetters(const CookieRecord& record) {
+  std::string letters;
+  for (const CookieEntry& entry : record.Entries()) {
+    if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
+    if (entry.bytes.size() < 3) continue;
+    TaggedItemWalker walker(entry.bytes.subspan(3), OneByteItems::Allowed);
+    while (std::optional<TaggedItem> item = walker.Next()) {
+      const std::optional<char> letter = StateLetter(*item);
+      if (!letter) continue;
+      if (letters.size() == kMaxStateLetters) return letters;
+      letters += *letter;
+    }
+  }
+  return letters;
+}
+
+// Domain labels from the innermost out, then the path components from the
+// outermost in: a path is a tree from its first component down.
+std::string SiteText(const CookieRecord& record) {
+  const std::span<const CookieEntry> entries = record.Entries();
+  std::string site;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->kind != CookieEntryKind::Domain) continue;
+    site += Text(CookieHeaderName(entry->bytes));
+    site += '.';
+  }
+  if (!site.empty()) site.back() = '/';
+  for (const CookieEntry& entry : entries) {
+    if (entry.kind != CookieEntryKind::Path) continue;
+    site += Text(CookieHeaderName(entry.bytes));
+    site += '/';
+  }
+  return site;
+}
+
+// The cookie's first field and the field after it, their tags not examined.
+struct NameAndValue {
+  ByteSpan name;
+  ByteSpan value;
+};
+
+// `length` bytes from `start`, cut to what `bytes` holds.
+ByteSpan DataCut(ByteSpan bytes, size_t start, size_t length) {
+  if (start >= bytes.size()) return {};
+  return bytes.subspan(start, std::min(length, bytes.size() - start));
+}
+
+NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
+  NameAndValue result;
+  const std::optional<uint16_t> nameLength = ReadU16Be(cookie.bytes, 4);
+  if (!nameLength) return result;
+  result.name = DataCut(cookie.bytes, 6, *nameLength);
+  const size_t valueField = 6 + size_t{*nameLength};
+  if (const std::optional<uint16_t> valueLength = ReadU16Be(cookie.bytes, valueField + 1))
+    result.value = DataCut(cookie.bytes, valueField + 3, *valueLength);
+  return result;
+}
+
+}  // namespace
+
+std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  if (record.Empty()) return std::string();
+  const CookieEntry* cookie = record.Cookie();
+  std::string text;
+  switch (column) {
+    case kExpiryColumn:
+    case kLastUseColumn: {
+      const std::optional<uint32_t> time = FieldTime(cookie, TimeTag(column));
+      return time ? FormatDateTime(context_.dates, static_cast<int32_t>(*time)) : std::string();
+    }
+    case kStateColumn:
+      return ZeroTerminated(StateLetters(record));
+    case kSiteColumn:
+      text = ZeroTerminated(SiteText(record));
+      break;
+    case kCookieColumn: {
+      if (!cookie) return std::string();
+      const NameAndValue cookieText = CookieNameAndValue(*cookie);
+      return ZeroTerminated(Text(cookieText.name) + '=' + Text(cookieText.value));
+    }
+    default: {
+      if (!cookie) return std::string();
+      const std::optional<TaggedItem> field = FindCookieField(*cookie, static_cast<uint8_t>(kFieldTagBase + column));
+      if (!field) return std::string();
+      text = ZeroTerminated(Text(field->data));
+      break;
+    }
+  }
+  context_.ConvertIfEnabled(text);
+  return text;
+}
+
+std::optional<uint32_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (!HasNumericKey(column) || recordOffset == 0) return std::nullopt;
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  return FieldTime(record.Cookie(), TimeTag(column)).value_or(0);
+}
+
+std::optional<uint32_t> CookieFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {
+  if (recordOffset == 0) return std::nullopt;
+  const size_t length = CookieRecord::Read(image, recordOffset).Length();
+  if (length > UINT32_MAX) return std::nullopt;
+  return static_cast<uint32_t>(length);
+}
+
+std::optional<std::string> CookieFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
+  if (recordOffset == 0) return std::nullopt;
+  const size_t length = CookieRecord::Read(image, recordOffset).Length();
+  const std::optional<ByteSpan> bytes = ReadBytes(image, recordOffset, length);
+  if (!bytes) return std::nullopt;
+  return Text(*bytes);
+}
+
+std::optional<ComparisonText> CookieFormatter::Comparison(ByteSpan image, uint32_t recordOffset) const {
+  if (recordOffset == 0) return std::nullopt;
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  ComparisonText comparison;
+  if (record.Empty()) return comparison;
+  for (const CookieEntry& entry : record.Entries()) {
+    if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Path) continue;
+    comparison.location += ' ';
+    const size_t start = std::min(kCookieHeaderNameOffset, entry.bytes.size());
+    comparison.location += Text(entry.bytes.subspan(start));
+    if (entry.bytes.size() > start && entry.bytes.back() == kCookieEndPath) comparison.location.back() = ' ';
+  }
+  const CookieEntry* cookie = record.Cookie();
+  comparison.name = cookie ? Text(CookieNameAndValue(*cookie).name) : std::string(" ");
+  return comparison;
+}
+
+}  // namespace kemx

@@ -1,0 +1,77 @@
+#include "formats/cookies/cookie_loader.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "formats/cookies/cookie_netscape_import.h"
+#include "formats/cookies/cookie_opera_conversion.h"
+#include "formats/tagged_record.h"
+#include "shell/ascii_case.h"
+#include "shell/file_helpers.h"
+#include "shell/message_texts.h"
+#include "shell/open_file.h"
+
+namespace kemx {
+namespace {
+
+inline constexpr size_t kMinimumFileSize = 14;
+
+bool TitleIsText(std::string_view fileTitle) {
+  return EndsWithIgnoringAsciiCase(fileTitle, ".txt");
+}
+
+LoadResult Failure(std::string message) {
+  LoadResult result;
+  result.messages.push_back(std::move(message));
+  return result;
+}
+
+}  // namespace
+
+LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const NormalizedTimeZone& zone) {
+  if (bytes.size() < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
+  CookieConversion conversion;
+  if (HasFileHeader(bytes, kCookieFileHeader)) {
+    conversion = ConvertOperaCookies(bytes, fileTitle);
+  } else {
+    const std::optional<size_t> dataStart = TitleIsText(fileTitle) ? FindNetscapeDataStart(bytes) : std::nullopt;
+    if (!dataStart) return Failure(FormatMessage(text::kReadError, ""));
+    conversion = ImportNetscapeCookies(bytes, *dataStart, fileTitle, zone);
+  }
+  LoadResult result;
+  result.messages = std::move(conversion.messages);
+  if (!conversion.succeeded) return result;
+  LoadedDocument document;
+  document.kind = DocKind::Co;
+  document.size = static_cast<uint32_t>(conversion.image.size());
+  document.count = conversion.count;
+  document.image = std::move(conversion.image);
+  document.image.push_back(0);
+  result.document = std::move(document);
+  result.result = 1;
+  result.stoppedAtReadError = conversion.stoppedAtReadError;
+  return result;
+}
+
+LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone) {
+  const OpenFile file = OpenForReading(path);
+  if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
+  const std::optional<uint64_t> size = FileSizeOf(file.get());
+  if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
+  if (*size < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
+  if (*size > kMaxImageSize) return Failure(FormatMessage(text::kTooLarge, fileTitle));
+  // Not zero-filled: only the bytes read are looked at.
+  const std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(*size)]);
+  const size_t read = std::fread(bytes.get(), 1, static_cast<size_t>(*size), file.get());
+
+  LoadResult result = ConvertCookies(ByteSpan(bytes.get(), read), fileTitle, zone);
+  if (!result.document) return result;
+  const std::optional<FileTime> modified = FileModificationTime(file.get());
+  if (modified)
+    result.document->fileTime = *modified;
+  else
+    result.messages.push_back(FormatMessage(text::kDeleted, fileTitle));
+  return result;
+}
+
+}  // namespace kemx

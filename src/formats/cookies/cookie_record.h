@@ -1,0 +1,46 @@
+#pragma once
+// One self-contained record of a converted cookie image, read as its entry
+// list: one entry per domain or path header, then the cookie (or an empty
+// no-cookie entry when the record only closes levels). Every entry lies
+// inside the data it was read from.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "formats/cookies/cookie_layout.h"
+#include "shell/byte_reader.h"
+
+namespace kemx {
+
+enum class CookieEntryKind { Domain, Path, Cookie, NoCookie };
+
+struct CookieEntry {
+  CookieEntryKind kind = CookieEntryKind::NoCookie;
+  ByteSpan bytes;  // the header (with a 0x85 or marker run it owns) or the cookie with its end markers
+};
+
+class CookieRecord {
+ public:
+  // Reads the entries starting at `offset`. An item that does not fit in
+  // `data` ends the list before it; so does a header beyond the 32 levels.
+  static CookieRecord Read(ByteSpan data, size_t offset);
+
+  std::span<const CookieEntry> Entries() const { return {entries_.data(), count_}; }
+  bool Empty() const { return count_ == 0; }
+  // The cookie entry, or nothing (no cookie, or a no-cookie entry).
+  const CookieEntry* Cookie() const;
+  // The sum of the entry lengths: the record's size in the data.
+  size_t Length() const;
+
+ private:
+  void Add(CookieEntryKind kind, ByteSpan bytes) { entries_[count_++] = CookieEntry{kind, bytes}; }
+
+  std::array<CookieEntry, kMaxCookieLevels + 1> entries_{};
+  size_t count_ = 0;
+};
+
+// The name of a header entry (its first field's data), cut to the entry.
+ByteSpan CookieHeaderName(ByteSpan header);
+
+}  // namespace kemx

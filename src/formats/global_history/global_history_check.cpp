@@ -1,0 +1,99 @@
+#include "formats/global_history/global_history_check.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kemx {
+namespace {
+
+inline constexpr size_t kSearchBlock = 64 * 1024;
+
+bool IsDigit(uint8_t byte) { return byte >= '0' && byte <= '9'; }
+
+// Offset of the first byte of [begin, end) that is not a decimal digit, or end.
+size_t SkipDigits(const uint8_t* data, size_t begin, size_t end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighs = 0x8080808080808080;
+    while (end - begin >= 8) {
+      uint64_t word;
+      std::memcpy(&word, data + begin, 8);
+      // Digits become 0..9; the top bit of a byte ends up set exactly when it was no digit.
+      const uint64_t value = word ^ (0x30 * kOnes);
+      const uint64_t nonDigits = (((value & ~kHighs) + 0x76 * kOnes) | value) & kHighs;
+      if (nonDigits) return begin + (std::countr_zero(nonDigits) >> 3);
+      begin += 8;
+    }
+  }
+  while (begin < end && IsDigit(data[begin])) ++begin;
+  return begin;
+}
+
+}  // namespace
+
+// A refused byte in a time line ends the walk there as a non-digit, so the
+// first refused byte of the file is the only one a text line can meet; it is
+// searched a block at a time just ahead of the walk.
+size_t GlobalHistoryCheck::FirstRefusedBefore(size_t end, size_t available) {
+  while (firstRefused_ == file_.size() && searched_ < end) {
+    const size_t blockEnd = std::min(available, searched_ + kSearchBlock);
+    for (uint8_t refused : {uint8_t{0x1A}, uint8_t{0x00}}) {
+      const void* found = std::memchr(file_.data() + searched_, refused, blockEnd - searched_);
+      if (found)
+        firstRefused_ =
+            std::min(firstRefused_, static_cast<size_t>(static_cast<const uint8_t*>(found) - file_.data()));
+    }
+    searched_ = blockEnd;
+  }
+  return firstRefused_;
+}
+
+void GlobalHistoryCheck::Advance(size_t available) {
+  const uint8_t* data = file_.data();
+  const size_t size = file_.size();
+  available = std::min(available, size);
+  while (!ended_ && position_ < available) {
+    if (lines_ % 3 == 2) {
+      position_ = SkipDigits(data, position_, available);
+      if (position_ == available) continue;
+      if (data[position_] != '\n') {
+        ended_ = true;
+        stop_ = position_;
+        return;
+      }
+      ++lines_;
+      ++position_;
+      continue;
+    }
+    const void* found = std::memchr(data + position_, '\n', available - position_);
+    if (!found && available < size) return;  // the line goes on in bytes not read yet
+    const size_t lineEnd = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - data) : size;
+    const size_t refused = lineEnd <= searched_ ? firstRefused_ : FirstRefusedBefore(lineEnd, available);
+    if (refused < lineEnd) {
+      ended_ = true;
+      readError_ = true;
+      stop_ = refused;
+      return;
+    }
+    if (!found) {
+      position_ = size;
+      return;
+    }
+    ++lines_;
+    position_ = lineEnd + 1;
+  }
+}
+
+RecordCheckOutcome GlobalHistoryCheck::Outcome() const {
+  RecordCheckOutcome outcome;
+  outcome.count = lines_ / 3;
+  if (outcome.count == 0)
+    outcome.noLines = true;
+  else if (readError_ || outcome.count * 3 != lines_)
+    outcome.errorOffset = static_cast<uint32_t>(ended_ ? stop_ : file_.size());
+  return outcome;
+}
+
+}  // namespace kemx

@@ -1,0 +1,22 @@
+#pragma once
+// Rows of a visited-links image (a raw VLINK4.DAT): 訪問日, 分類, サイト, アンカー.
+#include "formats/format_context.h"
+#include "formats/row_formatter.h"
+
+namespace kemx {
+
+class VisitedLinksFormatter final : public RowFormatter {
+ public:
+  explicit VisitedLinksFormatter(const FormatContext& context) : context_(context) {}
+
+  DocKind Kind() const override { return DocKind::VL; }
+  std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
+  bool HasNumericKey(int column) const override { return column == 1; }
+  std::optional<uint32_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
+  std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
+
+ private:
+  const FormatContext& context_;
+};
+
+}  // namespace kemx

@@ -1,0 +1,148 @@
+#include "formats/visited_or_history_loader.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include "formats/global_history/global_history_check.h"
+#include "formats/record_check_outcome.h"
+#include "formats/tagged_record.h"
+#include "shell/message_texts.h"
+#include "shell/open_file.h"
+
+namespace kemx {
+namespace {
+
+// Read in pieces that stay in cache for the global-history walk that follows each one.
+inline constexpr size_t kReadChunk = 256 * 1024;
+
+RecordCheckOutcome CheckVisitedLinks(ByteSpan file) {
+  RecordCheckOutcome outcome;
+  if (!HasFileHeader(file, kVisitedLinksHeader)) {
+    outcome.errorOffset = 0;
+    return outcome;
+  }
+  const size_t size = file.size();
+  size_t offset = kVisitedLinksHeader.size();
+  // While at least 9 bytes remain; a shorter tail is ignored.
+  while (offset + 8 < size) {
+    const int16_t recordLength = static_cast<int16_t>(*ReadU16Be(file, offset + 1));
+    const int16_t urlLength = static_cast<int16_t>(*ReadU16Be(file, offset + 4));
+    const bool wellFormed = file[offset] == 0x02 && file[offset + 3] == 0x03 && recordLength >= 6 &&
+                            recordLength <= 4106 && urlLength >= 0 && urlLength <= 4096 &&
+                            offset + 3 + recordLength <= size;
+    if (!wellFormed) {
+      outcome.errorOffset = static_cast<uint32_t>(offset);
+      return outcome;
+    }
+    offset += 3 + recordLength;
+    ++outcome.count;
+  }
+  return outcome;
+}
+
+RecordCheckOutcome CheckGlobalHistory(ByteSpan file) {
+  GlobalHistoryCheck check(file);
+  check.Advance(file.size());
+  return check.Outcome();
+}
+
+std::string HexOffset(uint32_t offset) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%#lx", static_cast<unsigned long>(offset));
+  return digits;
+}
+
+LoadResult Failure(std::string message) {
+  LoadResult result;
+  result.messages.push_back(std::move(message));
+  return result;
+}
+
+// The size checks that come before anything is allocated.
+std::optional<std::string> SizeFailure(uint64_t size, std::string_view fileTitle, std::string_view pathText) {
+  if (size < kMinVisitedOrHistorySize) return FormatMessage(text::kNoLines, pathText);
+  // Offsets into the image keep 28 bits; the flag bits of the index sit above them.
+  if (size > kMaxImageSize) return FormatMessage(text::kTooLarge, fileTitle);
+  return std::nullopt;
+}
+
+LoadResult Conclude(std::vector<uint8_t> bytes, bool isGlobalHistory, const RecordCheckOutcome& outcome,
+                    std::string_view fileTitle, std::string_view pathText, FileTime fileTime) {
+  if (outcome.noLines) return Failure(FormatMessage(text::kNoLines, pathText));
+  if (outcome.errorOffset) return Failure(ReadErrorMessage(fileTitle, *outcome.errorOffset));
+  LoadResult result;
+  result.result = 1;
+  LoadedDocument& document = result.document.emplace();
+  document.kind = isGlobalHistory ? DocKind::GH : DocKind::VL;
+  document.size = static_cast<uint32_t>(bytes.size());
+  document.count = outcome.count;
+  document.fileTime = fileTime;
+  document.image = std::move(bytes);
+  document.image.push_back(0);
+  return result;
+}
+
+// Fresh memory for a large file is taken in huge pages where the system
+// offers them: faulting it in 4 KB pages costs more than reading the file.
+void PreferHugePages(std::vector<uint8_t>& reserved) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kPage = 4096;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(reserved.data()) + kPage - 1) & ~(kPage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(reserved.data()) + reserved.capacity()) & ~(kPage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace
+
+std::string ReadErrorMessage(std::string_view fileTitle, uint32_t offset) {
+  const std::string format = std::string("%s ") + text::kReadError + " @ " + HexOffset(offset);
+  return FormatMessage(format, fileTitle);
+}
+
+LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
+                                 std::string_view pathText, FileTime fileTime) {
+  if (std::optional<std::string> failure = SizeFailure(bytes.size(), fileTitle, pathText))
+    return Failure(std::move(*failure));
+  const RecordCheckOutcome outcome = isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
+  return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
+}
+
+LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobalHistory,
+                                std::string_view fileTitle) {
+  const std::string pathText = PathText(path);
+  const OpenFile file = OpenForReading(path);
+  if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
+  const std::optional<uint64_t> size = FileSizeOf(file.get());
+  if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
+  if (std::optional<std::string> failure = SizeFailure(*size, fileTitle, pathText)) return Failure(std::move(*failure));
+
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(*size) + 1);  // room for the terminating zero
+  PreferHugePages(bytes);
+  bytes.resize(static_cast<size_t>(*size));
+  GlobalHistoryCheck historyCheck(bytes);
+  size_t read = 0;
+  while (read < bytes.size()) {
+    const size_t got = std::fread(bytes.data() + read, 1, std::min(kReadChunk, bytes.size() - read), file.get());
+    if (got == 0) break;
+    read += got;
+    if (isGlobalHistory) historyCheck.Advance(read);
+  }
+  if (read != bytes.size()) return Failure(ReadErrorMessage(fileTitle, static_cast<uint32_t>(read)));
+
+  Messages messages;
+  const std::optional<FileTime> fileTime = FileModificationTime(file.get());
+  if (!fileTime) messages.push_back(FormatMessage(text::kDeleted, fileTitle));
+
+  const RecordCheckOutcome outcome = isGlobalHistory ? historyCheck.Outcome() : CheckVisitedLinks(bytes);
+  LoadResult result = Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime.value_or(0));
+  result.messages.insert(result.messages.begin(), messages.begin(), messages.end());
+  return result;
+}
+
+}  // namespace kemx

@@ -1,0 +1,286 @@
+#include "document/sort_records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/header_click.h"
+
+namespace kemx {
+namespace {
+
+// Records of the fake kind: u32le number, u16be text length, text bytes.
+// Column 1 sorts by the number, column 2 by the text.
+struct FakeRecord {
+  uint32_t number;
+  std::string text;
+};
+
+struct FakeDocument {
+  std::vector<uint8_t> image;
+  RecordIndex index;  // file order, then the end entry
+};
+
+FakeDocument BuildDocument(const std::vector<FakeRecord>& records) {
+  FakeDocument doc;
+  for (const FakeRecord& record : records) {
+    doc.index.push_back(static_cast<uint32_t>(doc.image.size()));
+    for (int i = 0; i < 4; ++i) doc.image.push_back(static_cast<uint8_t>(record.number >> (8 * i)));
+    doc.image.push_back(static_cast<uint8_t>(record.text.size() >> 8));
+    doc.image.push_back(static_cast<uint8_t>(record.text.size()));
+    doc.image.insert(doc.image.end(), record.text.begin(), record.text.end());
+  }
+  doc.index.push_back(static_cast<uint32_t>(doc.image.size()));
+  return doc;
+}
+
+class FakeFormatter final : public RowFormatter {
+ public:
+  DocKind Kind() const override { return DocKind::GH; }
+  std::optional<std::string> ColumnText(ByteSpan image, uint32_t offset, int column) const override {
+    if (column != 2 || offset == failAt) return std::nullopt;
+    const auto length = ReadU16Be(image, offset + 4);
+    if (!length) return std::nullopt;
+    const auto bytes = ReadBytes(image, offset + 6, *length);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+  }
+  bool HasNumericKey(int column) const override { return column == 1; }
+  std::optional<uint32_t> NumericKey(ByteSpan image, uint32_t offset, int column) const override {
+    if (column != 1 || offset == failAt) return std::nullopt;
+    return ReadU32Le(image, offset);
+  }
+  std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
+
+  uint32_t failAt = 0xFFFFFFFF;  // the record offset for which the formatter has no answer
+};
+
+// Cancels at its `cancelAt`-th check.
+class CountingProgress final : public ProgressPort {
+ public:
+  explicit CountingProgress(int cancelAt) : cancelAt_(cancelAt) {}
+  void Progress(uint64_t, uint64_t) override {}
+  bool CancelRequested() override { return ++checks_ >= cancelAt_; }
+
+ private:
+  int cancelAt_;
+  int checks_ = 0;
+};
+
+constexpr SortKey kGh = FileOrderKeyOf(DocKind::GH);
+constexpr SortKey kByNumber = kGh + 1;
+constexpr SortKey kByText = kGh + 2;
+
+int Sort(FakeDocument& doc, SortKey key, const FakeFormatter& formatter = FakeFormatter()) {
+  NoProgress progress;
+  return SortRecords(doc.index, static_cast<uint32_t>(doc.index.size() - 1), doc.image, key, formatter,
+                     progress);
+}
+
+// The text column of the rows, in row order.
+std::vector<std::string> Texts(const FakeDocument& doc) {
+  FakeFormatter formatter;
+  std::vector<std::string> texts;
+  for (size_t row = 0; row + 1 < doc.index.size(); ++row)
+    texts.push_back(*formatter.ColumnText(doc.image, doc.index[row] & OffsetMask, 2));
+  return texts;
+}
+
+using Texts_ = std::vector<std::string>;
+
+TEST(SortRecords, EqualKeysKeepTheirOrderInBothDirections) {
+  const std::vector<FakeRecord> records{{5, "a"}, {3, "b"}, {5, "c"}, {3, "d"}, {7, "e"}, {5, "f"}};
+  struct Case {
+    const char* name;
+    SortKey key;
+    Texts_ expected;
+  } cases[] = {
+      {"number ascending", kByNumber, {"b", "d", "a", "c", "f", "e"}},
+      {"number descending", kByNumber | kDescendingBit, {"e", "a", "c", "f", "b", "d"}},
+  };
+  for (const Case& c : cases) {
+    FakeDocument doc = BuildDocument(records);
+    EXPECT_EQ(Sort(doc, c.key), kSortDone) << c.name;
+    EXPECT_EQ(Texts(doc), c.expected) << c.name;
+  }
+}
+
+// Rows already in order stay as they are; one pair out of order at either
+// end still sorts, in both directions.
+TEST(SortRecords, RowsInOrderOrNearlySo) {
+  struct Case {
+    const char* name;
+    std::vector<FakeRecord> records;
+    SortKey key;
+    Texts_ expected;
+  } cases[] = {
+      {"ascending, in order with ties", {{1, "a"}, {2, "b"}, {2, "c"}, {3, "d"}}, kByNumber, {"a", "b", "c", "d"}},
+      {"ascending, last pair swapped", {{1, "a"}, {2, "b"}, {4, "c"}, {3, "d"}}, kByNumber, {"a", "b", "d", "c"}},
+      {"descending, in order with ties", {{3, "a"}, {2, "b"}, {2, "c"}, {1, "d"}}, kByNumber | kDescendingBit,
+       {"a", "b", "c", "d"}},
+      {"descending, first pair swapped", {{2, "a"}, {3, "b"}, {1, "c"}, {1, "d"}}, kByNumber | kDescendingBit,
+       {"b", "a", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    FakeDocument doc = BuildDocument(c.records);
+    EXPECT_EQ(Sort(doc, c.key), kSortDone) << c.name;
+    EXPECT_EQ(Texts(doc), c.expected) << c.name;
+  }
+}
+
+TEST(SortRecords, TextComparesUnsignedBytesAndStopsAtAZero) {
+  // 0x82 sorts after ASCII; a shared eight-byte start must not hide the rest;
+  // bytes after a zero do not count, so "x\0b" and "x\0a" are equal and stay in order.
+  FakeDocument doc = BuildDocument({{0, "\x82\xa0"},
+                                    {0, "abcdefghZ"},
+                                    {0, "abcdefgh"},
+                                    {0, std::string("x\0b", 3)},
+                                    {0, "abcdefghA"},
+                                    {0, std::string("x\0a", 3)},
+                                    {0, "12345678b"},
+                                    {0, "12345678a"},
+                                    {0, ""}});
+  ASSERT_EQ(Sort(doc, kByText), kSortDone);
+  EXPECT_EQ(Texts(doc), (Texts_{"", "12345678a", "12345678b", "abcdefgh", "abcdefghA", "abcdefghZ", std::string("x\0b", 3),
+                                std::string("x\0a", 3), "\x82\xa0"}));
+}
+
+TEST(SortRecords, HeaderClicksBuildATwoLevelOrder) {
+  SortKey sortKey = 0;
+  SortKey previousSortKey = 0;
+  ApplyHeaderClick(sortKey, previousSortKey, kGh, 1);
+  EXPECT_EQ(sortKey, kByText);
+  ApplyHeaderClick(sortKey, previousSortKey, kGh, 1);
+  EXPECT_EQ(sortKey, kByText | kDescendingBit);
+  EXPECT_EQ(previousSortKey, 0);
+  ApplyHeaderClick(sortKey, previousSortKey, kGh, 0);
+  EXPECT_EQ(sortKey, kByNumber);
+  EXPECT_EQ(previousSortKey, kByText | kDescendingBit);
+
+  // Rebuilding the order from the two keys: by number, ties by text descending.
+  FakeDocument doc = BuildDocument({{2, "a"}, {1, "b"}, {2, "c"}, {1, "a"}, {2, "b"}});
+  ASSERT_EQ(Sort(doc, previousSortKey), kSortDone);
+  ASSERT_EQ(Sort(doc, sortKey), kSortDone);
+  EXPECT_EQ(Texts(doc), (Texts_{"b", "a", "c", "b", "a"}));
+}
+
+TEST(SortRecords, FlagBitsTravelAndFileOrderComesBack) {
+  FakeDocument doc = BuildDocument({{3, "c"}, {1, "a"}, {2, "b"}});
+  const RecordIndex fileOrder = doc.index;
+  doc.index[0] |= SelectedBit;
+  doc.index[2] |= FocusMarkBit;
+  ASSERT_EQ(Sort(doc, kByNumber), kSortDone);
+  EXPECT_EQ(doc.index, (RecordIndex{fileOrder[1], fileOrder[2] | FocusMarkBit, fileOrder[0] | SelectedBit,
+                                    fileOrder[3]}));
+
+  ASSERT_EQ(Sort(doc, kGh), kSortDone);
+  EXPECT_EQ(doc.index, (RecordIndex{fileOrder[0] | SelectedBit, fileOrder[1], fileOrder[2] | FocusMarkBit,
+                                    fileOrder[3]}));
+}
+
+TEST(SortRecords, FewerThanTwoRowsNeedNoFormatter) {
+  FakeFormatter failing;
+  failing.failAt = 0;
+  for (size_t count : {0u, 1u}) {
+    FakeDocument doc = BuildDocument(std::vector<FakeRecord>(count, {9, "z"}));
+    const RecordIndex before = doc.index;
+    EXPECT_EQ(Sort(doc, kByText | kDescendingBit, failing), kSortDone) << count;
+    EXPECT_EQ(doc.index, before) << count;
+  }
+}
+
+TEST(SortRecords, FormatterWithoutAnswerLeavesIndexUnchanged) {
+  FakeDocument doc = BuildDocument({{3, "c"}, {1, "a"}, {2, "b"}, {0, "d"}});
+  const RecordIndex before = doc.index;
+  FakeFormatter failing;
+  failing.failAt = doc.index[2];
+  EXPECT_EQ(Sort(doc, kByNumber, failing), kSortOutOfMemory);
+  EXPECT_EQ(Sort(doc, kByText, failing), kSortOutOfMemory);
+  EXPECT_EQ(doc.index, before);
+}
+
+TEST(SortRecords, CancelStopsALongSortWithAPermutation) {
+  std::vector<FakeRecord> records;
+  for (uint32_t i = 0; i < 10000; ++i) records.push_back({10000 - i, std::to_string(i)});
+  FakeDocument doc = BuildDocument(records);
+  const RecordIndex before = doc.index;
+  CountingProgress progress(2);
+  EXPECT_EQ(SortRecords(doc.index, 10000, doc.image, kByNumber, FakeFormatter(), progress), kSortInterrupted);
+  EXPECT_TRUE(std::is_permutation(doc.index.begin(), doc.index.end(), before.begin()));
+  EXPECT_EQ(doc.index.back(), before.back());
+}
+
+// The binary insertion sort from the end of the index, as the list window
+// always did it: the order SortRecords must reproduce.
+void ReferenceSort(RecordIndex& index, uint32_t n, ByteSpan image, SortKey key) {
+  FakeFormatter formatter;
+  const int column = SortColumnOf(key);
+  const bool descending = IsDescending(key);
+  // Negative when record a sorts before record b in ascending order.
+  auto compare = [&](uint32_t a, uint32_t b) -> int {
+    a &= OffsetMask;
+    b &= OffsetMask;
+    if (column == 0) return a < b ? -1 : a > b;
+    if (column == 1) {
+      const uint32_t x = *formatter.NumericKey(image, a, 1);
+      const uint32_t y = *formatter.NumericKey(image, b, 1);
+      return x < y ? -1 : x > y;
+    }
+    return std::strcmp(formatter.ColumnText(image, a, 2)->c_str(), formatter.ColumnText(image, b, 2)->c_str());
+  };
+  if (n <= 1) return;
+  for (int64_t i = static_cast<int64_t>(n) - 2; i >= 0; --i) {
+    const uint32_t e = index[i];
+    int64_t lo = i;
+    int64_t hi = n - 1;
+    while (lo <= hi) {
+      const int64_t mid = (lo + hi + 1) / 2;
+      const int c = compare(e, index[mid]);
+      const bool before = column != 0 && descending ? c >= 0 : c <= 0;
+      if (before)
+        hi = mid - 1;
+      else
+        lo = mid + 1;
+    }
+    if (hi > i) {
+      std::memmove(&index[i], &index[i + 1], (hi - i) * sizeof(uint32_t));
+      index[hi] = e;
+    }
+  }
+}
+
+TEST(SortRecords, MatchesTheBinaryInsertionSort) {
+  std::mt19937 random(20261222);
+  const std::string alphabet("ab\x82\xe3\0", 5);
+  const SortKey keys[] = {kGh, kByNumber, kByNumber | kDescendingBit, kByText, kByText | kDescendingBit};
+  for (int round = 0; round < 300; ++round) {
+    // Some long lists, so that long runs of tied keys occur at every depth.
+    const uint32_t n = round % 10 == 0 ? 1000 + random() % 3000 : random() % 200;
+    std::vector<FakeRecord> records;
+    for (uint32_t i = 0; i < n; ++i) {
+      // Few distinct values, so ties are common; some texts share a long start.
+      const char* starts[] = {"", "", "abababab", "abababab\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3"};
+      std::string text = starts[random() % std::size(starts)];
+      for (uint32_t length = random() % 4; length > 0; --length) text += alphabet[random() % alphabet.size()];
+      const uint32_t number = random() % 2 ? random() % 5 : 0xFFFFFFF0 + random() % 16;
+      records.push_back({number, text});
+    }
+    FakeDocument doc = BuildDocument(records);
+    std::shuffle(doc.index.begin(), doc.index.end() - 1, random);
+    for (uint32_t& entry : doc.index)
+      if (random() % 4 == 0) entry |= SelectedBit;
+    const SortKey key = keys[random() % std::size(keys)];
+    RecordIndex expected = doc.index;
+    ReferenceSort(expected, n, doc.image, key);
+    ASSERT_EQ(Sort(doc, key), kSortDone);
+    ASSERT_EQ(doc.index, expected) << "round " << round << " key " << key;
+  }
+}
+
+}  // namespace
+}  // namespace kemx

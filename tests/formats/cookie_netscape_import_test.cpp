@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "formats/cookies/cookie_formatter.h"
+#include "formats/cookies/cookie_loader.h"
+#include "formats/cookies/cookie_netscape_import.h"
+#include "support/cookie_builder.h"
+
+namespace kemx {
+namespace {
+
+using test::Bytes;
+using test::operator+;
+using test::Cookie;
+using test::CookieFields;
+using test::CookieHeaderBytes;
+using test::DomainHeader;
+using test::PathHeader;
+using test::Raw;
+
+NormalizedTimeZone FixedZone(int32_t bias) {
+  NormalizedTimeZone zone;
+  zone.timeZoneMode = 1;
+  zone.outerBias = bias;
+  zone.innerBias = bias;
+  return zone;
+}
+
+LoadResult Import(std::string_view text, std::string_view title = "cookies.txt",
+                  const NormalizedTimeZone& zone = FixedZone(0)) {
+  return ConvertCookies(Bytes(text.begin(), text.end()), title, zone);
+}
+
+Bytes ImageData(const LoadResult& result) {
+  const Bytes& image = result.document->image;
+  return Bytes(image.begin(), image.end() - 1);
+}
+
+std::string ReadError(std::string_view title, size_t offset) {
+  char number[24];
+  std::snprintf(number, sizeof number, offset ? "0X%zX" : "%zX", offset);
+  return std::string(title) + " ファイルの読み込みエラー @ " + number;
+}
+
+struct HeaderCase {
+  const char* name;
+  const char* line;
+  Bytes record;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class NetscapeHeaders : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(NetscapeHeaders, LineBecomesOneRecord) {
+  const HeaderCase& c = GetParam();
+  const LoadResult result = Import(std::string("# Netscape HTTP Cookie File\n\n") + c.line + "\n");
+  ASSERT_EQ(result.result, 1);
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.document->count, 1u);
+  EXPECT_EQ(ImageData(result), CookieHeaderBytes() + c.record);  // no 0xFF after an import
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetscapeHeaders,
+    testing::Values(
+        HeaderCase{"AddressDomainSecureServerOnly", "10.0.0.1\tFALSE\t/\tTRUE\t1000\tn\tv",
+                   DomainHeader("10.0.0.1") + Cookie(CookieFields("n", "v", 1000) + Raw({0x99, 0x9B})) +
+                       Raw({0x85, 0x84})},
+        HeaderCase{"LabelsLastFirstPathFirstLast", ".x.y.z\tTRUE\t/a/b\tFALSE\t1000\tn\tv",
+                   DomainHeader("z") + Raw({0x85}) + DomainHeader("y") + Raw({0x85}) + DomainHeader("x") +
+                       PathHeader("a") + PathHeader("b") + Cookie(CookieFields("n", "v", 1000)) +
+                       Raw({0x85, 0x85, 0x85, 0x84, 0x84, 0x84})},
+        HeaderCase{"SecureFlagOtherThanTrue", "w.org\tTRUE\t/p\ttrue\t1000\tn\tv",
+                   DomainHeader("org") + Raw({0x85}) + DomainHeader("w") + PathHeader("p") +
+                       Cookie(CookieFields("n", "v", 1000)) + Raw({0x85, 0x85, 0x84, 0x84})}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+TEST(NetscapeImport, SiteTextReadsLabelsAndComponentsInOrder) {
+  const LoadResult result = Import(".x.y.z\tTRUE\t/a/b\tFALSE\t1000\tname\tvalue\n");
+  const FormatContext context;
+  const CookieFormatter formatter(context);
+  EXPECT_EQ(formatter.ColumnText(result.document->image, 12, 4), "x.y.z/a/b/");
+  EXPECT_EQ(formatter.ColumnText(result.document->image, 12, 5), "name=value");
+}
+
+std::string Lines(int count, const char* domain = "a.com") {
+  std::string text;
+  char line[80];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(line, sizeof line, "%s\tTRUE\t/\tFALSE\t1\tc%03d\tv\r\n", domain, i);
+    text += line;
+  }
+  return text;
+}
+
+TEST(NetscapeImport, StopsSilentlyAfter600Cookies) {
+  const LoadResult result = Import(Lines(600) + "bad\tline\n");  // the 601st line is not even read
+  ASSERT_EQ(result.result, 1);
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_FALSE(result.stoppedAtReadError);
+  ASSERT_EQ(result.document->count, 600u);
+  const FormatContext context;
+  const CookieFormatter formatter(context);
+  const ByteSpan image(result.document->image);
+  uint32_t last = 12;
+  for (int i = 0; i < 599; ++i) last += *formatter.RecordLength(image, last);
+  EXPECT_EQ(formatter.ColumnText(image, last, 5), "c599=v");
+  EXPECT_EQ(last + *formatter.RecordLength(image, last), result.document->size);
+}
+
+struct BadLineCase {
+  const char* name;
+  std::string badLine;
+  std::string badField;  // the text at which the error is reported, searched from the bad line
+};
+
+void PrintTo(const BadLineCase& c, std::ostream* os) { *os << c.name; }
+
+class NetscapeBadLine : public testing::TestWithParam<BadLineCase> {};
+
+TEST_P(NetscapeBadLine, KeepsTheCookiesBeforeIt) {
+  const BadLineCase& c = GetParam();
+  const std::string good = Lines(2);
+  const std::string text = good + c.badLine + "\n" + Lines(1, "after.com");
+  const LoadResult result = Import(text, "my.txt");
+  ASSERT_EQ(result.result, 1);
+  EXPECT_EQ(result.document->count, 2u);
+  EXPECT_EQ(ImageData(result), ImageData(Import(good)));
+  EXPECT_EQ(result.messages, Messages{ReadError("my.txt", text.find(c.badField, good.size()))});
+  EXPECT_TRUE(result.stoppedAtReadError);  // a command-line save must not take the partial document
+}
+
+std::string Labels(int count) {
+  std::string domain;
+  for (int i = 0; i < count; ++i) domain += i ? ".l" : "l";
+  return domain;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetscapeBadLine,
+    testing::Values(BadLineCase{"EmptyName", "a.com\tTRUE\t/\tFALSE\t1\t\tv", "\tv"},
+                    BadLineCase{"NameOf4097Bytes", "a.com\tTRUE\t/\tFALSE\t1\t" + std::string(4097, 'n') + "\tv", "nnn"},
+                    BadLineCase{"DomainWithoutDot", ".localhost\tTRUE\t/\tFALSE\t1\tn\tv", ".localhost"},
+                    BadLineCase{"SubdomainFlagCase", "a.com\tTrue\t/\tFALSE\t1\tn\tv", "True"},
+                    BadLineCase{"ThirtyTwoLabels", Labels(32) + "\tTRUE\t/\tFALSE\t1\tn\tv", "l.l"},
+                    BadLineCase{"ThirtyTwoLevelsWithThePath", Labels(30) + "\tTRUE\t/p/q\tFALSE\t1\tn\tv", "/p/q"}),
+    [](const testing::TestParamInfo<BadLineCase>& info) { return std::string(info.param.name); });
+
+TEST(NetscapeImport, ThirtyOneLevelsAndLongestTextsLoad) {
+  const std::string name(4096, 'n');
+  const LoadResult result = Import(Labels(30) + "\tTRUE\t/p\tFALSE\t1\t" + name + "\t" + name + "\n");
+  ASSERT_EQ(result.result, 1);
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.document->count, 1u);
+}
+
+TEST(NetscapeImport, BadFirstLineReportsOffsetZeroAndLoadsNothing) {
+  const LoadResult result = Import("localhost\tFALSE\t/\tFALSE\t0\tn\tv\n");
+  ASSERT_EQ(result.result, 1);
+  EXPECT_EQ(result.document->count, 0u);
+  EXPECT_EQ(result.document->size, 12u);
+  EXPECT_EQ(result.messages, Messages{"cookies.txt ファイルの読み込みエラー @ 0"});
+}
+
+TEST(NetscapeImport, OrdersRecordsStablyByLocation) {
+  const std::string text =
+      "b.com\tTRUE\t/\tFALSE\t1\tfirst\tv\n"
+      "a.org\tTRUE\t/\tFALSE\t1\tsecond\tv\n"
+      "a.com\tTRUE\t/x\tFALSE\t1\tthird\tv\n"
+      "b.com\tTRUE\t/\tFALSE\t1\tfourth\tv\n"
+      "a.com\tTRUE\t/\tFALSE\t1\tfifth\tv\n";
+  const LoadResult result = Import(text);
+  ASSERT_EQ(result.document->count, 5u);
+  const FormatContext context;
+  const CookieFormatter formatter(context);
+  const ByteSpan image(result.document->image);
+  std::vector<std::string> names;
+  for (uint32_t offset = 12; offset < result.document->size; offset += *formatter.RecordLength(image, offset))
+    names.push_back(*formatter.ColumnText(image, offset, 5));
+  // " com  a" < " com  a x" < " com  b" < " org  a"
+  EXPECT_EQ(names, (std::vector<std::string>{"fifth=v", "third=v", "first=v", "fourth=v", "second=v"}));
+}
+
+struct AcceptCase {
+  const char* name;
+  std::string text;
+  const char* title;
+  bool accepted;
+};
+
+void PrintTo(const AcceptCase& c, std::ostream* os) { *os << c.name; }
+
+class NetscapeAcceptance : public testing::TestWithParam<AcceptCase> {};
+
+TEST_P(NetscapeAcceptance, FindsTheFirstDataLine) {
+  const AcceptCase& c = GetParam();
+  const LoadResult result = Import(c.text, c.title);
+  EXPECT_EQ(result.result, c.accepted ? 1 : 0);
+  if (!c.accepted) {
+    EXPECT_EQ(result.messages, Messages{"ファイルの読み込みエラー"});
+  }
+}
+
+const std::string kLine = "a.com\tTRUE\t/\tFALSE\t1\tname\tvalue\n";
+
+std::string CommentLines(size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += "# a comment line of the file\r\n\r\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetscapeAcceptance,
+    testing::Values(AcceptCase{"UpperCaseExtension", "# c\n \t\r\n" + kLine, "COOKIES.TXT", true},
+                    AcceptCase{"OtherExtension", kLine, "cookies.dat", false},
+                    AcceptCase{"NoExtension", kLine, "cookies", false},
+                    AcceptCase{"OnlyCommentsInFirst5000Bytes", CommentLines(5000) + kLine, "c.txt", false},
+                    AcceptCase{"CommentWithoutLineEndWithin250Bytes", "#" + std::string(300, 'x') + "\n" + kLine,
+                               "c.txt", false},
+                    AcceptCase{"CommentEndedByCarriageReturn", "# c\ra.com\tTRUE\t/\tFALSE\t1\tname\tvalue", "c.txt", true},
+                    AcceptCase{"FewerThan20BytesOfData", "\n\na.b\tTRUE\t/\tF\t1\tn", "c.txt", false}),
+    [](const testing::TestParamInfo<AcceptCase>& info) { return std::string(info.param.name); });
+
+struct ExpiryCase {
+  const char* name;
+  const char* digits;
+  NormalizedTimeZone zone;
+  uint32_t expected;
+};
+
+void PrintTo(const ExpiryCase& c, std::ostream* os) { *os << c.name; }
+
+NormalizedTimeZone TwoRuleZone(int32_t outer, int32_t inner) {
+  NormalizedTimeZone zone = FixedZone(outer);
+  zone.timeZoneMode = 2;
+  zone.innerBias = inner;
+  return zone;
+}
+
+class NetscapeExpiry : public testing::TestWithParam<ExpiryCase> {};
+
+TEST_P(NetscapeExpiry, IsShiftedAndLimited) {
+  EXPECT_EQ(ImportedExpiry(GetParam().digits, GetParam().zone), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetscapeExpiry,
+    testing::Values(ExpiryCase{"FixedOffsetAdded", "1000000000", FixedZone(-32400), 1000000000 - 32400},
+                    ExpiryCase{"LargerOfTheTwoBiases", "1000000000", TwoRuleZone(18000, 14400), 1000018000},
+                    ExpiryCase{"AboveTheLimit", "2147433248", FixedZone(0), 2147433247},
+                    ExpiryCase{"PushedAboveTheLimitByTheBias", "2147400000", FixedZone(36000), 2147433247},
+                    ExpiryCase{"TopBitCleared", "4294967295", FixedZone(-2147433247), 50400},
+                    ExpiryCase{"DigitsWrapAt32Bits", "4294967396", FixedZone(0), 100},
+                    ExpiryCase{"SessionCookieStaysZero", "0", FixedZone(-32400), 0},
+                    ExpiryCase{"NeverBelowZero", "100", FixedZone(-32400), 0}),
+    [](const testing::TestParamInfo<ExpiryCase>& info) { return std::string(info.param.name); });
+
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_.empty())
+      unsetenv("TZ");
+    else
+      setenv("TZ", old_.c_str(), 1);
+    tzset();
+  }
+
+ private:
+  std::string old_;
+};
+
+TEST(NetscapeExpiry, LibraryLocalTimeDecidesWithoutTimeZoneSettings) {
+  const NormalizedTimeZone none;  // mode 0
+  {
+    const ScopedTimeZone japan("JST-9");
+    EXPECT_EQ(ImportedExpiry("1000000000", none), 1000000000u - 32400);
+  }
+  {
+    // Central Europe: standard time in January, daylight time in July.
+    const ScopedTimeZone europe("CET-1CEST,M3.5.0,M10.5.0/3");
+    EXPECT_EQ(ImportedExpiry("1200000000", none), 1200000000u - 3600);  // 2008-01-10
+    EXPECT_EQ(ImportedExpiry("1215000000", none), 1215000000u - 7200);  // 2008-07-02
+  }
+}
+
+}  // namespace
+}  // namespace kemx

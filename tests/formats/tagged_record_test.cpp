@@ -1,0 +1,63 @@
+#include "formats/tagged_record.h"
+
+#include <gtest/gtest.h>
+
+#include "support/tagged_builder.h"
+
+namespace kemx {
+namespace {
+
+using test::Bytes;
+using test::Concat;
+using test::Field;
+using test::OneByte;
+
+TEST(FileHeaderTest, EachHeaderRejectsTheOther) {
+  const Bytes visited = test::HeaderBytes(kVisitedLinksHeader);
+  const Bytes cookies = test::HeaderBytes(kCookieFileHeader);
+  EXPECT_TRUE(HasFileHeader(visited, kVisitedLinksHeader));
+  EXPECT_FALSE(HasFileHeader(visited, kCookieFileHeader));
+  EXPECT_FALSE(HasFileHeader(cookies, kVisitedLinksHeader));
+  EXPECT_FALSE(HasFileHeader(ByteSpan(visited).first(11), kVisitedLinksHeader));
+}
+
+std::vector<uint8_t> Tags(ByteSpan data, OneByteItems oneByteItems, bool& malformed) {
+  std::vector<uint8_t> tags;
+  TaggedItemWalker walker(data, oneByteItems);
+  while (const std::optional<TaggedItem> item = walker.Next()) tags.push_back(item->tag);
+  malformed = walker.Malformed();
+  return tags;
+}
+
+TEST(TaggedItemWalkerTest, OneByteItemsOnlyWhereAllowed) {
+  const Bytes data = Concat(Field(0x10, "name"), OneByte(0x99), Field(0x11, "value"), OneByte(0x85));
+  bool malformed = false;
+  EXPECT_EQ(Tags(data, OneByteItems::Allowed, malformed), (std::vector<uint8_t>{0x10, 0x99, 0x11, 0x85}));
+  EXPECT_FALSE(malformed);
+  // Read as a field, 0x99 takes the next two bytes as its length and runs past the end.
+  EXPECT_EQ(Tags(data, OneByteItems::NotAllowed, malformed), (std::vector<uint8_t>{0x10}));
+  EXPECT_TRUE(malformed);
+}
+
+TEST(TaggedItemWalkerTest, StopsAtAnItemThatDoesNotFit) {
+  for (const Bytes& tail : {Bytes{0x03}, Bytes{0x03, 0x00}, test::FieldWithLength(0x03, 5, {'a', 'b'})}) {
+    bool malformed = false;
+    EXPECT_EQ(Tags(Concat(Field(0x04, "t"), tail), OneByteItems::NotAllowed, malformed),
+              std::vector<uint8_t>{0x04});
+    EXPECT_TRUE(malformed);
+  }
+}
+
+TEST(ReadTaggedItemTest, GivesDataAndSize) {
+  const Bytes data = Concat(OneByte(0x84), Field(0x1E, "com"));
+  const std::optional<TaggedItem> item = ReadTaggedItem(data, 1, OneByteItems::Allowed);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->tag, 0x1E);
+  EXPECT_EQ(item->offset, 1u);
+  EXPECT_EQ(item->size, 6u);
+  EXPECT_EQ(std::string(item->data.begin(), item->data.end()), "com");
+  EXPECT_FALSE(ReadTaggedItem(data, data.size(), OneByteItems::Allowed));
+}
+
+}  // namespace
+}  // namespace kemx

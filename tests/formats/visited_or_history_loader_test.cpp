@@ -1,0 +1,186 @@
+#include "formats/visited_or_history_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/global_history/global_history_check.h"
+#include "formats/tagged_record.h"
+#include "support/tagged_builder.h"
+#include "support/temp_dir.h"
+#include "support/vlgh_fixtures.h"
+
+namespace kemx {
+namespace {
+
+using test::Bytes;
+using test::Concat;
+using test::Field;
+using test::FieldWithLength;
+using test::HistoryRecord;
+using test::ToBytes;
+using test::VisitedLink;
+using test::VisitedLinksFile;
+
+constexpr std::string_view kTitle = "FILE.DAT";
+constexpr std::string_view kPath = "/profile/FILE.DAT";
+const std::string kNoLines = "/profile/FILE.DAT 内に行がありません。";
+
+std::string ReadError(std::string_view offset) { return "FILE.DAT ファイルの読み込みエラー @ " + std::string(offset); }
+
+struct Case {
+  const char* name;
+  Bytes bytes;
+  bool isGlobalHistory;
+  std::string message;  // empty: the load succeeds
+  uint32_t count = 0;
+};
+
+std::string Url(size_t length) { return "http://" + std::string(length - 7, 'a'); }
+
+// A record whose lengths are given as they are, to reach the limits of the check.
+Bytes RawVisitedLink(uint16_t recordLength, uint16_t urlLength, size_t urlBytes, size_t padding) {
+  return FieldWithLength(0x02, recordLength,
+                         Concat(FieldWithLength(0x03, urlLength, Bytes(urlBytes, 'u')), Bytes(padding, 0)));
+}
+
+std::vector<Case> Cases() {
+  const std::string two = HistoryRecord("Title one", "http://a.example/", "1000") +
+                          HistoryRecord("Title two", "http://b.example/", "2000");
+  const Bytes good = VisitedLink("http://www.example.com/", 1000);
+  const Bytes second = VisitedLinksFile(Concat(good, Bytes{0x02, 0x00, 0x06, 0x04, 0x00, 0x00, 0, 0, 0}));
+  return {
+      {"GhTwoRecords", ToBytes(two), true, "", 2},
+      {"GhCarriageReturnsInTitleAndUrl", ToBytes(HistoryRecord("Ti\rtle", "http://x/\r", "12")), true, "", 1},
+      {"GhEmptyTimeLine", ToBytes(HistoryRecord("Title", "http://x.example/", "")), true, "", 1},
+      {"GhLastTimeLineWithoutLineFeed", ToBytes(two.substr(0, two.size() - 1)), true,
+       ReadError("0x41"), 0},
+      {"GhSingleRecordWithoutFinalLineFeed", ToBytes("Title\nhttp://x.example/\n12"), true, kNoLines},
+      {"GhCarriageReturnEndingTimeLine",
+       ToBytes(HistoryRecord("Title", "http://x.example/", "1") + "Title\nhttp://x.example/\n12\r\n"), true,
+       ReadError("0x34")},
+      {"GhNonDigitAfterEightDigits",
+       ToBytes(HistoryRecord("T", "http://x/", "1") + HistoryRecord("T", "http://x/", "123456789x")), true,
+       ReadError("0x23")},
+      {"GhNonDigitInOnlyTimeLine", ToBytes("Title\nhttp://x.example/\n1x\n"), true, kNoLines},
+      {"GhEofMarkInSecondRecord", ToBytes(HistoryRecord("Title", "http://x.example/", "1") + "Ti\x1Atle\n"), true,
+       ReadError("0x1c")},
+      {"GhZeroByteInUrl", ToBytes(HistoryRecord("T", "http://x.ex", "1") + std::string("T\nhttp:\0x/\n1\n", 13)), true,
+       ReadError("0x17")},
+      {"GhEofMarkBeforeAnyRecordGivesNoLines", ToBytes("Title \x1A\nhttp://x.example/\n1\n"), true, kNoLines},
+      {"VlHeaderOnly", VisitedLinksFile({0x00, 0x00}), false, "", 0},
+      {"VlCookieHeader", Concat(test::HeaderBytes(kCookieFileHeader), good), false, ReadError("0")},
+      {"VlTwoRecordsAndShortTail", VisitedLinksFile(Concat(good, good, Bytes(8, 0xEE))), false, "", 2},
+      {"VlTailOfNineBytesIsChecked", VisitedLinksFile(Concat(good, Bytes(9, 0xEE))), false, ReadError("0x30")},
+      {"VlRecordRunsPastEnd", VisitedLinksFile(RawVisitedLink(40, 4, 4, 4)), false, ReadError("0xc")},
+      {"VlLongestRecordAndUrl", VisitedLinksFile(VisitedLink(Url(4096), 7)), false, "", 1},
+      {"VlRecordOf4107",
+       VisitedLinksFile(test::Record(0x02, Field(0x03, Url(4090)), Field(0x04, test::BigEndian32(7)), Bytes(7, 0))),
+       false, ReadError("0xc")},
+      {"VlUrlLengthOf4097", VisitedLinksFile(RawVisitedLink(20, 4097, 10, 7)), false, ReadError("0xc")},
+      {"VlRecordLengthBelowSix", VisitedLinksFile(RawVisitedLink(5, 0, 0, 6)), false, ReadError("0xc")},
+      {"VlNegativeRecordLength", VisitedLinksFile(RawVisitedLink(0x8000, 0, 0, 6)), false, ReadError("0xc")},
+      {"VlNegativeUrlLength", VisitedLinksFile(RawVisitedLink(9, 0xFFFF, 0, 6)), false, ReadError("0xc")},
+      {"VlWrongUrlTagInSecondRecord", second, false, ReadError("0x30")},
+      {"VlThirteenBytes", Bytes(13, 0), false, kNoLines},
+      {"GhThirteenBytes", ToBytes("a\nb\n123456789"), true, kNoLines},
+  };
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class CheckVisitedOrHistoryTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CheckVisitedOrHistoryTest, ResultMessageAndCount) {
+  const Case& c = GetParam();
+  const LoadResult result = CheckVisitedOrHistory(c.bytes, c.isGlobalHistory, kTitle, kPath, 1234);
+  if (!c.message.empty()) {
+    EXPECT_EQ(result.result, 0);
+    EXPECT_FALSE(result.document);
+    EXPECT_EQ(result.messages, Messages{c.message});
+    return;
+  }
+  ASSERT_EQ(result.result, 1);
+  ASSERT_TRUE(result.document);
+  EXPECT_TRUE(result.messages.empty());
+  const LoadedDocument& document = *result.document;
+  EXPECT_EQ(document.kind, c.isGlobalHistory ? DocKind::GH : DocKind::VL);
+  EXPECT_EQ(document.count, c.count);
+  EXPECT_EQ(document.size, c.bytes.size());
+  EXPECT_EQ(document.fileTime, 1234);
+  Bytes image = c.bytes;
+  image.push_back(0);
+  EXPECT_EQ(document.image, image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckVisitedOrHistoryTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The loader walks while it reads; any split of the file gives the outcome of one walk.
+TEST(GlobalHistoryCheckTest, ByteByByteMatchesOneWalk) {
+  for (const Case& c : Cases()) {
+    if (!c.isGlobalHistory) continue;
+    GlobalHistoryCheck whole(c.bytes);
+    whole.Advance(c.bytes.size());
+    GlobalHistoryCheck pieces(c.bytes);
+    for (size_t available = 1; available <= c.bytes.size(); ++available) pieces.Advance(available);
+    const RecordCheckOutcome expected = whole.Outcome();
+    const RecordCheckOutcome actual = pieces.Outcome();
+    EXPECT_EQ(actual.count, expected.count) << c.name;
+    EXPECT_EQ(actual.noLines, expected.noLines) << c.name;
+    EXPECT_EQ(actual.errorOffset, expected.errorOffset) << c.name;
+  }
+}
+
+TEST(ReadErrorMessageTest, OffsetInLowercaseHexWithoutPrefixForZero) {
+  EXPECT_EQ(ReadErrorMessage("VLINK4.DAT", 0x1f), "VLINK4.DAT ファイルの読み込みエラー @ 0x1f");
+  EXPECT_EQ(ReadErrorMessage("VLINK4.DAT", 0), "VLINK4.DAT ファイルの読み込みエラー @ 0");
+  EXPECT_EQ(ReadErrorMessage("100%s", 0xABCDEF), "100%s ファイルの読み込みエラー @ 0xabcdef");
+}
+
+TEST(LoadVisitedOrHistoryTest, MissingFileCannotBeOpened) {
+  const test::TempDir dir;
+  const LoadResult result = LoadVisitedOrHistory(dir.Path() / "GLOBAL.DAT", true, "GLOBAL.DAT");
+  EXPECT_EQ(result.result, 0);
+  EXPECT_EQ(result.messages, Messages{"GLOBAL.DAT を開けません"});
+}
+
+TEST(LoadVisitedOrHistoryTest, ShortFileNamesFullPathForEitherKind) {
+  const test::TempDir dir;
+  const auto path = dir.Write("VLINK4.DAT", std::string(13, 'x'));
+  for (bool isGlobalHistory : {false, true}) {
+    const LoadResult result = LoadVisitedOrHistory(path, isGlobalHistory, "VLINK4.DAT");
+    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.messages, Messages{PathText(path) + " 内に行がありません。"});
+  }
+}
+
+TEST(LoadVisitedOrHistoryTest, ReadsFileWithItsModificationTime) {
+  const test::TempDir dir;
+  const std::string text = HistoryRecord("Title", "http://x.example/", "99");
+  const auto path = dir.Write("GLOBAL.DAT", text);
+  const LoadResult result = LoadVisitedOrHistory(path, true, "GLOBAL.DAT");
+  ASSERT_EQ(result.result, 1);
+  EXPECT_EQ(result.document->count, 1u);
+  EXPECT_EQ(result.document->image.size(), text.size() + 1);
+  EXPECT_EQ(result.document->fileTime, FileModificationTime(path).value());
+}
+
+// Several read chunks: the walk runs on across their boundaries.
+TEST(LoadVisitedOrHistoryTest, LargeHistoryFile) {
+  const test::TempDir dir;
+  std::string text;
+  for (int i = 0; i < 30000; ++i)
+    text += HistoryRecord("Page " + std::to_string(i), "http://www.example.com/" + std::to_string(i), "1041379200");
+  ASSERT_GT(text.size(), 1000000u);
+  const LoadResult good = LoadVisitedOrHistory(dir.Write("GLOBAL.DAT", text), true, "GLOBAL.DAT");
+  ASSERT_EQ(good.result, 1);
+  EXPECT_EQ(good.document->count, 30000u);
+  EXPECT_EQ(good.document->size, text.size());
+
+  const size_t eofMark = 700001;
+  text[eofMark] = 0x1A;
+  const LoadResult bad = LoadVisitedOrHistory(dir.Write("GLOBAL.DAT", text), true, "GLOBAL.DAT");
+  EXPECT_EQ(bad.messages, Messages{"GLOBAL.DAT ファイルの読み込みエラー @ 0xaae61"});
+}
+
+}  // namespace
+}  // namespace kemx
