@@ -44,13 +44,14 @@ namespace text_chunk_sort {
 inline constexpr size_t kRadixRunLength = 256;
 
 // Orders `run` by its chunk values, stably; descending swaps the arguments.
+// A run already in order stays: strings that share a stretch of bytes (URLs
+// of one site) meet it at every depth within that stretch.
 inline void SortRun(std::span<ChunkKey> run, std::vector<ChunkKey>& scratch, bool descending) {
-  if (run.size() >= kRadixRunLength) return StableRadixSort(run, scratch, descending);
   const auto less = [](const ChunkKey& a, const ChunkKey& b) { return a.value < b.value; };
-  if (descending)
-    std::stable_sort(run.begin(), run.end(), [&](const ChunkKey& a, const ChunkKey& b) { return less(b, a); });
-  else
-    std::stable_sort(run.begin(), run.end(), less);
+  const auto before = [&](const ChunkKey& a, const ChunkKey& b) { return descending ? less(b, a) : less(a, b); };
+  if (std::is_sorted(run.begin(), run.end(), before)) return;
+  if (run.size() >= kRadixRunLength) return StableRadixSort(run, scratch, descending);
+  std::stable_sort(run.begin(), run.end(), before);
 }
 
 }  // namespace text_chunk_sort
