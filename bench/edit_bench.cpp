@@ -30,8 +30,9 @@ namespace {
 
 using kemx::DocKind;
 
-constexpr int kPasteWindowRecords = 100000;
-constexpr int kPastedRecords = 100000;
+// A paste puts as many records into a window as it holds: 100,000 unless a
+// benchmark's second argument gives the thousands.
+constexpr int kPasteThousands = 100;
 constexpr int kLargeRecords = 500000;
 constexpr uint32_t kBaseTime = 1000000000;
 
@@ -119,16 +120,17 @@ std::string Page(std::string_view title, std::string_view url, uint32_t time) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// kPastedRecords pages, `newPercent` of them with URLs the window does not
-// hold; the others name held records with a later time. For global history
-// every other held one is pasted without its ".html", a prefix of the held URL.
-std::string PastedPages(int newPercent, bool prefixes) {
+// `records` pages for a window of as many, `newPercent` of them with URLs the
+// window does not hold; the others name held records with a later time. For
+// global history every other held one is pasted without its ".html", a prefix
+// of the held URL.
+std::string PastedPages(int records, int newPercent, bool prefixes) {
   std::vector<std::string> pages;
-  pages.reserve(kPastedRecords);
+  pages.reserve(records);
   const int newEvery = newPercent == 0 ? 0 : 100 / newPercent;
-  for (int j = 0; j < kPastedRecords; ++j) {
+  for (int j = 0; j < records; ++j) {
     if (newEvery != 0 && j % newEvery == 0) {
-      const int serial = kPasteWindowRecords + j;
+      const int serial = records + j;
       pages.push_back(Page("Pasted page " + std::to_string(serial), Url(serial), VisitTime(serial)));
       continue;
     }
@@ -172,29 +174,44 @@ kemx::PasteResult Paste(kemx::ListDocument& document, const std::string& block, 
                             order, formatter, progress);
 }
 
-PasteCase MakePasteCase(DocKind kind, int newPercent) {
+// A paste benchmark's arguments: the share of new records, in percent, and
+// the thousands of records in the window and in the block.
+struct PasteArguments {
+  int newPercent = 0;
+  int thousands = 0;
+
+  explicit PasteArguments(const benchmark::State& state)
+      : newPercent(static_cast<int>(state.range(0))), thousands(static_cast<int>(state.range(1))) {}
+  auto Key() const { return std::pair{newPercent, thousands}; }
+};
+
+PasteCase MakePasteCase(DocKind kind, const PasteArguments& arguments) {
+  const int records = arguments.thousands * 1000;
   PasteCase paste;
-  paste.window = OpenWindow(kind, kind == DocKind::VL ? VisitedLinksFile(kPasteWindowRecords)
-                                                      : HistoryFile(kPasteWindowRecords));
-  paste.block = PastedPages(newPercent, kind == DocKind::GH);
+  paste.window = OpenWindow(kind, kind == DocKind::VL ? VisitedLinksFile(records) : HistoryFile(records));
+  paste.block = PastedPages(records, arguments.newPercent, kind == DocKind::GH);
   kemx::ListDocument result = paste.window.document;
   Paste(result, paste.block, *paste.window.formatter);
   paste.resultBytes = DataBytes(result);
   paste.resultRecords = result.recordCount;
-  paste.resultFile = WriteTemporaryFile(std::to_string(static_cast<int>(kind)) + "-" + std::to_string(newPercent),
+  paste.resultFile = WriteTemporaryFile(std::to_string(static_cast<int>(kind)) + "-" +
+                                            std::to_string(arguments.newPercent) + "-" +
+                                            std::to_string(arguments.thousands),
                                         paste.resultBytes);
   return paste;
 }
 
-const PasteCase& PasteCaseFor(DocKind kind, int newPercent) {
-  static std::map<std::pair<DocKind, int>, PasteCase> cases;
-  auto found = cases.find({kind, newPercent});
-  if (found == cases.end()) found = cases.emplace(std::pair{kind, newPercent}, MakePasteCase(kind, newPercent)).first;
+const PasteCase& PasteCaseFor(DocKind kind, const benchmark::State& state) {
+  static std::map<std::pair<DocKind, std::pair<int, int>>, PasteCase> cases;
+  const PasteArguments arguments(state);
+  const std::pair key{kind, arguments.Key()};
+  auto found = cases.find(key);
+  if (found == cases.end()) found = cases.emplace(key, MakePasteCase(kind, arguments)).first;
   return found->second;
 }
 
 void RunPaste(benchmark::State& state, DocKind kind) {
-  const PasteCase& paste = PasteCaseFor(kind, static_cast<int>(state.range(0)));
+  const PasteCase& paste = PasteCaseFor(kind, state);
   uint32_t records = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -249,35 +266,45 @@ void RunLoadFileReference(benchmark::State& state, DocKind kind, const std::file
   state.counters["records"] = records;
 }
 
+void VisitedLinksPasteSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Args({50, kPasteThousands})->Args({100, kPasteThousands});
+}
+
+// The cost of the prefix rule must grow as n log n: four times the records
+// take about four times as long.
+void GlobalHistoryPasteSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Args({50, kPasteThousands})->Args({100, kPasteThousands})->Args({100, 4 * kPasteThousands});
+}
+
 void BM_EditPasteVisitedLinks(benchmark::State& state) { RunPaste(state, DocKind::VL); }
-BENCHMARK(BM_EditPasteVisitedLinks)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditPasteVisitedLinks)->Apply(VisitedLinksPasteSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EditPasteVisitedLinksLoadReference(benchmark::State& state) {
-  const PasteCase& paste = PasteCaseFor(DocKind::VL, static_cast<int>(state.range(0)));
+  const PasteCase& paste = PasteCaseFor(DocKind::VL, state);
   RunLoadReference(state, DocKind::VL, paste.resultBytes, paste.resultRecords);
 }
-BENCHMARK(BM_EditPasteVisitedLinksLoadReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditPasteVisitedLinksLoadReference)->Apply(VisitedLinksPasteSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EditPasteVisitedLinksLoadFileReference(benchmark::State& state) {
-  const PasteCase& paste = PasteCaseFor(DocKind::VL, static_cast<int>(state.range(0)));
+  const PasteCase& paste = PasteCaseFor(DocKind::VL, state);
   RunLoadFileReference(state, DocKind::VL, paste.resultFile, paste.resultRecords);
 }
-BENCHMARK(BM_EditPasteVisitedLinksLoadFileReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditPasteVisitedLinksLoadFileReference)->Apply(VisitedLinksPasteSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EditPasteGlobalHistory(benchmark::State& state) { RunPaste(state, DocKind::GH); }
-BENCHMARK(BM_EditPasteGlobalHistory)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditPasteGlobalHistory)->Apply(GlobalHistoryPasteSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EditPasteGlobalHistoryLoadReference(benchmark::State& state) {
-  const PasteCase& paste = PasteCaseFor(DocKind::GH, static_cast<int>(state.range(0)));
+  const PasteCase& paste = PasteCaseFor(DocKind::GH, state);
   RunLoadReference(state, DocKind::GH, paste.resultBytes, paste.resultRecords);
 }
-BENCHMARK(BM_EditPasteGlobalHistoryLoadReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditPasteGlobalHistoryLoadReference)->Apply(GlobalHistoryPasteSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EditPasteGlobalHistoryLoadFileReference(benchmark::State& state) {
-  const PasteCase& paste = PasteCaseFor(DocKind::GH, static_cast<int>(state.range(0)));
+  const PasteCase& paste = PasteCaseFor(DocKind::GH, state);
   RunLoadFileReference(state, DocKind::GH, paste.resultFile, paste.resultRecords);
 }
-BENCHMARK(BM_EditPasteGlobalHistoryLoadFileReference)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditPasteGlobalHistoryLoadFileReference)->Apply(GlobalHistoryPasteSizes)->Unit(benchmark::kMillisecond);
 
 // ---- cookies ----
 

@@ -46,11 +46,14 @@ PAIRS = {
     # A save flushes its file to the disk before it replaces the old one, so on
     # a disk (argument 0) it is set against cp followed by the same flush; on
     # /dev/shm (argument 1) flushing costs nothing and plain cp is the yardstick.
-    # The figures asked are for pasting 100,000 new records (argument 100) and
-    # for deleting in file order (argument 0); half of them new, and a window
-    # sorted by title (whose re-sort is a sort's cost), are reported beside them.
-    "BM_EditPasteVisitedLinks/100": ("BM_EditPasteVisitedLinksLoadFileReference/100", 3.0),
+    # The figures asked are for pasting 100,000 new records into 100,000
+    # (arguments 100/100) and for deleting in file order (argument 0); half of
+    # them new, 400,000 into 400,000 (whose ratio shows how the cost grows)
+    # and a window sorted by title (whose re-sort is a sort's cost) are
+    # reported beside them.
+    "BM_EditPasteVisitedLinks/100/100": ("BM_EditPasteVisitedLinksLoadFileReference/100/100", 3.0),
     "BM_EditPasteVisitedLinks": ("BM_EditPasteVisitedLinksLoadFileReference", None),
+    "BM_EditPasteGlobalHistory/100/100": ("BM_EditPasteGlobalHistoryLoadFileReference/100/100", 3.0),
     "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadFileReference", None),
     "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
     "BM_EditDeleteEveryOtherHistory/0": ("BM_EditDeleteLoadFileReference", 1.0),

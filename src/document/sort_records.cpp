@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/stable_radix_sort.h"
+#include "document/text_chunk_sort.h"
 
 namespace kemx {
 namespace {
@@ -15,19 +16,8 @@ namespace {
 // How often key extraction looks for a key press or Cancel.
 constexpr uint32_t kCheckInterval = 4096;
 
-// Runs of tied text keys shorter than this are ordered by comparison; the
-// radix sort's fixed cost only pays off for longer ones.
-constexpr size_t kRadixRunLength = 256;
-
 struct NumberKey {
   uint32_t value;
-  uint32_t row;
-};
-
-// Eight bytes of a text key from some depth on, big-endian, so that numbers
-// order as the bytes do.
-struct ChunkKey {
-  uint64_t value;
   uint32_t row;
 };
 
@@ -39,12 +29,7 @@ struct TextKeys {
   size_t Length(uint32_t row) const { return start[row + 1] - start[row]; }
 
   uint64_t ChunkAt(uint32_t row, size_t depth) const {
-    unsigned char chunkBytes[8] = {};
-    const size_t length = Length(row);
-    if (depth < length) std::memcpy(chunkBytes, bytes.data() + start[row] + depth, std::min<size_t>(8, length - depth));
-    uint64_t chunk = 0;
-    for (unsigned char byte : chunkBytes) chunk = chunk << 8 | byte;
-    return chunk;
+    return ChunkOf(std::string_view(bytes).substr(start[row], Length(row)), depth);
   }
 };
 
@@ -101,46 +86,6 @@ int SortByNumber(RecordIndex& index, uint32_t n, ByteSpan image, int column, boo
   StableRadixSort(std::span(keys), scratch, descending);
   Permute(index, keys);
   return kSortDone;
-}
-
-// Orders `run` by its chunk values, stably; descending swaps the arguments.
-void SortRun(std::span<ChunkKey> run, std::vector<ChunkKey>& scratch, bool descending) {
-  if (run.size() >= kRadixRunLength) return StableRadixSort(run, scratch, descending);
-  const auto less = [](const ChunkKey& a, const ChunkKey& b) { return a.value < b.value; };
-  if (descending)
-    std::stable_sort(run.begin(), run.end(), [&](const ChunkKey& a, const ChunkKey& b) { return less(b, a); });
-  else
-    std::stable_sort(run.begin(), run.end(), less);
-}
-
-// Sorts by the first eight bytes, then each run of equal chunks by the next
-// eight, as deep as the keys go. Every step is stable and the keys hold no
-// zero byte, so equal chunks that end inside the chunk mean equal keys; the
-// result is the order of CompareBytes.
-void SortTextKeys(const TextKeys& texts, std::vector<ChunkKey>& keys, bool descending) {
-  struct Run {
-    size_t begin, end, depth;
-  };
-  std::vector<ChunkKey> scratch;
-  std::vector<Run> pending{{0, keys.size(), 0}};
-  while (!pending.empty()) {
-    const Run run = pending.back();
-    pending.pop_back();
-    const std::span<ChunkKey> part = std::span(keys).subspan(run.begin, run.end - run.begin);
-    if (run.depth > 0)
-      for (ChunkKey& key : part) key.value = texts.ChunkAt(key.row, run.depth);
-    SortRun(part, scratch, descending);
-
-    const size_t deeper = run.depth + 8;
-    for (size_t begin = 0; begin < part.size();) {
-      size_t end = begin + 1;
-      bool goesDeeper = texts.Length(part[begin].row) > deeper;
-      for (; end < part.size() && part[end].value == part[begin].value; ++end)
-        goesDeeper = goesDeeper || texts.Length(part[end].row) > deeper;
-      if (end - begin > 1 && goesDeeper) pending.push_back({run.begin + begin, run.begin + end, deeper});
-      begin = end;
-    }
-  }
 }
 
 int SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,

@@ -1,12 +1,12 @@
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "edit/paste_merges.h"
+#include "document/text_chunk_sort.h"
 
 namespace kemx {
 namespace {
@@ -34,106 +34,167 @@ std::optional<HistoryLines> LocateLines(ByteSpan image, size_t record, size_t en
 std::string_view Text(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 // A text that would break the three-line layout (or that the loader refuses).
-bool BreaksLayout(std::string_view text) {
-  return text.find_first_of(std::string_view("\n\x1A\0", 3)) != std::string_view::npos;
+// Eight bytes at a time: a large paste checks every title and URL.
+bool BreaksLayout(ByteSpan text) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighs = 0x8080808080808080;
+  // Exact: some byte of the word is `byte` exactly when this is not zero.
+  const auto holds = [](uint64_t word, uint8_t byte) {
+    const uint64_t value = word ^ (kOnes * byte);
+    return ((value - kOnes) & ~value & kHighs) != 0;
+  };
+  size_t at = 0;
+  for (; text.size() - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if (holds(word, '\n') || holds(word, 0x1A) || holds(word, 0)) return true;
+  }
+  for (; at < text.size(); ++at)
+    if (text[at] == '\n' || text[at] == 0x1A || text[at] == 0) return true;
+  return false;
 }
 
-// Finds the first row whose URL line begins with a text. Rows held when the
-// paste starts are searched through a sorted table with a minimum tree over
-// their rows; rows added by the paste come after all of them.
-class UrlPrefixFinder {
+// The pasted records the merge takes: those up to the first that fails its
+// checks, without the ones whose texts would break the layout.
+std::vector<PastedPage> TakenPages(const ClipboardBlockView& block, uint32_t heldCount) {
+  std::vector<PastedPage> pages;
+  // A record takes at least 8 bytes of the block: that bounds the count.
+  pages.reserve(std::min<size_t>(block.recordCount, block.data.size() / 8));
+  ForEachPastedPage(block, [&](const PastedPage& page) {
+    if (!BreaksLayout(page.url) && !BreaksLayout(page.title)) pages.push_back(page);
+    // They are numbered after the held rows, in 32 bits.
+    return pages.size() < UINT32_MAX - heldCount;
+  });
+  return pages;
+}
+
+// Where a record's time line lies in the image; it never moves, and a new
+// time overwrites it only with as many digits.
+struct TimeLine {
+  uint32_t start = 0, length = 0;
+};
+
+// Every record the paste may find, by one number: held rows by their row
+// number, the pasted records from the held count on, in block order. Numbered
+// so, the smallest number among the URLs that begin with a pasted URL is the
+// record the rule finds for it, held or pasted before it.
+class NumberedRecords {
  public:
-  explicit UrlPrefixFinder(std::vector<std::pair<std::string_view, uint32_t>> held) : sorted_(std::move(held)) {
-    std::sort(sorted_.begin(), sorted_.end());
-    size_ = sorted_.size();
-    tree_.assign(2 * size_, UINT32_MAX);
-    for (size_t i = 0; i < size_; ++i) tree_[size_ + i] = sorted_[i].second;
-    for (size_t i = size_; i-- > 1;) tree_[i] = std::min(tree_[2 * i], tree_[2 * i + 1]);
+  NumberedRecords(const ListDocument& document, const std::vector<PastedPage>& pasted)
+      : heldCount_(document.recordCount),
+        urls_(size_t{document.recordCount} + pasted.size()),
+        times_(urls_.size()) {
+    const size_t end = document.index[heldCount_] & OffsetMask;
+    keys_.reserve(urls_.size());
+    for (uint32_t row = 0; row < heldCount_; ++row)
+      if (const auto lines = LocateLines(document.Image(), document.index[row] & OffsetMask, end)) {
+        Add(row, Text(document.Image().subspan(lines->urlStart, lines->urlEnd - lines->urlStart)));
+        times_[row] = {static_cast<uint32_t>(lines->timeStart), static_cast<uint32_t>(lines->timeEnd - lines->timeStart)};
+      }
+    for (size_t j = 0; j < pasted.size(); ++j) Add(heldCount_ + static_cast<uint32_t>(j), Text(pasted[j].url));
   }
 
-  std::optional<uint32_t> Find(std::string_view prefix) const {
-    const auto begins = [&](std::string_view url) { return url.substr(0, prefix.size()) == prefix; };
-    const auto first = std::lower_bound(sorted_.begin(), sorted_.end(), prefix,
-                                        [](const auto& entry, std::string_view p) { return entry.first < p; });
-    const auto last = std::partition_point(first, sorted_.end(), [&](const auto& entry) { return begins(entry.first); });
-    if (first != last) return MinimumRow(first - sorted_.begin(), last - sorted_.begin());
-    const auto added = added_.lower_bound(std::string(prefix));
-    if (added != added_.end() && begins(added->first)) return MinimumAdded(prefix, added);
-    return std::nullopt;
+  // For SortTextKeys.
+  size_t Length(uint32_t number) const { return urls_[number].size(); }
+  uint64_t ChunkAt(uint32_t number, size_t depth) const { return ChunkOf(urls_[number], depth); }
+
+  // For each pasted record, the smallest number whose URL begins with its URL
+  // (at most its own). Sorted, the URLs that begin with a text follow it in
+  // one run, so the runs nest as the prefixes do, and one pass with a stack
+  // of the open prefixes folds each run's smallest number into the prefix
+  // around it. Reads the URLs: call it before the image changes.
+  std::vector<uint32_t> SmallestBeginningWithEachPasted() {
+    // No URL holds a zero byte: the loader refuses them, and so does the paste.
+    SortTextKeys(*this, keys_, false);
+    std::vector<uint32_t> smallest(urls_.size() - heldCount_);
+    struct Open {
+      std::string_view url;
+      size_t begin, end;  // the keys of this very URL
+      uint32_t smallest;
+    };
+    std::vector<Open> open;
+    const auto close = [&] {
+      const Open prefix = open.back();
+      open.pop_back();
+      for (size_t k = prefix.begin; k < prefix.end; ++k)
+        if (keys_[k].row >= heldCount_) smallest[keys_[k].row - heldCount_] = prefix.smallest;
+      if (!open.empty()) open.back().smallest = std::min(open.back().smallest, prefix.smallest);
+    };
+    for (size_t k = 0; k < keys_.size(); ++k) {
+      const uint32_t number = keys_[k].row;
+      const std::string_view url = urls_[number];
+      while (!open.empty() && !url.starts_with(open.back().url)) close();
+      if (!open.empty() && open.back().url.size() == url.size()) {
+        open.back().end = k + 1;
+        open.back().smallest = std::min(open.back().smallest, number);
+      } else {
+        open.push_back({url, k, k + 1, number});
+      }
+    }
+    while (!open.empty()) close();
+    return smallest;
   }
 
-  void Add(std::string url, uint32_t row) { added_.emplace(std::move(url), row); }
+  TimeLine& TimeOf(uint32_t number) { return times_[number]; }
 
  private:
-  uint32_t MinimumRow(size_t from, size_t to) const {
-    uint32_t best = UINT32_MAX;
-    for (from += size_, to += size_; from < to; from /= 2, to /= 2) {
-      if (from & 1) best = std::min(best, tree_[from++]);
-      if (to & 1) best = std::min(best, tree_[--to]);
-    }
-    return best;
+  void Add(uint32_t number, std::string_view url) {
+    urls_[number] = url;
+    keys_.push_back({ChunkOf(url, 0), number});
   }
 
-  uint32_t MinimumAdded(std::string_view prefix, std::map<std::string, uint32_t>::const_iterator from) const {
-    uint32_t best = UINT32_MAX;
-    for (; from != added_.end() && from->first.compare(0, prefix.size(), prefix) == 0; ++from)
-      best = std::min(best, from->second);
-    return best;
-  }
-
-  std::vector<std::pair<std::string_view, uint32_t>> sorted_;
-  size_t size_ = 0;
-  std::vector<uint32_t> tree_;
-  std::map<std::string, uint32_t> added_;
+  uint32_t heldCount_;
+  std::vector<std::string_view> urls_;
+  std::vector<TimeLine> times_;
+  std::vector<ChunkKey> keys_;
 };
 
 }  // namespace
 
 bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block) {
-  // Room for every record the paste can add, so views into the image stay
-  // valid: an untitled one takes up to 70 bytes of its URL as its title, and
-  // its time is at most 10 digits; three line feeds.
-  const size_t end = document.index[document.recordCount] & OffsetMask;
-  size_t room = 2;
-  ForEachPastedPage(block, [&](const PastedPage& page) {
-    room += (page.title.empty() ? std::min<size_t>(page.url.size(), 70) : page.title.size()) + page.url.size() + 13;
-    return true;
-  });
-  document.image.reserve(std::max<size_t>(document.image.size(), end) + room);
+  const uint32_t heldCount = document.recordCount;
+  const std::vector<PastedPage> pasted = TakenPages(block, heldCount);
+  if (pasted.empty()) return false;
+  // Whom each pasted record finds is settled before anything changes: a
+  // record it can find is held, or appended for a pasted record before it.
+  NumberedRecords records(document, pasted);
+  const std::vector<uint32_t> found = records.SmallestBeginningWithEachPasted();
+  const auto isNew = [&](size_t j) { return found[j] == heldCount + j; };
 
-  std::vector<std::pair<std::string_view, uint32_t>> held;
-  held.reserve(document.recordCount);
-  for (uint32_t row = 0; row < document.recordCount; ++row)
-    if (const auto lines = LocateLines(document.Image(), document.index[row] & OffsetMask, end))
-      held.emplace_back(Text(document.Image().subspan(lines->urlStart, lines->urlEnd - lines->urlStart)), row);
-  UrlPrefixFinder finder(std::move(held));
+  // The image grows once: an untitled record takes up to 70 bytes of its URL
+  // as its title, its time is at most 10 digits, and three line feeds.
+  size_t room = 2;
+  for (size_t j = 0; j < pasted.size(); ++j) {
+    const PastedPage& page = pasted[j];
+    if (isNew(j))
+      room += (page.title.empty() ? std::min<size_t>(page.url.size(), 70) : page.title.size()) + page.url.size() + 13;
+  }
+  document.image.reserve(std::max<size_t>(document.image.size(), document.index[heldCount] & OffsetMask) + room);
 
   bool changed = false;
-  ForEachPastedPage(block, [&](const PastedPage& page) {
-    const std::string_view url = Text(page.url);
-    if (BreaksLayout(url) || BreaksLayout(Text(page.title))) return true;
-    char time[16];
+  std::string record;
+  for (size_t j = 0; j < pasted.size(); ++j) {
+    const PastedPage& page = pasted[j];
     // Unsigned: the time line holds digits only.
-    const int timeLength = std::snprintf(time, sizeof time, "%lu", static_cast<unsigned long>(page.time));
-    if (const std::optional<uint32_t> row = finder.Find(url)) {
-      const size_t dataEnd = document.index[document.recordCount] & OffsetMask;
-      const auto lines = LocateLines(document.Image(), document.index[*row] & OffsetMask, dataEnd);
-      if (lines && lines->timeEnd - lines->timeStart == static_cast<size_t>(timeLength) &&
-          std::memcmp(document.image.data() + lines->timeStart, time, timeLength) < 0) {
-        std::memcpy(document.image.data() + lines->timeStart, time, timeLength);
-        changed = true;
-      }
-      return true;
+    char time[10];
+    const auto timeLength = static_cast<uint32_t>(std::to_chars(time, time + sizeof time, page.time).ptr - time);
+    if (isNew(j)) {
+      const std::string_view title = page.title.empty() ? Text(page.url).substr(0, 70) : Text(page.title);
+      record.assign(title).append("\n").append(Text(page.url)).append("\n").append(time, timeLength).append("\n");
+      const uint32_t start = document.index[document.recordCount] & OffsetMask;
+      if (!AppendRecord(document, ByteSpan(reinterpret_cast<const uint8_t*>(record.data()), record.size())))
+        break;  // the merge ends: the data would outgrow the index's offsets
+      records.TimeOf(heldCount + j) = {start + static_cast<uint32_t>(record.size()) - timeLength - 1, timeLength};
+      changed = true;
+      continue;
     }
-    std::string record(page.title.empty() ? url.substr(0, 70) : Text(page.title));
-    record.append("\n").append(url).append("\n").append(time, timeLength).append("\n");
-    const uint32_t row = document.recordCount;
-    if (!AppendRecord(document, ByteSpan(reinterpret_cast<const uint8_t*>(record.data()), record.size())))
-      return false;  // the merge ends: the data would outgrow the index's offsets
-    finder.Add(std::string(url), row);
-    changed = true;
-    return true;
-  });
+    const TimeLine line = records.TimeOf(found[j]);
+    uint8_t* held = document.image.data() + line.start;
+    if (line.length == timeLength && std::memcmp(held, time, timeLength) < 0) {
+      std::memcpy(held, time, timeLength);
+      changed = true;
+    }
+  }
   return changed;
 }
 

@@ -141,6 +141,104 @@ TEST(PasteGlobalHistoryTest, LongUntitledUrlsGrowTheImageWithoutLosingTheHeldRec
             ("http://b/" + std::string(100, 'x')).substr(0, 70));
 }
 
+struct HistoryRow {
+  std::string title, url, time;
+  bool selected = false;
+  bool operator==(const HistoryRow&) const = default;
+};
+
+// The rows of a global-history document, read from their three lines.
+std::vector<HistoryRow> HistoryRowsOf(const ListDocument& document) {
+  const std::string data(document.image.begin(), document.image.begin() + (document.index[document.recordCount] & OffsetMask));
+  std::vector<HistoryRow> rows;
+  for (uint32_t row = 0; row < document.recordCount; ++row) {
+    const size_t at = document.index[row] & OffsetMask;
+    const size_t urlAt = data.find('\n', at) + 1;
+    const size_t timeAt = data.find('\n', urlAt) + 1;
+    const size_t end = data.find('\n', timeAt);
+    rows.push_back({data.substr(at, urlAt - 1 - at), data.substr(urlAt, timeAt - 1 - urlAt),
+                    data.substr(timeAt, end - timeAt), (document.index[row] & SelectedBit) != 0});
+  }
+  return rows;
+}
+
+struct PastedHistory {
+  std::string title, url;
+  uint32_t time = 0;
+};
+
+// The rule, record by record: the first row in row order whose URL begins
+// with the pasted URL takes a time text of as many digits that compares
+// greater; a URL no row begins with becomes a selected record at the end.
+void PasteByTheRule(std::vector<HistoryRow>& rows, const std::vector<PastedHistory>& pasted) {
+  for (const PastedHistory& page : pasted) {
+    if ((page.title + page.url).find_first_of(std::string("\n\x1A\0", 3)) != std::string::npos) continue;
+    const std::string time = std::to_string(page.time);
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const HistoryRow& row) { return row.url.starts_with(page.url); });
+    if (found == rows.end())
+      rows.push_back({page.title.empty() ? page.url.substr(0, 70) : page.title, page.url, time, true});
+    else if (found->time.size() == time.size() && found->time < time)
+      found->time = time;
+  }
+}
+
+TEST(PasteGlobalHistoryTest, RandomPastesFollowThePrefixRuleRecordByRecord) {
+  // URLs from a few letters, so that they are often prefixes of each other
+  // and end on either side of each eight bytes; long ones for the 70-byte
+  // titles. Some windows show a shuffled order; some records are repeated,
+  // some would break the layout. Large cases take the radix sort's paths.
+  struct Case {
+    unsigned seed;
+    int held, pasted;
+    bool shuffled;
+  } cases[] = {{1, 1, 12, false},  {2, 1, 1, false},    {3, 8, 20, false},   {4, 30, 30, true},
+               {5, 60, 10, false}, {6, 10, 80, true},   {7, 40, 40, false},  {8, 5, 200, false},
+               {9, 700, 700, true}, {10, 1500, 300, false}, {11, 200, 1500, true}};
+  for (const Case& c : cases) {
+    std::mt19937 random(c.seed);
+    const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    const std::vector<std::string> stems = {"", "h", "http://a/", "http://ab.example/", "http://a/" + std::string(66, 'p')};
+    const auto url = [&] {
+      std::string text = stems[pick(stems.size())];
+      for (size_t n = pick(13); n > 0; --n) text += "ab/"[pick(3)];
+      return text;
+    };
+    const auto time = [&]() -> uint32_t {
+      const uint32_t scales[] = {10, 1000, 1000000, UINT32_MAX};
+      return static_cast<uint32_t>(random() % scales[pick(4)]);
+    };
+    std::string file;
+    for (int i = 0; i < c.held; ++i)
+      file += test::HistoryRecord("held " + std::to_string(i), url(), std::to_string(time()));
+    test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(file));
+    ASSERT_EQ(fixture.document.recordCount, static_cast<uint32_t>(c.held)) << c.seed;
+    if (c.shuffled) std::shuffle(fixture.document.index.begin(), fixture.document.index.begin() + c.held, random);
+
+    std::vector<PastedHistory> pasted;
+    for (int i = 0; i < c.pasted; ++i) {
+      PastedHistory page{pick(2) == 0 ? "" : "pasted " + std::to_string(i), url(), time()};
+      if (!pasted.empty() && pick(8) == 0) page.url = pasted[pick(pasted.size())].url;
+      if (pick(25) == 0) page.title = "two\nlines";
+      if (pick(25) == 0) page.url += '\x1A';
+      pasted.push_back(page);
+    }
+    std::vector<std::string> pages;
+    for (const PastedHistory& page : pasted) pages.push_back(Page(page.title, page.url, page.time));
+    const std::string block = BuildClipboardBlock(pages);
+
+    const std::vector<HistoryRow> before = HistoryRowsOf(fixture.document);
+    std::vector<HistoryRow> expected = before;
+    PasteByTheRule(expected, pasted);
+    NoProgress progress;
+    EditOrder order;
+    order.fileOrderKey = FileOrderKeyOf(DocKind::GH);
+    const bool changed = PasteRecords(fixture.document, Span(block), order, *fixture.formatter, progress).changed;
+    EXPECT_EQ(changed, expected != before) << c.seed;
+    EXPECT_EQ(HistoryRowsOf(fixture.document), expected) << c.seed;
+  }
+}
+
 // A self-contained cookie record under "example.com" and one path.
 Bytes CookieRecordBytes(std::string_view path, std::string_view name, std::string_view value, uint32_t expiry,
                         uint32_t lastUse) {
