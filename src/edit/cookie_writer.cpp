@@ -26,8 +26,13 @@ struct OpenHeader {
   size_t offset = 0;
   size_t length = 0;
   CookieItemKind kind = CookieItemKind::DomainHeader;
+  bool pathPartEnded = false;  // a domain's own cookies and paths are closed by a 0x85
 };
 
+// The file keeps the chain of headers still open (`open_`, `openDepth_`);
+// each record of the image walks its own chain against it (`depth_`). A
+// header or cookie first closes every open level deeper than its chain, so
+// it lands under its own domain and path.
 class CookieFileMerger {
  public:
   CookieFileMerger(ByteSpan image, size_t limit, AtomicFileWriter& file, std::string_view title)
@@ -42,9 +47,9 @@ class CookieFileMerger {
       if (kind == CookieItemKind::DomainHeader || kind == CookieItemKind::PathHeader) {
         ok = Header(kind);
       } else if (kind == CookieItemKind::Cookie) {
-        ok = Cookie() && EndOfGroup(true);
+        ok = Cookie() && EndOfGroup();
       } else if (kind == CookieItemKind::EndMarker) {
-        ok = EndOfGroup(false);
+        ok = EndOfGroup();
       } else {
         ok = BadData();
       }
@@ -69,37 +74,40 @@ class CookieFileMerger {
   bool Header(CookieItemKind kind) {
     std::optional<size_t> length = ItemLength(position_);
     if (!length) return BadData();
-    if (kind == CookieItemKind::DomainHeader && ReadU8(image_, position_ + *length) == kCookieEndPath) ++*length;
-    if (pending_ >= depth_ && SameAsOpen(depth_, *length)) {
+    const bool withOwnEnd =
+        kind == CookieItemKind::DomainHeader && ReadU8(image_, position_ + *length) == kCookieEndPath;
+    if (withOwnEnd) ++*length;
+    if (depth_ < openDepth_ && SameAsOpen(depth_, *length)) {
       ++depth_;
       position_ += *length;
       return true;
     }
-    if (kind == CookieItemKind::DomainHeader && last_ != kCookieEndPath) buffer_.push_back(kCookieEndPath);
-    for (int level = pending_; level >= depth_; --level) buffer_.push_back(Closing(open_[level].kind));
-    pending_ = -1;
+    CloseDeeperThanChain();
     if (depth_ >= kMaxOpenHeaders) return false;  // deeper than the file format nests
-    open_[depth_++] = {position_, *length, kind};
+    // A sub-domain follows its parent's own cookies and paths.
+    if (kind == CookieItemKind::DomainHeader && depth_ > 0) EndPathPart(open_[depth_ - 1]);
+    open_[depth_] = {position_, *length, kind, withOwnEnd};
+    openDepth_ = ++depth_;
     Append(image_.subspan(position_, *length));
     position_ += *length;
-    last_ = buffer_.back();
     return true;
   }
 
   bool Cookie() {
     const std::optional<size_t> length = ItemLength(position_);
     if (!length) return BadData();
+    CloseDeeperThanChain();
     Append(image_.subspan(position_, *length));
     position_ += *length;
     return true;
   }
 
-  bool EndOfGroup(bool afterCookie) {
+  bool EndOfGroup() {
     if (limit_ - position_ >= 20) {
       while (position_ < limit_ - 1 && ClassifyCookieItem(image_, position_) == CookieItemKind::EndMarker) ++position_;
     } else {
-      if (afterCookie) buffer_.push_back(kCookieEndPath);
-      for (int level = depth_ - 1; level >= 0; --level) buffer_.push_back(Closing(open_[level].kind));
+      depth_ = 0;
+      CloseDeeperThanChain();
       buffer_.push_back(kCookieEndDomain);
       position_ = limit_;
     }
@@ -109,22 +117,36 @@ class CookieFileMerger {
       return false;
     }
     buffer_.clear();
-    pending_ = depth_ - 1;
     depth_ = 0;
     return true;
   }
 
+  // A path closes with 0x85; a domain with 0x84, after the 0x85 that ends
+  // its own cookies and paths when none has yet.
+  void CloseDeeperThanChain() {
+    while (openDepth_ > depth_) {
+      OpenHeader& open = open_[--openDepth_];
+      if (open.kind == CookieItemKind::PathHeader) {
+        buffer_.push_back(kCookieEndPath);
+      } else {
+        EndPathPart(open);
+        buffer_.push_back(kCookieEndDomain);
+      }
+    }
+  }
+
+  void EndPathPart(OpenHeader& open) {
+    if (open.kind != CookieItemKind::DomainHeader || open.pathPartEnded) return;
+    buffer_.push_back(kCookieEndPath);
+    open.pathPartEnded = true;
+  }
+
   bool SameAsOpen(int level, size_t length) const {
-    if (level >= kMaxOpenHeaders) return false;
     const OpenHeader& open = open_[level];
     if (open.length != length) return false;
     const ByteSpan a = image_.subspan(open.offset, length);
     const ByteSpan b = image_.subspan(position_, length);
     return std::equal(a.begin(), a.end(), b.begin());
-  }
-
-  static uint8_t Closing(CookieItemKind kind) {
-    return kind == CookieItemKind::PathHeader ? kCookieEndPath : kCookieEndDomain;
   }
 
   void Append(ByteSpan bytes) { buffer_.insert(buffer_.end(), bytes.begin(), bytes.end()); }
@@ -137,9 +159,8 @@ class CookieFileMerger {
   std::vector<uint8_t> buffer_;
   std::array<OpenHeader, kMaxOpenHeaders> open_{};
   size_t position_ = 0;
-  int depth_ = 0;
-  int pending_ = -1;
-  uint8_t last_ = kCookieEndPath;
+  int openDepth_ = 0;  // headers open in the file
+  int depth_ = 0;      // headers of the current record's chain met so far
 };
 
 }  // namespace

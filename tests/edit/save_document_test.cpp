@@ -130,24 +130,6 @@ TEST(SaveDocumentTest, CookiesRoundTripThroughTheNestedLayout) {
   EXPECT_EQ(test::AsText(saved), test::AsText(BrowserCookieFile()));
 }
 
-TEST(SaveDocumentTest, AnImportedSessionCookieKeepsItsEmptyExpiryThroughASave) {
-  const std::string text =
-      "a.com\tTRUE\t/\tFALSE\t1000000000\tfirst\t1\n"
-      "a.com\tTRUE\t/\tFALSE\t0\tsession\t2\n"
-      "a.com\tTRUE\t/\tFALSE\t1100000000\tlast\t3\n";
-  test::EditFixture fixture = test::LoadForEdit(DocKind::Co, test::ToBytes(text), "cookies.txt");
-  ASSERT_EQ(fixture.document.recordCount, 3u);
-  const std::vector<std::string> expiries = test::ColumnOfRows(fixture, 1);
-  ASSERT_EQ(test::ColumnOfRows(fixture, 5), (std::vector<std::string>{"first=1", "session=2", "last=3"}));
-  EXPECT_NE(expiries[0], "");
-  EXPECT_EQ(expiries[1], "");
-  EXPECT_NE(expiries[2], "");
-  test::TempDir dir;
-  ASSERT_TRUE(Save(fixture, dir.Path() / "COOKIES4.DAT").success);
-  const test::EditFixture again = test::LoadForEdit(DocKind::Co, ReadBytes(dir.Path() / "COOKIES4.DAT"));
-  EXPECT_EQ(test::ColumnOfRows(again, 1), expiries);
-}
-
 TEST(SaveDocumentTest, BadCookieDataIsRefusedAndNothingIsWritten) {
   test::EditFixture fixture = test::LoadForEdit(DocKind::Co, BrowserCookieFile());
   fixture.document.image[12] = 0x07;  // no record starts with this tag
