@@ -4,6 +4,7 @@
 
 #include "docs/cookie_record.h"
 #include "docs/tagged_record.h"
+#include "docs/zero_terminated.h"
 
 namespace kemx {
 namespace {
@@ -18,12 +19,6 @@ inline constexpr uint8_t kFieldTagBase = 0x0E;  // columns 6 to 10 show fields 0
 inline constexpr size_t kMaxStateLetters = 63;
 
 std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-// Column texts are zero-terminated: a zero byte in the data ends the text.
-std::string ZeroTerminated(std::string text) {
-  text.resize(std::min(text.find('\0'), text.size()));
-  return text;
-}
 
 // The items of a cookie entry after its 3-byte head; one-byte flags step by 1
 // in every walk, the times' too, so a flag before a time never hides it.
