@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "docs/cache_file_list.h"
 #include "docs/cached_file_name.h"
 #include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
@@ -79,7 +80,7 @@ std::string ProposeCopyName(std::string_view type, std::string_view site, std::s
 
 std::optional<std::filesystem::path> CachedFilePath(const std::filesystem::path& indexPath, std::string_view name) {
   if (!IsSafeCachedFileName(name)) return std::nullopt;
-  return indexPath.parent_path() / PathFromText(name);
+  return FindCachedFile(indexPath.parent_path(), name);
 }
 
 CopyResult CopyOneFile(const std::filesystem::path& destination, const std::filesystem::path& source) {

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "edit/copy_out.h"
 #include "listwin/record_index.h"
 #include "shell/file_helpers.h"
 #include "viewer/openable_cached_file.h"
@@ -14,8 +15,9 @@ bool OpenCachedFile(const ListDocument& document, const RowFormatter& formatter,
   if (row >= document.recordCount || row >= document.index.size() || !indexPath.has_parent_path()) return false;
   const std::optional<std::string> name = formatter.ColumnText(document.Image(), document.index[row] & OffsetMask, 1);
   if (!name || !IsOpenableCachedFile(*name)) return false;
-  const std::filesystem::path file = indexPath.parent_path() / PathFromText(*name);
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(PathText(file))));
+  const std::optional<std::filesystem::path> file = CachedFilePath(indexPath, *name);
+  if (!file) return false;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(PathText(*file))));
   return true;
 }
 

@@ -42,6 +42,24 @@ TEST(CopyOutTest, CachedFilesStayInsideTheCacheFolder) {
   EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "a/b"), std::nullopt);
 }
 
+TEST(CopyOutTest, ACachedFileIsFoundWithoutRegardToCase) {
+  test::TempDir dir;
+  const auto real = dir.Write("OPR3XRNQ.pas", "program p;");
+  const auto index = dir.Path() / "DCACHE4.URL";
+  EXPECT_EQ(CachedFilePath(index, "opr3xrnq.PAS"), real);
+  EXPECT_EQ(CachedFilePath(index, "OPR3XRNQ.pas"), real);
+  // A file of the exact name is the one the loader took.
+  const auto exact = dir.Write("opr3xrnq.PAS", "other");
+  EXPECT_EQ(CachedFilePath(index, "opr3xrnq.PAS"), exact);
+  std::filesystem::remove(exact);
+  // A name no file answers to stays as it is: opening it fails with its own name.
+  EXPECT_EQ(CachedFilePath(index, "opr00009.gif"), dir.Path() / "opr00009.gif");
+
+  const CopyResult copied = CopyOneFile(dir.Path() / "p.pas", CachedFilePath(index, "opr3xrnq.PAS").value());
+  EXPECT_TRUE(copied.bothOpened);
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "p.pas"), "program p;");
+}
+
 TEST(CopyOutTest, CopyOneFile) {
   test::TempDir dir;
   const auto source = dir.Write("opr00001.gif", std::string(5000, 'g'));
