@@ -15,6 +15,8 @@ bool IsInvalidNameChar(uint8_t byte);
 
 // The name proposed for a cached file: `type` is its ファイルタイプ cell (up to
 // three characters), `site` its サイト cell, `ownName` its ファイル名 cell.
+// Always a plain file name: never empty, ".", ".." or holding a separator or
+// a zero byte.
 std::string ProposeCopyName(std::string_view type, std::string_view site, std::string_view ownName);
 
 // The cached file `name` in the folder of the index `indexPath`, found

@@ -30,6 +30,28 @@ TEST(CopyOutTest, ProposedNamesComeFromTheUrl) {
   for (const Case& c : cases) EXPECT_EQ(ProposeCopyName(c.type, c.site, c.ownName), c.expected) << c.site;
 }
 
+TEST(CopyOutTest, ProposedNamesArePlainFileNamesWhateverTheUrl) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string type, site, ownName, expected;
+  } cases[] = {
+      {"parent folders and no type", "", "../../etc/passwd", "opr00001", "cached_file"},
+      {"a lone dot", "", ".", "opr00001", "cached_file"},
+      {"nothing at all", "", "", "", "cached_file"},
+      {"dots of a host", "", "host/..", "opr00001", "host_.."},
+      {"backslashes in the type", "\\x", "host/page", "opr00001.\\x", "opr00001._x"},
+      {"a zero byte after the dot", "", "host/a.\0/x"s, "opr00001", "host_a._"},
+      {"a zero byte in the own name", "GIF", "host/pic", "opr"s + '\0' + "01.x", "opr_01.gif"},
+      {"windows separators before the name", "INI", "host/..\\..\\boot.ini", "opr00002.ini", "boot.ini"},
+  };
+  for (const Case& c : cases) {
+    const std::string proposed = ProposeCopyName(c.type, c.site, c.ownName);
+    EXPECT_EQ(proposed, c.expected) << c.name;
+    EXPECT_EQ(proposed.find_first_of("/\\\0"s), std::string::npos) << c.name;
+  }
+}
+
 TEST(CopyOutTest, InvalidNameBytes) {
   for (int byte : std::initializer_list<int>{0x00, 0x20, '"', '*', '+', ',', '.', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']', '|', 0x7F})
     EXPECT_TRUE(IsInvalidNameChar(static_cast<uint8_t>(byte))) << byte;
