@@ -15,6 +15,7 @@ namespace kemx {
 namespace {
 
 constexpr int kMaxOpenHeaders = static_cast<int>(kMaxCookieLevels);
+constexpr size_t kLimitPastRecords = 2;  // the limit is the end of the records + 2
 
 std::string Hex(uint64_t value) {
   char text[24];
@@ -103,9 +104,12 @@ class CookieFileMerger {
   }
 
   bool EndOfGroup() {
-    if (limit_ - position_ >= 20) {
-      while (position_ < limit_ - 1 && ClassifyCookieItem(image_, position_) == CookieItemKind::EndMarker) ++position_;
-    } else {
+    // The image's markers are not copied: the writer makes its own. Any
+    // number of them may close the last record, which ends where the
+    // records do, two bytes before the limit.
+    const size_t recordsEnd = limit_ - kLimitPastRecords;
+    while (position_ < recordsEnd && ClassifyCookieItem(image_, position_) == CookieItemKind::EndMarker) ++position_;
+    if (position_ >= recordsEnd) {
       depth_ = 0;
       CloseDeeperThanChain();
       buffer_.push_back(kCookieEndDomain);

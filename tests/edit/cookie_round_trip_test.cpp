@@ -89,8 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"DomainWithoutCookiesBetweenTwoOthers",
                     kExample + Named("e") + Raw({0x85, 0x84, 0x84}) + DomainHeader("net") + Raw({0x85}) +
                         DomainHeader("empty") + Raw({0x85, 0x84, 0x84}) + DomainHeader("org") + Named("o") +
-                        Raw({0x85, 0x84, 0x84})}),
+                        Raw({0x85, 0x84, 0x84})},
+        // Found by fuzzing: the records ended less than 20 bytes after the first.
+        NestingCase{"TwoEmptyCookiesAtTheTopLevel", CookieHeaderBytes() + Raw({0x03, 0x00, 0x00, 0x03, 0x00, 0x00})}),
     [](const testing::TestParamInfo<NestingCase>& info) { return std::string(info.param.name); });
+
+// Found by fuzzing: three domain labels and sixteen path components, so
+// that twenty end markers close the last record.
+TEST(CookieRoundTrip, ALastRecordClosedByTwentyMarkersIsSaved) {
+  test::EditFixture fixture =
+      test::LoadForEdit(DocKind::Co, test::ToBytes("...m\tTRUE\t////////////////\t\t\t3\t3"), "cookies.txt");
+  ASSERT_EQ(fixture.document.recordCount, 1u);
+  const test::EditFixture again = SavedAndReloaded(fixture);
+  EXPECT_EQ(Rows(again), Rows(fixture));
+}
 
 TEST(CookieRoundTrip, AnImportedSessionCookieKeepsItsEmptyExpiry) {
   const std::string text =
