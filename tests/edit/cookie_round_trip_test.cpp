@@ -104,6 +104,16 @@ TEST(CookieRoundTrip, ALastRecordClosedByTwentyMarkersIsSaved) {
   EXPECT_EQ(Rows(again), Rows(fixture));
 }
 
+// Found by fuzzing: 31 levels, the most an import takes, of which three
+// are domains with their 0x85 marks.
+TEST(CookieRoundTrip, AnImportOfThirtyOneLevelsLoadsAgain) {
+  const std::string line = "a..\tTRUE\tn" + std::string(27, '/') + "\t\t E\t4";
+  test::EditFixture fixture = test::LoadForEdit(DocKind::Co, test::ToBytes(line), "cookies.txt");
+  ASSERT_EQ(fixture.document.recordCount, 1u);
+  const test::EditFixture again = SavedAndReloaded(fixture);
+  EXPECT_EQ(Rows(again), Rows(fixture));
+}
+
 TEST(CookieRoundTrip, AnImportedSessionCookieKeepsItsEmptyExpiry) {
   const std::string text =
       "a.com\tTRUE\t/\tFALSE\t1000000000\tfirst\t1\n"
