@@ -28,6 +28,9 @@ struct OpenHeader {
   size_t length = 0;
   CookieItemKind kind = CookieItemKind::DomainHeader;
   bool pathPartEnded = false;  // a domain's own cookies and paths are closed by a 0x85
+  // The innermost header of a record without a cookie: the next record opens
+  // it again, or the empty record would vanish into it.
+  bool endsEmptyRecord = false;
 };
 
 // The file keeps the chain of headers still open (`open_`, `openDepth_`);
@@ -48,9 +51,9 @@ class CookieFileMerger {
       if (kind == CookieItemKind::DomainHeader || kind == CookieItemKind::PathHeader) {
         ok = Header(kind);
       } else if (kind == CookieItemKind::Cookie) {
-        ok = Cookie() && EndOfGroup();
+        ok = Cookie() && EndOfGroup(true);
       } else if (kind == CookieItemKind::EndMarker) {
-        ok = EndOfGroup();
+        ok = EndOfGroup(false);
       } else {
         ok = BadData();
       }
@@ -78,7 +81,7 @@ class CookieFileMerger {
     const bool withOwnEnd =
         kind == CookieItemKind::DomainHeader && ReadU8(image_, position_ + *length) == kCookieEndPath;
     if (withOwnEnd) ++*length;
-    if (depth_ < openDepth_ && SameAsOpen(depth_, *length)) {
+    if (depth_ < openDepth_ && !open_[depth_].endsEmptyRecord && SameAsOpen(depth_, *length)) {
       ++depth_;
       position_ += *length;
       return true;
@@ -103,7 +106,8 @@ class CookieFileMerger {
     return true;
   }
 
-  bool EndOfGroup() {
+  bool EndOfGroup(bool afterCookie) {
+    if (!afterCookie && depth_ > 0) open_[depth_ - 1].endsEmptyRecord = true;
     // The image's markers are not copied: the writer makes its own. Any
     // number of them may close the last record, which ends where the
     // records do, two bytes before the limit.

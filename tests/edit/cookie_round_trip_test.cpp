@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                         DomainHeader("empty") + Raw({0x85, 0x84, 0x84}) + DomainHeader("org") + Named("o") +
                         Raw({0x85, 0x84, 0x84})},
         // Found by fuzzing: the records ended less than 20 bytes after the first.
-        NestingCase{"TwoEmptyCookiesAtTheTopLevel", CookieHeaderBytes() + Raw({0x03, 0x00, 0x00, 0x03, 0x00, 0x00})}),
+        NestingCase{"TwoEmptyCookiesAtTheTopLevel", CookieHeaderBytes() + Raw({0x03, 0x00, 0x00, 0x03, 0x00, 0x00})},
+        // Found by fuzzing: the second empty domain merged into the first.
+        NestingCase{"TwoEqualDomainsWithoutCookies",
+                    CookieHeaderBytes() + Raw({0x01, 0x00, 0x01, 0x1E, 0x84, 0x01, 0x00, 0x01, 0x1E, 0x84})},
+        NestingCase{"APathWithoutCookiesBeforeItsTwin",
+                    kExample + PathHeader("p") + Raw({0x85}) + PathHeader("p") + Named("c") +
+                        Raw({0x85, 0x85, 0x84, 0x84, 0x84})}),
     [](const testing::TestParamInfo<NestingCase>& info) { return std::string(info.param.name); });
 
 // Found by fuzzing: three domain labels and sixteen path components, so
