@@ -116,7 +116,7 @@ class CookieFileMerger {
     if (position_ >= recordsEnd) {
       depth_ = 0;
       CloseDeeperThanChain();
-      buffer_.push_back(kCookieEndDomain);
+      AppendMarker(kCookieEndDomain);
       position_ = limit_;
     }
     if (!file_.Write(ByteSpan(buffer_.data(), buffer_.size()))) {
@@ -130,23 +130,31 @@ class CookieFileMerger {
   }
 
   // A path closes with 0x85; a domain with 0x84, after the 0x85 that ends
-  // its own cookies and paths when none has yet.
+  // its own cookies and paths when none has yet. Markers in a row are read
+  // as 0x85s, then 0x84s, and a 0x84 closes a level of either kind: after
+  // a 0x84 every level of the row closes with 0x84, as a 0x85 would start a
+  // row of its own, an empty record.
   void CloseDeeperThanChain() {
     while (openDepth_ > depth_) {
       OpenHeader& open = open_[--openDepth_];
       if (open.kind == CookieItemKind::PathHeader) {
-        buffer_.push_back(kCookieEndPath);
+        AppendMarker(domainClosedInRow_ ? kCookieEndDomain : kCookieEndPath);
       } else {
         EndPathPart(open);
-        buffer_.push_back(kCookieEndDomain);
+        AppendMarker(kCookieEndDomain);
       }
     }
   }
 
   void EndPathPart(OpenHeader& open) {
-    if (open.kind != CookieItemKind::DomainHeader || open.pathPartEnded) return;
-    buffer_.push_back(kCookieEndPath);
+    if (open.kind != CookieItemKind::DomainHeader || open.pathPartEnded || domainClosedInRow_) return;
+    AppendMarker(kCookieEndPath);
     open.pathPartEnded = true;
+  }
+
+  void AppendMarker(uint8_t marker) {
+    buffer_.push_back(marker);
+    if (marker == kCookieEndDomain) domainClosedInRow_ = true;
   }
 
   bool SameAsOpen(int level, size_t length) const {
@@ -157,7 +165,10 @@ class CookieFileMerger {
     return std::equal(a.begin(), a.end(), b.begin());
   }
 
-  void Append(ByteSpan bytes) { buffer_.insert(buffer_.end(), bytes.begin(), bytes.end()); }
+  void Append(ByteSpan bytes) {
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    domainClosedInRow_ = false;
+  }
 
   ByteSpan image_;
   size_t limit_;
@@ -169,6 +180,7 @@ class CookieFileMerger {
   size_t position_ = 0;
   int openDepth_ = 0;  // headers open in the file
   int depth_ = 0;      // headers of the current record's chain met so far
+  bool domainClosedInRow_ = false;  // a 0x84 since the last header or cookie
 };
 
 }  // namespace

@@ -60,7 +60,7 @@ class CookieNesting : public testing::TestWithParam<NestingCase> {};
 
 TEST_P(CookieNesting, EveryCookieComesBackUnderItsOwnDomainAndPath) {
   test::EditFixture fixture = test::LoadForEdit(DocKind::Co, GetParam().file);
-  ASSERT_GT(fixture.document.recordCount, 1u);
+  ASSERT_GT(fixture.document.recordCount, 0u);
   const test::EditFixture again = SavedAndReloaded(fixture);
   EXPECT_EQ(Rows(again), Rows(fixture));
 }
@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by fuzzing: the second empty domain merged into the first.
         NestingCase{"TwoEqualDomainsWithoutCookies",
                     CookieHeaderBytes() + Raw({0x01, 0x00, 0x01, 0x1E, 0x84, 0x01, 0x00, 0x01, 0x1E, 0x84})},
+        // Found by fuzzing: a path closed with 0x85 after its domain's 0x84 gave an empty record.
+        NestingCase{"ADomainInsideAPathEndsTheFile",
+                    CookieHeaderBytes() + Raw({0x02, 0x00, 0x01, 0x1D, 0x01, 0x00, 0x01, 0x1E, 0x84})},
+        NestingCase{"ADomainInsideAPathBeforeAnotherDomain",
+                    CookieHeaderBytes() + PathHeader("p") + DomainHeader("d") + Named("c") + Raw({0x84, 0x84}) +
+                        DomainHeader("org") + Named("o") + Raw({0x85, 0x84, 0x84})},
         NestingCase{"APathWithoutCookiesBeforeItsTwin",
                     kExample + PathHeader("p") + Raw({0x85}) + PathHeader("p") + Named("c") +
                         Raw({0x85, 0x85, 0x84, 0x84, 0x84})}),
