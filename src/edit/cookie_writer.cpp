@@ -27,6 +27,7 @@ struct OpenHeader {
   size_t offset = 0;
   size_t length = 0;
   CookieItemKind kind = CookieItemKind::DomainHeader;
+  bool withOwnEnd = false;     // a domain header written with the 0x85 that followed it
   bool pathPartEnded = false;  // a domain's own cookies and paths are closed by a 0x85
   // The innermost header of a record without a cookie: the next record opens
   // it again, or the empty record would vanish into it.
@@ -86,14 +87,21 @@ class CookieFileMerger {
       position_ += *length;
       return true;
     }
+    if (!OpenHeaderAt(position_, *length, kind, withOwnEnd)) return false;
+    position_ += *length;
+    return true;
+  }
+
+  // Writes the header at `offset` of the image as the next level of the chain.
+  bool OpenHeaderAt(size_t offset, size_t length, CookieItemKind kind, bool withOwnEnd) {
     CloseDeeperThanChain();
     if (depth_ >= kMaxOpenHeaders) return false;  // deeper than the file format nests
     // A sub-domain follows its parent's own cookies and paths.
     if (kind == CookieItemKind::DomainHeader && depth_ > 0) EndPathPart(open_[depth_ - 1]);
-    open_[depth_] = {position_, *length, kind, withOwnEnd};
+    open_[depth_] = {offset, length, kind, withOwnEnd, withOwnEnd};
     openDepth_ = ++depth_;
-    Append(image_.subspan(position_, *length));
-    position_ += *length;
+    Append(image_.subspan(offset, length));
+    wroteHeader_ = true;
     return true;
   }
 
@@ -107,7 +115,15 @@ class CookieFileMerger {
   }
 
   bool EndOfGroup(bool afterCookie) {
-    if (!afterCookie && depth_ > 0) open_[depth_ - 1].endsEmptyRecord = true;
+    if (!afterCookie && depth_ > 0) {
+      // An empty record whose headers were all open already would end with
+      // the record before it: its innermost header is closed and written again.
+      if (!wroteHeader_) {
+        const OpenHeader innermost = open_[--depth_];
+        OpenHeaderAt(innermost.offset, innermost.length, innermost.kind, innermost.withOwnEnd);
+      }
+      open_[depth_ - 1].endsEmptyRecord = true;
+    }
     // The image's markers are not copied: the writer makes its own. Any
     // number of them may close the last record, which ends where the
     // records do, two bytes before the limit.
@@ -126,6 +142,7 @@ class CookieFileMerger {
     }
     buffer_.clear();
     depth_ = 0;
+    wroteHeader_ = false;
     return true;
   }
 
@@ -181,6 +198,7 @@ class CookieFileMerger {
   int openDepth_ = 0;  // headers open in the file
   int depth_ = 0;      // headers of the current record's chain met so far
   bool domainClosedInRow_ = false;  // a 0x84 since the last header or cookie
+  bool wroteHeader_ = false;        // in the current record
 };
 
 }  // namespace

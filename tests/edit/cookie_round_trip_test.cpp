@@ -101,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"ADomainInsideAPathBeforeAnotherDomain",
                     CookieHeaderBytes() + PathHeader("p") + DomainHeader("d") + Named("c") + Raw({0x84, 0x84}) +
                         DomainHeader("org") + Named("o") + Raw({0x85, 0x84, 0x84})},
+        // Found by fuzzing: an empty record of open headers only vanished into the one before.
+        NestingCase{"AnEmptyRecordOfAnOuterLevel",
+                    CookieHeaderBytes() + Raw({0x01, 0x00, 0x06, 0x1E, 0x00, 0x02, 0x00, 0x01, 0x6F, 0x85, 0x01, 0x00,
+                                               0x08, 0x1E, 0x05, 0x79, 0x84, 0x85, 0x84, 0x85, 0x84, 0x84, 0x85, 0x84})},
+        NestingCase{"AnEmptyDomainAfterItsEmptySubDomain",
+                    kExample + DomainHeader("www") + Raw({0x84, 0x85, 0x84, 0x84, 0x84})},
         NestingCase{"APathWithoutCookiesBeforeItsTwin",
                     kExample + PathHeader("p") + Raw({0x85}) + PathHeader("p") + Named("c") +
                         Raw({0x85, 0x85, 0x84, 0x84, 0x84})}),
