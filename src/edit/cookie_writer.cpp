@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "docs/cookie_expiry_group.h"
 #include "docs/cookie_layout.h"
 #include "docs/cookie_read_error.h"
 #include "shell/atomic_file_writer.h"
@@ -102,6 +103,7 @@ class CookieFileMerger {
     openDepth_ = ++depth_;
     Append(image_.subspan(offset, length));
     wroteHeader_ = true;
+    groupHasZeroExpiry_ = groupHasNonZeroExpiry_ = false;  // the loader starts a new expiry group
     return true;
   }
 
@@ -109,7 +111,20 @@ class CookieFileMerger {
     const std::optional<size_t> length = ItemLength(position_);
     if (!length) return BadData();
     CloseDeeperThanChain();
-    Append(image_.subspan(position_, *length));
+    // The loader gives a zero expiry the expiry of another cookie read since
+    // the last header: a cookie that would mix the two opens its innermost
+    // header again, so that every expiry stays as it is.
+    const ByteSpan cookie = image_.subspan(position_, *length);
+    const size_t expiry = CookieExpiryGroup::ExpiryData(cookie);
+    if (expiry != 0) {
+      const bool zero = ReadU32Be(cookie, expiry) == 0u;
+      if ((zero ? groupHasNonZeroExpiry_ : groupHasZeroExpiry_) && depth_ > 0) {
+        const OpenHeader innermost = open_[--depth_];
+        if (!OpenHeaderAt(innermost.offset, innermost.length, innermost.kind, innermost.withOwnEnd)) return false;
+      }
+      (zero ? groupHasZeroExpiry_ : groupHasNonZeroExpiry_) = true;
+    }
+    Append(cookie);
     position_ += *length;
     return true;
   }
@@ -199,6 +214,9 @@ class CookieFileMerger {
   int depth_ = 0;      // headers of the current record's chain met so far
   bool domainClosedInRow_ = false;  // a 0x84 since the last header or cookie
   bool wroteHeader_ = false;        // in the current record
+  // Expiries of the cookies written since the last header.
+  bool groupHasZeroExpiry_ = false;
+  bool groupHasNonZeroExpiry_ = false;
 };
 
 }  // namespace

@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                0x08, 0x1E, 0x05, 0x79, 0x84, 0x85, 0x84, 0x85, 0x84, 0x84, 0x85, 0x84})},
         NestingCase{"AnEmptyDomainAfterItsEmptySubDomain",
                     kExample + DomainHeader("www") + Raw({0x84, 0x85, 0x84, 0x84, 0x84})},
+        // Found by fuzzing: two instances of one domain became one, and the
+        // zero expiry of the first cookie took the second's.
+        NestingCase{"AZeroExpiryAndAnotherUnderTwinDomains",
+                    kExample + Cookie(CookieFields("zero", "1", 0)) + Raw({0x85, 0x84}) + DomainHeader("example") +
+                        Named("later") + Raw({0x85, 0x84, 0x84, 0x84})},
         NestingCase{"APathWithoutCookiesBeforeItsTwin",
                     kExample + PathHeader("p") + Raw({0x85}) + PathHeader("p") + Named("c") +
                         Raw({0x85, 0x85, 0x84, 0x84, 0x84})}),
