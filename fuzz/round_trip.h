@@ -2,12 +2,11 @@
 // Shared by the round-trip targets: the input is opened as a file of its kind
 // by kemx-dump's session, saved as another file and opened again; the rows
 // must come back. Any difference, or a save that fails, stops the run.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,17 +25,30 @@ enum class RowOrder {
 };
 
 // A folder of its own for the run, in memory where the system has one: every
-// save flushes its file to the disk.
-inline const std::filesystem::path& RunFolder() {
-  static const std::filesystem::path folder = [] {
+// save flushes its file to the disk. It goes when the run ends.
+class RunFolderOwner {
+ public:
+  RunFolderOwner() {
     std::error_code error;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
     std::string pattern = (base / "kemx-round-trip-XXXXXX").string();
     if (!mkdtemp(pattern.data())) __builtin_trap();
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~RunFolderOwner() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& RunFolder() {
+  static const RunFolderOwner folder;
+  return folder.Path();
 }
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view prefix, const uint8_t* data, size_t size) {
