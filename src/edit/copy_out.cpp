@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "formats/cache/cache_file_list.h"
 #include "formats/cache/cached_file_name.h"
 #include "shell/ascii_case.h"
 #include "shell/atomic_file_writer.h"
@@ -47,14 +48,19 @@ std::string ExtensionAt(std::string_view site, size_t position) {
   return extension;
 }
 
-}  // namespace
+// What a proposal becomes when nothing of it may be kept.
+constexpr std::string_view kFallbackCopyName = "cached_file";
 
-bool IsInvalidNameChar(uint8_t byte) {
-  if (byte <= 0x20 || byte == 0x7F) return true;
-  return std::strchr("\"*+,./:;<=>?[\\]|", byte) != nullptr && byte != 0;
+// A proposal stays a plain name in the chosen folder: separators and zero
+// bytes become "_", and a name of dots alone (".", "..") or none is replaced.
+std::string PlainFileName(std::string name) {
+  for (char& c : name)
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  if (name.find_first_not_of('.') == std::string::npos) return std::string(kFallbackCopyName);
+  return name;
 }
 
-std::string ProposeCopyName(std::string_view type, std::string_view site, std::string_view ownName) {
+std::string UrlNamedCopy(std::string_view type, std::string_view site, std::string_view ownName) {
   const std::string extension = "." + Lower(type.substr(0, 3));
   std::string pattern = extension.substr(0, 3);
   size_t found = site.find(pattern);
@@ -78,9 +84,20 @@ std::string ProposeCopyName(std::string_view type, std::string_view site, std::s
   return std::string(ownName) + extension;
 }
 
+}  // namespace
+
+bool IsInvalidNameChar(uint8_t byte) {
+  if (byte <= 0x20 || byte == 0x7F) return true;
+  return std::strchr("\"*+,./:;<=>?[\\]|", byte) != nullptr && byte != 0;
+}
+
+std::string ProposeCopyName(std::string_view type, std::string_view site, std::string_view ownName) {
+  return PlainFileName(UrlNamedCopy(type, site, ownName));
+}
+
 std::optional<std::filesystem::path> CachedFilePath(const std::filesystem::path& indexPath, std::string_view name) {
   if (!IsSafeCachedFileName(name)) return std::nullopt;
-  return indexPath.parent_path() / PathFromText(name);
+  return FindCachedFile(indexPath.parent_path(), name);
 }
 
 CopyResult CopyOneFile(const std::filesystem::path& destination, const std::filesystem::path& source) {

@@ -15,10 +15,13 @@ bool IsInvalidNameChar(uint8_t byte);
 
 // The name proposed for a cached file: `type` is its ファイルタイプ cell (up to
 // three characters), `site` its サイト cell, `ownName` its ファイル名 cell.
+// Always a plain file name: never empty, ".", ".." or holding a separator or
+// a zero byte.
 std::string ProposeCopyName(std::string_view type, std::string_view site, std::string_view ownName);
 
-// The cached file `name` in the folder of the index `indexPath`; nothing for a
-// name that would reach outside that folder.
+// The cached file `name` in the folder of the index `indexPath`, found
+// without regard to case as the loader found it; nothing for a name that
+// would reach outside that folder.
 std::optional<std::filesystem::path> CachedFilePath(const std::filesystem::path& indexPath, std::string_view name);
 
 struct CopyResult {

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "edit/copy_out.h"
 #include "document/record_index.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
@@ -19,9 +20,10 @@ void OpenCachedFile(const ListDocument& document, const RowFormatter& formatter,
   if (row >= document.recordCount || row >= document.index.size() || !indexPath.has_parent_path()) return;
   const std::optional<std::string> name = formatter.ColumnText(document.Image(), document.index[row] & OffsetMask, 1);
   if (!name || !IsOpenableCachedFile(*name)) return;
-  const std::filesystem::path file = indexPath.parent_path() / PathFromText(*name);
+  const std::optional<std::filesystem::path> file = CachedFilePath(indexPath, *name);
+  if (!file) return;
   // Without a program for the type the desktop says so only on standard error.
-  if (!open(file)) ShowMessage(sink, text::kNoProgramToOpen, PathText(file));
+  if (!open(*file)) ShowMessage(sink, text::kNoProgramToOpen, PathText(*file));
 }
 
 }  // namespace kemx

@@ -30,6 +30,28 @@ TEST(CopyOutTest, ProposedNamesComeFromTheUrl) {
   for (const Case& c : cases) EXPECT_EQ(ProposeCopyName(c.type, c.site, c.ownName), c.expected) << c.site;
 }
 
+TEST(CopyOutTest, ProposedNamesArePlainFileNamesWhateverTheUrl) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string type, site, ownName, expected;
+  } cases[] = {
+      {"parent folders and no type", "", "../../etc/passwd", "opr00001", "cached_file"},
+      {"a lone dot", "", ".", "opr00001", "cached_file"},
+      {"nothing at all", "", "", "", "cached_file"},
+      {"dots of a host", "", "host/..", "opr00001", "host_.."},
+      {"backslashes in the type", "\\x", "host/page", "opr00001.\\x", "opr00001._x"},
+      {"a zero byte after the dot", "", "host/a.\0/x"s, "opr00001", "host_a._"},
+      {"a zero byte in the own name", "GIF", "host/pic", "opr"s + '\0' + "01.x", "opr_01.gif"},
+      {"windows separators before the name", "INI", "host/..\\..\\boot.ini", "opr00002.ini", "boot.ini"},
+  };
+  for (const Case& c : cases) {
+    const std::string proposed = ProposeCopyName(c.type, c.site, c.ownName);
+    EXPECT_EQ(proposed, c.expected) << c.name;
+    EXPECT_EQ(proposed.find_first_of("/\\\0"s), std::string::npos) << c.name;
+  }
+}
+
 TEST(CopyOutTest, InvalidNameBytes) {
   for (int byte : std::initializer_list<int>{0x00, 0x20, '"', '*', '+', ',', '.', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']', '|', 0x7F})
     EXPECT_TRUE(IsInvalidNameChar(static_cast<uint8_t>(byte))) << byte;
@@ -40,6 +62,24 @@ TEST(CopyOutTest, CachedFilesStayInsideTheCacheFolder) {
   EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "opr00001.htm"), std::filesystem::path("/p/cache/opr00001.htm"));
   EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "../KMX.INI"), std::nullopt);
   EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "a/b"), std::nullopt);
+}
+
+TEST(CopyOutTest, ACachedFileIsFoundWithoutRegardToCase) {
+  test::TempDir dir;
+  const auto real = dir.Write("OPR3XRNQ.pas", "program p;");
+  const auto index = dir.Path() / "DCACHE4.URL";
+  EXPECT_EQ(CachedFilePath(index, "opr3xrnq.PAS"), real);
+  EXPECT_EQ(CachedFilePath(index, "OPR3XRNQ.pas"), real);
+  // A file of the exact name is the one the loader took.
+  const auto exact = dir.Write("opr3xrnq.PAS", "other");
+  EXPECT_EQ(CachedFilePath(index, "opr3xrnq.PAS"), exact);
+  std::filesystem::remove(exact);
+  // A name no file answers to stays as it is: opening it fails with its own name.
+  EXPECT_EQ(CachedFilePath(index, "opr00009.gif"), dir.Path() / "opr00009.gif");
+
+  const CopyResult copied = CopyOneFile(dir.Path() / "p.pas", CachedFilePath(index, "opr3xrnq.PAS").value());
+  EXPECT_TRUE(copied.bothOpened);
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "p.pas"), "program p;");
 }
 
 TEST(CopyOutTest, CopyOneFile) {

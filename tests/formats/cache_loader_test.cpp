@@ -197,12 +197,25 @@ TEST(CacheLoader, KeepsIndexNamesInsideTheCacheFolder) {
   EXPECT_EQ(RowsOf(Load(folder, false)), std::vector<CacheRow>{Unindexed("opr00001.htm", kHtmlSize, "htm")});
 }
 
-TEST(CacheLoader, StoresTheFolderSpellingOfANameMatchedWithoutCase) {
+TEST(CacheLoader, KeepsTheIndexSpellingOfANameMatchedWithoutCase) {
   CacheFolder folder;
-  folder.Write("opr0000a.htm", test::kHtmlContent);
-  folder.Write("DCACHE4.URL", CacheIndexBuilder().Entry({"http://a/", "OPR0000A.HTM", "text/html", 1, 2}).Build());
-  EXPECT_EQ(RowsOf(Load(folder, false)),
-            (std::vector<CacheRow>{{"http://a/", "opr0000a.htm", "text/html", 1, 2, kHtmlSize, "htm"}}));
+  folder.Write("OPR3XRNQ.pas", "program p;");
+  folder.Write("opr00001.htm", test::kHtmlContent);
+  const std::string zeroInName("opr00001.htm\0junk", 17);
+  folder.Write("DCACHE4.URL", CacheIndexBuilder()
+                                  .Entry({"http://a/p.pas", "opr3xrnq.PAS", "text/plain", 1, 2})
+                                  .Entry({"http://b/", zeroInName, "text/html", 3, 4})
+                                  .Build());
+  const LoadResult result = Load(folder, true);
+  // The type comes from the file found: its extension, confirmed by its content.
+  EXPECT_EQ(RowsOf(result), (std::vector<CacheRow>{{"http://a/p.pas", "opr3xrnq.PAS", "text/plain", 1, 2, 10, "PAS"},
+                                                   {"http://b/", zeroInName, "text/html", 3, 4, kHtmlSize, "HTM"}}));
+  const FormatContext context;
+  const CacheFormatter formatter(context);
+  const ByteSpan image(result.document->image);
+  const uint32_t second = 6 + 14 + 12 + 10 + 15;  // the first record's 6 + U + N + M + 15 bytes
+  EXPECT_EQ(formatter.ColumnText(image, 0, 1), "opr3xrnq.PAS");
+  EXPECT_EQ(formatter.ColumnText(image, second, 1), "opr00001.htm");
 }
 
 // Each case: the records before a final entry for opr00002.htm; the walk

@@ -122,6 +122,19 @@ TEST_F(CookieFormatterTest, RecordThatOnlyClosesLevels) {
   EXPECT_EQ(formatter.Comparison(image, 12)->name, " ");
 }
 
+// Found by fuzzing: a save writes its own end markers, so cells that read
+// them changed from one load to the next.
+TEST_F(CookieFormatterTest, FieldsEndWithTheirItemNotWithTheMarkersAfterIt) {
+  // A setting and a name field whose lengths run past their items.
+  const Bytes domain = Item(0x01, TextField(0x1E, "d") + Raw({0x1F, 0x00, 0x01}));
+  const Bytes cookie = Raw({0x03, 0x00, 0x02, 0x00, 0xFF});
+  const Bytes bare = InImage(domain + cookie);
+  const Bytes marked = InImage(domain + Raw({0x85}) + cookie + Raw({0x85, 0x85, 0x84}));
+  for (int column = 1; column <= 10; ++column) EXPECT_EQ(Column(marked, column), Column(bare, column)) << column;
+  EXPECT_EQ(Column(marked, 3), "");
+  EXPECT_EQ(Column(marked, 5), "=");
+}
+
 TEST_F(CookieFormatterTest, NothingAndEmptyAnswers) {
   const Bytes image = InImage(DomainHeader("a") + Cookie(CookieFields("n", "v", kTime)) + Raw({0x84, 0xFF}));
   for (const int column : {0, 11, 32, 33}) EXPECT_EQ(formatter.ColumnText(image, 12, column), std::nullopt);

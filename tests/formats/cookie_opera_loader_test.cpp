@@ -160,6 +160,18 @@ TEST(CookieOperaLoader, ThirtyTwoLevelsLoad) {
   EXPECT_EQ(result.document->count, 1u);
 }
 
+// Found by fuzzing: a cookies.txt line of 31 levels, saved, came back as a
+// file of more than 32 open entries, its domains' 0x85 counted as levels.
+TEST(CookieOperaLoader, ADomainsEndMarkIsNoLevel) {
+  Bytes file = CookieHeaderBytes();
+  for (int i = 0; i < 31; ++i) file = file + DomainHeader("d") + Raw({0x85});
+  file = file + DomainHeader("x") + Cookie(CookieFields("n", "v", 1)) + Raw({0x85});
+  for (int i = 0; i < 33; ++i) file = file + Raw({0x84});
+  const LoadResult result = Convert(file);
+  ASSERT_EQ(result.result, 1) << (result.messages.empty() ? "" : result.messages.front());
+  EXPECT_EQ(result.document->count, 1u);
+}
+
 TEST(CookieOperaLoader, LevelsClosedWithoutACookieMakeAnEmptyRecord) {
   const Bytes file = CookieHeaderBytes() + DomainHeader("net") + PathHeader("p") + Raw({0x85}) +
                      Cookie(CookieFields("n", "v", 1)) + Raw({0x84, 0x84});

@@ -80,6 +80,17 @@ TEST_F(VisitedLinksFormatterTest, AnchorNamesStayInsideTheirField) {
   EXPECT_EQ(Column(record, 4), "");
 }
 
+TEST_F(VisitedLinksFormatterTest, TextsEndAtTheirFirstZeroByteWhileTheClipboardFormKeepsThem) {
+  const std::string url("ht\0tp://a\0b/", 13);
+  const Bytes record = Record(0x02, Field(0x03, url), Field(0x04, BigEndian32(5)),
+                              Field(0x22, Field(0x23, std::string("to\0p", 4))), Field(0x22, Field(0x23, "next")));
+  EXPECT_EQ(Column(record, 2), "ht");
+  EXPECT_EQ(Column(record, 3), "a");
+  EXPECT_EQ(Column(record, 4), "#to");
+  const std::string form = formatter.ClipboardForm(Image(record), 12).value();
+  EXPECT_EQ(form.substr(4, url.size()), url);
+}
+
 TEST_F(VisitedLinksFormatterTest, SortKeyIsTheVisitTime) {
   const Bytes image = Image(test::VisitedLink("http://x/", 0x80000001));
   EXPECT_TRUE(formatter.HasNumericKey(1));

@@ -134,7 +134,9 @@ class ReferenceConverter {
   }
 
   bool Push(LevelKind kind, size_t length) {
-    if (levels_.size() == kMaxCookieLevels) {
+    const auto isLevel = [](const OpenLevel& level) { return level.kind != LevelKind::DomainOwnEnd; };
+    if (kind != LevelKind::DomainOwnEnd &&
+        static_cast<size_t>(std::count_if(levels_.begin(), levels_.end(), isLevel)) == kMaxCookieLevels) {
       Fail(CookieReadErrorMessage(title_, position_));
       return false;
     }

@@ -11,11 +11,11 @@
 
 namespace kemx::test {
 
-EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes) {
+EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes, std::string_view cookieFileTitle) {
   EditFixture fixture;
   fixture.context = std::make_unique<FormatContext>(UtcFormatContext());
   LoadResult loaded = kind == DocKind::Co
-                          ? ConvertCookies(ByteSpan(fileBytes.data(), fileBytes.size()), "COOKIES4.DAT",
+                          ? ConvertCookies(ByteSpan(fileBytes.data(), fileBytes.size()), cookieFileTitle,
                                            fixture.context->dates.zone)
                           : CheckVisitedOrHistory(fileBytes, kind == DocKind::GH, "FILE", "/FILE", 0);
   EXPECT_TRUE(loaded.document.has_value()) << (loaded.messages.empty() ? "" : loaded.messages.front());

@@ -3,6 +3,7 @@
 // for the editing tests.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/format_context.h"
@@ -19,8 +20,9 @@ struct EditFixture {
   ListDocument document;
 };
 
-// Loads the bytes of a file of the kind (VL, GH or cookies) with its loader and builds the index.
-EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes);
+// Loads the bytes of a file of the kind (VL, GH or cookies) with its loader and builds the index;
+// a cookie file's title decides whether it is read as a Netscape text.
+EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes, std::string_view cookieFileTitle = "COOKIES4.DAT");
 
 // The selected records of a document in their clipboard form, as copy builds the block.
 std::string CopyBlock(const EditFixture& fixture, bool selectedOnly = false);

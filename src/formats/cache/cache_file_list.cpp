@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "shell/ascii_case.h"
+#include "shell/file_helpers.h"
 
 namespace kemx {
 namespace {
@@ -67,6 +68,15 @@ CacheFileList::Entry* CacheFileList::Find(std::string_view name) {
     ++last;
   }
   return first != last ? &*first : nullptr;
+}
+
+std::filesystem::path FindCachedFile(const std::filesystem::path& folder, std::string_view name) {
+  const std::filesystem::path exact = folder / PathFromText(name);
+  std::error_code error;
+  if (std::filesystem::symlink_status(exact, error).type() == std::filesystem::file_type::regular) return exact;
+  CacheFileList files = CacheFileList::ReadFolder(folder);
+  const CacheFileList::Entry* found = files.Find(name);
+  return found ? folder / PathFromText(found->name) : exact;
 }
 
 }  // namespace kemx

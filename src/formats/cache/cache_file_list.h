@@ -47,4 +47,10 @@ class CacheFileList {
   std::vector<Entry> entries_;
 };
 
+// The file of `folder` that a record's file name stands for, found as the
+// loader found it: the name itself when it is a cached file there, else the
+// one that Find() picks among the folder's cached files; the name itself
+// when neither exists (opening it then fails as for a file deleted since).
+std::filesystem::path FindCachedFile(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace kemx

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "formats/cache/cache_record.h"
+#include "formats/zero_terminated.h"
 #include "shell/byte_writer.h"
 
 namespace kemx {
@@ -13,9 +14,6 @@ enum Column { kFileName = 1, kTime1, kSize, kFileType, kMime, kTime2, kScheme, k
 constexpr uint32_t kMaxStringsLength = 7153;
 
 std::string_view AsText(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
-
-// A column's text ends at its first zero byte, as the zero-terminated answer would.
-std::string ZeroTerminated(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
 
 // The scheme part runs to the first ":" anywhere in the URL and the "/"
 // bytes that follow it; without a colon it is the whole URL.

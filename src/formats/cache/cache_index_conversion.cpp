@@ -124,10 +124,12 @@ class Converter {
     const IndexFields fields = ReadIndexFields(recordData);
     if (!fields.url || !fields.name) return;
     const ByteSpan url = fields.url->size() >= 1 && fields.url->size() <= kMaxUrlLength ? *fields.url : ByteSpan();
-    const std::string_view name = AsText(*fields.name);
-    if (name.size() < kMinNameLength || name.size() > kMaxNameLength) return;
+    const std::string_view indexName = AsText(*fields.name);
+    if (indexName.size() < kMinNameLength || indexName.size() > kMaxNameLength) return;
     const ByteSpan mime = fields.mime.value_or(ByteSpan());
     if (mime.size() > kMaxMimeLength) return;
+    // The name ends at its first zero byte, as the file name column shows it.
+    const std::string_view name = indexName.substr(0, indexName.find('\0'));
     // Only a plain name of the folder's own files may become a record: later
     // deletes, copies and opens join it to the cache folder.
     if (!IsSafeCachedFileName(name)) return;
@@ -146,9 +148,9 @@ class Converter {
           type = "HTM";
       }
     }
-    // The folder's spelling of the name, which differs from the index's at
-    // most in case, so that later opens find the file on any file system.
-    Append({AsText(url), file->name, AsText(mime), fields.time1, fields.time2, file->size, StoredType(type)});
+    // The index's spelling: opens, copies and deletes find the folder's
+    // file again without regard to case.
+    Append({AsText(url), indexName, AsText(mime), fields.time1, fields.time2, file->size, StoredType(type)});
   }
 
   void AddUnindexedFiles() {

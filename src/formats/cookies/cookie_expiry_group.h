@@ -54,10 +54,6 @@ class CookieExpiryGroup {
     }
   }
 
- private:
-  static constexpr size_t kCapacity = 32;
-  static constexpr size_t kTimeSize = 4;
-
   // Offset in the cookie record of the data of its expiry field, or 0 when
   // there is none; only a field that holds a whole time counts, so a patch
   // never spills into the next field. The walk steps over one-byte flags and
@@ -80,6 +76,10 @@ class CookieExpiryGroup {
     }
     return 0;
   }
+
+ private:
+  static constexpr size_t kCapacity = 32;
+  static constexpr size_t kTimeSize = 4;
 
   static void CopyTime(std::span<uint8_t> image, size_t from, size_t to) {
     std::memcpy(image.subspan(to, kTimeSize).data(), image.subspan(from, kTimeSize).data(), kTimeSize);

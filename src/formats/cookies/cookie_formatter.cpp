@@ -4,6 +4,7 @@
 
 #include "formats/cookies/cookie_record.h"
 #include "formats/tagged_record.h"
+#include "formats/zero_terminated.h"
 
 namespace kemx {
 namespace {
@@ -19,17 +20,11 @@ inline constexpr size_t kMaxStateLetters = 63;
 
 std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// Column texts are zero-terminated: a zero byte in the data ends the text.
-std::string ZeroTerminated(std::string text) {
-  text.resize(std::min(text.find('\0'), text.size()));
-  return text;
-}
-
 // The items of a cookie entry after its 3-byte head; one-byte flags step by 1
 // in every walk, the times' too, so a flag before a time never hides it.
 std::optional<TaggedItem> FindCookieField(const CookieEntry& cookie, uint8_t tag) {
-  if (cookie.bytes.size() < 3) return std::nullopt;
-  TaggedItemWalker walker(cookie.bytes.subspan(3), OneByteItems::Allowed);
+  if (cookie.item.size() < 3) return std::nullopt;
+  TaggedItemWalker walker(cookie.item.subspan(3), OneByteItems::Allowed);
   while (std::optional<TaggedItem> item = walker.Next())
     if (item->tag == tag) return item;
   return std::nullopt;
@@ -69,8 +64,8 @@ std::string StateLetters(const CookieRecord& record) {
   std::string letters;
   for (const CookieEntry& entry : record.Entries()) {
     if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
-    if (entry.bytes.size() < 3) continue;
-    TaggedItemWalker walker(entry.bytes.subspan(3), OneByteItems::Allowed);
+    if (entry.item.size() < 3) continue;
+    TaggedItemWalker walker(entry.item.subspan(3), OneByteItems::Allowed);
     while (std::optional<TaggedItem> item = walker.Next()) {
       const std::optional<char> letter = StateLetter(*item);
       if (!letter) continue;
@@ -88,13 +83,13 @@ std::string SiteText(const CookieRecord& record) {
   std::string site;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->kind != CookieEntryKind::Domain) continue;
-    site += Text(CookieHeaderName(entry->bytes));
+    site += Text(CookieHeaderName(entry->item));
     site += '.';
   }
   if (!site.empty()) site.back() = '/';
   for (const CookieEntry& entry : entries) {
     if (entry.kind != CookieEntryKind::Path) continue;
-    site += Text(CookieHeaderName(entry.bytes));
+    site += Text(CookieHeaderName(entry.item));
     site += '/';
   }
   return site;
@@ -114,12 +109,12 @@ ByteSpan DataCut(ByteSpan bytes, size_t start, size_t length) {
 
 NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
   NameAndValue result;
-  const std::optional<uint16_t> nameLength = ReadU16Be(cookie.bytes, 4);
+  const std::optional<uint16_t> nameLength = ReadU16Be(cookie.item, 4);
   if (!nameLength) return result;
-  result.name = DataCut(cookie.bytes, 6, *nameLength);
+  result.name = DataCut(cookie.item, 6, *nameLength);
   const size_t valueField = 6 + size_t{*nameLength};
-  if (const std::optional<uint16_t> valueLength = ReadU16Be(cookie.bytes, valueField + 1))
-    result.value = DataCut(cookie.bytes, valueField + 3, *valueLength);
+  if (const std::optional<uint16_t> valueLength = ReadU16Be(cookie.item, valueField + 1))
+    result.value = DataCut(cookie.item, valueField + 3, *valueLength);
   return result;
 }
 

@@ -170,7 +170,11 @@ class NetscapeImporter {
 
     const bool isSecure = secure.text == "TRUE";
     const bool serverOnly = subdomain.text == "FALSE";
-    const size_t cookieData = 3 + name.text.size() + 3 + value.text.size() + 7 + 7 + isSecure + serverOnly;
+    // A session cookie gets no expiry field: a zero one would take a
+    // neighbour's expiry when the saved file is loaded again.
+    const uint32_t expiryTime = ImportedExpiry(expiry.text, zone_);
+    const size_t expiryField = expiryTime != 0 ? 7 : 0;
+    const size_t cookieData = 3 + name.text.size() + 3 + value.text.size() + expiryField + 7 + isSecure + serverOnly;
     size_t needed = 3 + cookieData + 3 + labels.size() * 2 + components.size();
     for (std::string_view part : labels) needed += 7 + part.size();
     for (std::string_view part : components) needed += 6 + part.size();
@@ -192,7 +196,7 @@ class NetscapeImporter {
     out_.U16Be(static_cast<uint16_t>(cookieData));
     WriteTextField(out_, kCookieNameTag, name.text);
     WriteTextField(out_, kCookieValueTag, value.text);
-    WriteTimeField(out_, kCookieExpiryTag, ImportedExpiry(expiry.text, zone_));
+    if (expiryTime != 0) WriteTimeField(out_, kCookieExpiryTag, expiryTime);
     WriteTimeField(out_, kCookieLastUseTag, 0);
     if (isSecure) out_.Byte(kCookieSecureFlag);
     if (serverOnly) out_.Byte(kCookieServerOnlyFlag);

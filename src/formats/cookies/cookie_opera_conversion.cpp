@@ -73,7 +73,8 @@ class OperaCookieConverter {
   }
 
   bool Push(LevelKind kind, size_t length) {
-    if (depth_ == kMaxCookieLevels) {
+    // The limit counts domain and path levels; a domain's 0x85 is no level.
+    if (kind != LevelKind::DomainOwnEnd && closers_ == kMaxCookieLevels) {
       Fail(CookieReadErrorMessage(title_, position_));
       return false;
     }
@@ -221,7 +222,7 @@ class OperaCookieConverter {
   std::string_view title_;
   CookieConversion result_;
   CookieImageWriter out_;
-  std::array<OpenLevel, kMaxCookieLevels> levels_{};
+  std::array<OpenLevel, 2 * kMaxCookieLevels> levels_{};  // each level and a domain's 0x85
   size_t depth_ = 0;
   // kMaxCookieLevels bytes where the closing markers gather from the back,
   // then the open headers; CloseAndReopen() is the part in use.

@@ -30,10 +30,11 @@ CookieRecord CookieRecord::Read(ByteSpan data, size_t offset) {
     if (!kind) break;
     const std::optional<uint16_t> length = ReadU16Be(data, position + 1);
     if (!length || !InBounds(data, position, 3u + *length)) break;
-    size_t end = position + 3 + *length;
+    const size_t itemLength = 3u + *length;
+    size_t end = position + itemLength;
     if (*kind == CookieEntryKind::Cookie) {
       end = SkipEndMarkers(data, end);
-      record.Add(*kind, data.subspan(position, end - position));
+      record.Add(*kind, data.subspan(position, end - position), itemLength);
       break;
     }
     if (headers == kMaxCookieLevels) break;
@@ -41,11 +42,11 @@ CookieRecord CookieRecord::Read(ByteSpan data, size_t offset) {
     if (*kind == CookieEntryKind::Domain && ByteIs(data, end, kCookieEndPath)) ++end;
     if (end < data.size() && IsCookieEndMarker(data[end])) {
       end = SkipEndMarkers(data, end);
-      record.Add(*kind, data.subspan(position, end - position));
-      record.Add(CookieEntryKind::NoCookie, {});
+      record.Add(*kind, data.subspan(position, end - position), itemLength);
+      record.Add(CookieEntryKind::NoCookie, {}, 0);
       break;
     }
-    record.Add(*kind, data.subspan(position, end - position));
+    record.Add(*kind, data.subspan(position, end - position), itemLength);
     previous = kind;
     position = end;
   }

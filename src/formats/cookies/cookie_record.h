@@ -18,6 +18,9 @@ enum class CookieEntryKind { Domain, Path, Cookie, NoCookie };
 struct CookieEntry {
   CookieEntryKind kind = CookieEntryKind::NoCookie;
   ByteSpan bytes;  // the header (with a 0x85 or marker run it owns) or the cookie with its end markers
+  // The header or cookie item alone (3 + its length): its fields are read
+  // here, so that the markers after it never pass for field data.
+  ByteSpan item;
 };
 
 class CookieRecord {
@@ -34,13 +37,15 @@ class CookieRecord {
   size_t Length() const;
 
  private:
-  void Add(CookieEntryKind kind, ByteSpan bytes) { entries_[count_++] = CookieEntry{kind, bytes}; }
+  void Add(CookieEntryKind kind, ByteSpan bytes, size_t itemLength) {
+    entries_[count_++] = CookieEntry{kind, bytes, bytes.first(itemLength)};
+  }
 
   std::array<CookieEntry, kMaxCookieLevels + 1> entries_{};
   size_t count_ = 0;
 };
 
-// The name of a header entry (its first field's data), cut to the entry.
+// The name of a header item (its first field's data), cut to the item.
 ByteSpan CookieHeaderName(ByteSpan header);
 
 }  // namespace kemx

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/cookies/cookie_expiry_group.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
 #include "shell/atomic_file_writer.h"
@@ -15,6 +16,7 @@ namespace kemx {
 namespace {
 
 constexpr int kMaxOpenHeaders = static_cast<int>(kMaxCookieLevels);
+constexpr size_t kLimitPastRecords = 2;  // the limit is the end of the records + 2
 
 std::string Hex(uint64_t value) {
   char text[24];
@@ -26,8 +28,17 @@ struct OpenHeader {
   size_t offset = 0;
   size_t length = 0;
   CookieItemKind kind = CookieItemKind::DomainHeader;
+  bool withOwnEnd = false;     // a domain header written with the 0x85 that followed it
+  bool pathPartEnded = false;  // a domain's own cookies and paths are closed by a 0x85
+  // The innermost header of a record without a cookie: the next record opens
+  // it again, or the empty record would vanish into it.
+  bool endsEmptyRecord = false;
 };
 
+// The file keeps the chain of headers still open (`open_`, `openDepth_`);
+// each record of the image walks its own chain against it (`depth_`). A
+// header or cookie first closes every open level deeper than its chain, so
+// it lands under its own domain and path.
 class CookieFileMerger {
  public:
   CookieFileMerger(ByteSpan image, size_t limit, AtomicFileWriter& file, std::string_view title)
@@ -69,38 +80,74 @@ class CookieFileMerger {
   bool Header(CookieItemKind kind) {
     std::optional<size_t> length = ItemLength(position_);
     if (!length) return BadData();
-    if (kind == CookieItemKind::DomainHeader && ReadU8(image_, position_ + *length) == kCookieEndPath) ++*length;
-    if (pending_ >= depth_ && SameAsOpen(depth_, *length)) {
+    const bool withOwnEnd =
+        kind == CookieItemKind::DomainHeader && ReadU8(image_, position_ + *length) == kCookieEndPath;
+    if (withOwnEnd) ++*length;
+    if (depth_ < openDepth_ && !open_[depth_].endsEmptyRecord && SameAsOpen(depth_, *length)) {
       ++depth_;
       position_ += *length;
       return true;
     }
-    if (kind == CookieItemKind::DomainHeader && last_ != kCookieEndPath) buffer_.push_back(kCookieEndPath);
-    for (int level = pending_; level >= depth_; --level) buffer_.push_back(Closing(open_[level].kind));
-    pending_ = -1;
-    if (depth_ >= kMaxOpenHeaders) return false;  // deeper than the file format nests
-    open_[depth_++] = {position_, *length, kind};
-    Append(image_.subspan(position_, *length));
+    if (!OpenHeaderAt(position_, *length, kind, withOwnEnd)) return false;
     position_ += *length;
-    last_ = buffer_.back();
+    return true;
+  }
+
+  // Writes the header at `offset` of the image as the next level of the chain.
+  bool OpenHeaderAt(size_t offset, size_t length, CookieItemKind kind, bool withOwnEnd) {
+    CloseDeeperThanChain();
+    if (depth_ >= kMaxOpenHeaders) return false;  // deeper than the file format nests
+    // A sub-domain follows its parent's own cookies and paths.
+    if (kind == CookieItemKind::DomainHeader && depth_ > 0) EndPathPart(open_[depth_ - 1]);
+    open_[depth_] = {offset, length, kind, withOwnEnd, withOwnEnd};
+    openDepth_ = ++depth_;
+    Append(image_.subspan(offset, length));
+    wroteHeader_ = true;
+    groupHasZeroExpiry_ = groupHasNonZeroExpiry_ = false;  // the loader starts a new expiry group
     return true;
   }
 
   bool Cookie() {
     const std::optional<size_t> length = ItemLength(position_);
     if (!length) return BadData();
-    Append(image_.subspan(position_, *length));
+    CloseDeeperThanChain();
+    // The loader gives a zero expiry the expiry of another cookie read since
+    // the last header: a cookie that would mix the two opens its innermost
+    // header again, so that every expiry stays as it is.
+    const ByteSpan cookie = image_.subspan(position_, *length);
+    const size_t expiry = CookieExpiryGroup::ExpiryData(cookie);
+    if (expiry != 0) {
+      const bool zero = ReadU32Be(cookie, expiry) == 0u;
+      if ((zero ? groupHasNonZeroExpiry_ : groupHasZeroExpiry_) && depth_ > 0) {
+        const OpenHeader innermost = open_[--depth_];
+        if (!OpenHeaderAt(innermost.offset, innermost.length, innermost.kind, innermost.withOwnEnd)) return false;
+      }
+      (zero ? groupHasZeroExpiry_ : groupHasNonZeroExpiry_) = true;
+    }
+    Append(cookie);
     position_ += *length;
     return true;
   }
 
   bool EndOfGroup(bool afterCookie) {
-    if (limit_ - position_ >= 20) {
-      while (position_ < limit_ - 1 && ClassifyCookieItem(image_, position_) == CookieItemKind::EndMarker) ++position_;
-    } else {
-      if (afterCookie) buffer_.push_back(kCookieEndPath);
-      for (int level = depth_ - 1; level >= 0; --level) buffer_.push_back(Closing(open_[level].kind));
-      buffer_.push_back(kCookieEndDomain);
+    if (!afterCookie && depth_ > 0) {
+      // An empty record whose headers were all open already would end with
+      // the record before it: its innermost header is closed and written again.
+      if (!wroteHeader_) {
+        const OpenHeader innermost = open_[--depth_];
+        OpenHeaderAt(innermost.offset, innermost.length, innermost.kind, innermost.withOwnEnd);
+      }
+      open_[depth_ - 1].endsEmptyRecord = true;
+    }
+    // The image's markers are not copied: the writer makes its own. Any
+    // number of them may close the last record, which ends where the
+    // records do, two bytes before the limit.
+    const size_t recordsEnd = limit_ - kLimitPastRecords;
+    while (position_ < recordsEnd && ClassifyCookieItem(image_, position_) == CookieItemKind::EndMarker) ++position_;
+    if (position_ >= recordsEnd) {
+      depth_ = 0;
+      CloseDeeperThanChain();
+      AppendMarker(kCookieEndDomain);
       position_ = limit_;
     }
     if (!file_.Write(ByteSpan(buffer_.data(), buffer_.size()))) {
@@ -109,13 +156,40 @@ class CookieFileMerger {
       return false;
     }
     buffer_.clear();
-    pending_ = depth_ - 1;
     depth_ = 0;
+    wroteHeader_ = false;
     return true;
   }
 
+  // A path closes with 0x85; a domain with 0x84, after the 0x85 that ends
+  // its own cookies and paths when none has yet. Markers in a row are read
+  // as 0x85s, then 0x84s, and a 0x84 closes a level of either kind: after
+  // a 0x84 every level of the row closes with 0x84, as a 0x85 would start a
+  // row of its own, an empty record.
+  void CloseDeeperThanChain() {
+    while (openDepth_ > depth_) {
+      OpenHeader& open = open_[--openDepth_];
+      if (open.kind == CookieItemKind::PathHeader) {
+        AppendMarker(domainClosedInRow_ ? kCookieEndDomain : kCookieEndPath);
+      } else {
+        EndPathPart(open);
+        AppendMarker(kCookieEndDomain);
+      }
+    }
+  }
+
+  void EndPathPart(OpenHeader& open) {
+    if (open.kind != CookieItemKind::DomainHeader || open.pathPartEnded || domainClosedInRow_) return;
+    AppendMarker(kCookieEndPath);
+    open.pathPartEnded = true;
+  }
+
+  void AppendMarker(uint8_t marker) {
+    buffer_.push_back(marker);
+    if (marker == kCookieEndDomain) domainClosedInRow_ = true;
+  }
+
   bool SameAsOpen(int level, size_t length) const {
-    if (level >= kMaxOpenHeaders) return false;
     const OpenHeader& open = open_[level];
     if (open.length != length) return false;
     const ByteSpan a = image_.subspan(open.offset, length);
@@ -123,11 +197,10 @@ class CookieFileMerger {
     return std::equal(a.begin(), a.end(), b.begin());
   }
 
-  static uint8_t Closing(CookieItemKind kind) {
-    return kind == CookieItemKind::PathHeader ? kCookieEndPath : kCookieEndDomain;
+  void Append(ByteSpan bytes) {
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    domainClosedInRow_ = false;
   }
-
-  void Append(ByteSpan bytes) { buffer_.insert(buffer_.end(), bytes.begin(), bytes.end()); }
 
   ByteSpan image_;
   size_t limit_;
@@ -137,9 +210,13 @@ class CookieFileMerger {
   std::vector<uint8_t> buffer_;
   std::array<OpenHeader, kMaxOpenHeaders> open_{};
   size_t position_ = 0;
-  int depth_ = 0;
-  int pending_ = -1;
-  uint8_t last_ = kCookieEndPath;
+  int openDepth_ = 0;  // headers open in the file
+  int depth_ = 0;      // headers of the current record's chain met so far
+  bool domainClosedInRow_ = false;  // a 0x84 since the last header or cookie
+  bool wroteHeader_ = false;        // in the current record
+  // Expiries of the cookies written since the last header.
+  bool groupHasZeroExpiry_ = false;
+  bool groupHasNonZeroExpiry_ = false;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/tagged_record.h"
+#include "formats/zero_terminated.h"
 #include "shell/byte_writer.h"
 
 namespace kemx {
@@ -74,12 +75,12 @@ std::optional<std::string> VisitedLinksFormatter::ColumnText(ByteSpan image, uin
     case 1:
       return FormatDateTime(context_.dates, static_cast<int32_t>(record->visitTime));
     case 2:
-      return Text(record->url.first(schemeEnd));
+      return ZeroTerminated(Text(record->url.first(schemeEnd)));
     case 3:
-      text = Text(record->url.subspan(schemeEnd));
+      text = ZeroTerminated(Text(record->url.subspan(schemeEnd)));
       break;
     default:
-      text = AnchorList(record->fieldsAfterUrl);
+      text = ZeroTerminated(AnchorList(record->fieldsAfterUrl));
       break;
   }
   context_.ConvertIfEnabled(text);

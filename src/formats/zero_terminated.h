@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kemx {
+
+// A column's text ends at its first zero byte, as the zero-terminated answer would.
+inline std::string ZeroTerminated(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+
+}  // namespace kemx
