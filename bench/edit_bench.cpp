@@ -480,8 +480,11 @@ void BM_EditDeleteEveryOtherHistory(benchmark::State& state) {
   order.sortKey = sortKey;
   kemx::ListDocument sorted = history.window.document;
   kemx::NoProgress progress;
-  if (sortKey != 0)
-    kemx::SortRecords(sorted.index, sorted.recordCount, sorted.Image(), sortKey, *history.window.formatter, progress);
+  if (sortKey != 0 &&
+      !kemx::SortRecords(sorted.index, sorted.recordCount, sorted.Image(), sortKey, *history.window.formatter, progress)) {
+    state.SkipWithError("sort failed");
+    return;
+  }
   uint32_t records = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -75,9 +75,10 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
     case DocKind::GH: {
       const SortKey byDate = static_cast<SortKey>(request.fileOrderKey + 1 + (request.historyOrder < 0 ? kDescendingBit : 0));
       result.sortKey = byDate;
-      if (SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress) ==
-          kSortOutOfMemory)
-        result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
+      const Result<Done> sorted =
+          SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress);
+      if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory)
+        result.messages.push_back(ErrorText(sorted.GetError()));
       written = WriteGlobalHistory(document, request.target);
       break;
     }

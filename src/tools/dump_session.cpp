@@ -66,9 +66,9 @@ Messages DumpSession::ClickHeader(int column) {
   if (column < 1 || column > formatter_->ColumnCount()) return {"--sort: no column " + std::to_string(column)};
   ApplyHeaderClick(order_.sortKey, order_.previousSortKey, order_.fileOrderKey, column - 1);
   NoProgress progress;
-  if (SortRecords(document_.index, document_.recordCount, document_.Image(), order_.sortKey, *formatter_, progress) ==
-      kSortOutOfMemory)
-    return {FormatMessage(text::kOutOfMemory, "")};
+  const Result<Done> sorted =
+      SortRecords(document_.index, document_.recordCount, document_.Image(), order_.sortKey, *formatter_, progress);
+  if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory) return {ErrorText(sorted.GetError())};
   return {};
 }
 
