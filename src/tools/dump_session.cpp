@@ -109,10 +109,11 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   }
   NoProgress progress;
   SaveRequest request{target, PathText(target.filename()), order_.fileOrderKey, historyOrder_};
-  SaveResult result = SaveDocument(document_, request, *formatter_, progress);
-  messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+  const SaveResult result = SaveDocument(document_, request, *formatter_, progress);
+  const Messages said = result.AllMessages();
+  messages.insert(messages.end(), said.begin(), said.end());
   if (result.sortKey) order_.sortKey = *result.sortKey;
-  return result.success;
+  return result.saved.Ok();
 }
 
 bool DumpSession::WriteTextTable(TextSink& sink) const {
