@@ -404,9 +404,10 @@ const CookieCase& Cookies() {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("kemx-edit-bench-cookies-" + std::to_string(getpid()));
     kemx::NoProgress progress;
-    kemx::SaveDocument(result, {path, "COOKIES4.DAT", kemx::FileOrderKeyOf(DocKind::Co), 1}, *made.window.formatter,
-                       progress);
-    if (kemx::WholeFileResult read = kemx::ReadWholeFile(path, "COOKIES4.DAT"); read.file) {
+    const bool saved = kemx::SaveDocument(result, {path, "COOKIES4.DAT", kemx::FileOrderKeyOf(DocKind::Co), 1},
+                                          *made.window.formatter, progress)
+                           .saved.Ok();
+    if (kemx::WholeFileResult read = kemx::ReadWholeFile(path, "COOKIES4.DAT"); saved && read.file) {
       made.savedResult = std::move(read.file->bytes);
       made.savedResult.pop_back();  // the terminating zero
     }
@@ -480,8 +481,11 @@ void BM_EditDeleteEveryOtherHistory(benchmark::State& state) {
   order.sortKey = sortKey;
   kemx::ListDocument sorted = history.window.document;
   kemx::NoProgress progress;
-  if (sortKey != 0)
-    kemx::SortRecords(sorted.index, sorted.recordCount, sorted.Image(), sortKey, *history.window.formatter, progress);
+  if (sortKey != 0 &&
+      !kemx::SortRecords(sorted.index, sorted.recordCount, sorted.Image(), sortKey, *history.window.formatter, progress)) {
+    state.SkipWithError("sort failed");
+    return;
+  }
   uint32_t records = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -543,7 +547,7 @@ void RunSave(benchmark::State& state, const Window& window, const std::string& n
   kemx::NoProgress progress;
   const kemx::SaveRequest request{target, name, kemx::FileOrderKeyOf(document.kind), 1};
   bool saved = true;
-  for (auto _ : state) saved = kemx::SaveDocument(document, request, *window.formatter, progress).success && saved;
+  for (auto _ : state) saved = kemx::SaveDocument(document, request, *window.formatter, progress).saved.Ok() && saved;
   if (!saved) state.SkipWithError("the save failed");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(std::filesystem::file_size(target)));
@@ -556,7 +560,11 @@ void RunCopy(benchmark::State& state, const Window& window, const std::string& n
   const std::filesystem::path copy = SaveTarget(state.range(0), name + ".copy");
   kemx::ListDocument document = window.document;
   kemx::NoProgress progress;
-  kemx::SaveDocument(document, {source, name, kemx::FileOrderKeyOf(document.kind), 1}, *window.formatter, progress);
+  if (!kemx::SaveDocument(document, {source, name, kemx::FileOrderKeyOf(document.kind), 1}, *window.formatter, progress)
+           .saved) {
+    state.SkipWithError("save failed");
+    return;
+  }
   for (auto _ : state) {
     std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
     if (flush) {

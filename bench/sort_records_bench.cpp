@@ -68,8 +68,8 @@ void SortHistory(benchmark::State& state, int column) {
     state.PauseTiming();
     kemx::RecordIndex index = fixture.index;
     state.ResumeTiming();
-    const int result = kemx::SortRecords(index, kHistoryRecords, fixture.image, key, formatter, progress);
-    if (result != kemx::kSortDone) state.SkipWithError("sort failed");
+    if (!kemx::SortRecords(index, kHistoryRecords, fixture.image, key, formatter, progress))
+      state.SkipWithError("sort failed");
     benchmark::DoNotOptimize(index.data());
   }
   state.SetItemsProcessed(state.iterations() * kHistoryRecords);

@@ -34,15 +34,15 @@ struct TextKeys {
 };
 
 // Walks the rows, asking `extract(row)` for each key; false from extract means
-// the formatter had no answer. Returns the sort result for a stop, or nullopt.
+// the formatter had no answer. Returns why the walk stopped, or nothing.
 template <typename Extract>
-std::optional<int> ExtractKeys(uint32_t n, ProgressPort& progress, Extract extract) {
+std::optional<Error> ExtractKeys(uint32_t n, ProgressPort& progress, Extract extract) {
   for (uint32_t row = 0; row < n; ++row) {
     if (row % kCheckInterval == 0) {
       progress.Progress(row, n);
-      if (progress.CancelRequested()) return kSortInterrupted;
+      if (progress.CancelRequested()) return Error{ErrorCode::Interrupted, {}};
     }
-    if (!extract(row)) return kSortOutOfMemory;
+    if (!extract(row)) return Error{ErrorCode::OutOfMemory, {""}};
   }
   progress.Progress(n, n);
   return std::nullopt;
@@ -57,16 +57,16 @@ void Permute(RecordIndex& index, const std::vector<Key>& keys) {
   std::copy(sorted.begin(), sorted.end(), index.begin());
 }
 
-int SortByFileOrder(RecordIndex& index, uint32_t n) {
+Result<Done> SortByFileOrder(RecordIndex& index, uint32_t n) {
   std::vector<NumberKey> keys(n);
   for (uint32_t row = 0; row < n; ++row) keys[row] = {index[row] & OffsetMask, row};
   std::vector<NumberKey> scratch;
   StableRadixSort(std::span(keys), scratch, false);
   Permute(index, keys);
-  return kSortDone;
+  return Done{};
 }
 
-int SortByNumber(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,
+Result<Done> SortByNumber(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,
                  const RowFormatter& formatter, ProgressPort& progress) {
   std::vector<NumberKey> keys(n);
   const auto stop = ExtractKeys(n, progress, [&](uint32_t row) {
@@ -81,14 +81,14 @@ int SortByNumber(RecordIndex& index, uint32_t n, ByteSpan image, int column, boo
   const auto outOfOrder = [descending](const NumberKey& a, const NumberKey& b) {
     return descending ? b.value > a.value : b.value < a.value;
   };
-  if (std::adjacent_find(keys.begin(), keys.end(), outOfOrder) == keys.end()) return kSortDone;
+  if (std::adjacent_find(keys.begin(), keys.end(), outOfOrder) == keys.end()) return Done{};
   std::vector<NumberKey> scratch;
   StableRadixSort(std::span(keys), scratch, descending);
   Permute(index, keys);
-  return kSortDone;
+  return Done{};
 }
 
-int SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,
+Result<Done> SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool descending,
                const RowFormatter& formatter, ProgressPort& progress) {
   TextKeys texts;
   texts.start.reserve(size_t{n} + 1);
@@ -106,17 +106,17 @@ int SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int column, bool 
   for (uint32_t row = 0; row < n; ++row) keys[row] = {texts.ChunkAt(row, 0), row};
   SortTextKeys(texts, keys, descending);
   Permute(index, keys);
-  return kSortDone;
+  return Done{};
 }
 
 }  // namespace
 
-int SortRecords(RecordIndex& index, uint32_t recordCount, ByteSpan image, SortKey key,
+Result<Done> SortRecords(RecordIndex& index, uint32_t recordCount, ByteSpan image, SortKey key,
                 const RowFormatter& formatter, ProgressPort& progress) {
   // The end entry is never sorted; a count beyond the index is held to it.
   const uint32_t n = static_cast<uint32_t>(
       std::min<size_t>(recordCount, index.empty() ? 0 : index.size() - 1));
-  if (n <= 1) return kSortDone;
+  if (n <= 1) return Done{};
   const int column = SortColumnOf(key);
   if (column == 0) return SortByFileOrder(index, n);
   if (formatter.HasNumericKey(column))

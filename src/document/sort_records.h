@@ -4,17 +4,15 @@
 #include "formats/row_formatter.h"
 #include "document/record_index.h"
 #include "shell/progress.h"
+#include "shell/result.h"
 
 namespace kemx {
 
-// Results of SortRecords.
-inline constexpr int kSortDone = 0;
-inline constexpr int kSortInterrupted = -1;  // a key press or Cancel; the index stays a permutation
-inline constexpr int kSortOutOfMemory = 1;   // the formatter gave no answer
-
 // Sorts entries 0 .. recordCount - 1 of `index` (the end entry stays). The
-// formatter is that of the key's kind.
-int SortRecords(RecordIndex& index, uint32_t recordCount, ByteSpan image, SortKey key,
+// formatter is that of the key's kind. Errors: Interrupted (a key press or
+// Cancel; the index stays a permutation), OutOfMemory (the formatter gave no
+// answer).
+Result<Done> SortRecords(RecordIndex& index, uint32_t recordCount, ByteSpan image, SortKey key,
                 const RowFormatter& formatter, ProgressPort& progress);
 
 }  // namespace kemx

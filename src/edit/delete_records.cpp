@@ -11,9 +11,10 @@ namespace {
 
 bool IsSelected(uint32_t entry) { return (entry & SelectedBit) != 0; }
 
-Messages SortMessages(int result, bool reportInterruption) {
-  if (result == kSortOutOfMemory) return {FormatMessage(text::kOutOfMemory, "")};
-  if (result == kSortInterrupted && reportInterruption) return {FormatMessage(kDeleteInterrupted, "")};
+Messages SortMessages(const Result<Done>& sorted, bool reportInterruption) {
+  if (sorted) return {};
+  if (sorted.GetError().code != ErrorCode::Interrupted) return {ErrorText(sorted.GetError())};
+  if (reportInterruption) return {FormatMessage(kDeleteInterrupted, "")};
   return {};
 }
 
@@ -33,8 +34,8 @@ DeleteResult DeleteSelectedRecords(ListDocument& document, uint32_t focusRow, co
   if (keep < count) index[keep] |= FocusMarkBit;
 
   if (order.sortKey != 0) {
-    const int sorted = SortRecords(index, count, document.Image(), order.fileOrderKey, formatter, progress);
-    if (sorted != kSortDone) {
+    const Result<Done> sorted = SortRecords(index, count, document.Image(), order.fileOrderKey, formatter, progress);
+    if (!sorted) {
       for (uint32_t i = 0; i < count; ++i) index[i] &= ~FocusMarkBit;
       result.messages = SortMessages(sorted, true);
       return result;

@@ -130,8 +130,7 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
                          const RowFormatter& formatter, ProgressPort& progress) {
   PasteResult result;
   if (order.sortKey != 0 &&
-      SortRecords(document.index, document.recordCount, document.Image(), order.fileOrderKey, formatter, progress) !=
-          kSortDone) {
+      !SortRecords(document.index, document.recordCount, document.Image(), order.fileOrderKey, formatter, progress)) {
     result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
     return result;
   }
@@ -181,7 +180,9 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
 
   if (result.changed) RebuildImage(document, records);
   for (SortKey key : {order.previousSortKey, order.sortKey})
-    if (key != 0) SortRecords(document.index, document.recordCount, document.Image(), key, formatter, progress);
+    // A failed sort back leaves the window in file order: nothing to tell.
+    if (key != 0)
+      static_cast<void>(SortRecords(document.index, document.recordCount, document.Image(), key, formatter, progress));
   return result;
 }
 

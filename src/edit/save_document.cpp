@@ -51,19 +51,19 @@ bool WriteGlobalHistory(const ListDocument& document, const std::filesystem::pat
 
 }  // namespace
 
+Messages SaveResult::AllMessages() const {
+  Messages messages = notices;
+  if (!saved) messages.push_back(ErrorText(saved.GetError()));
+  return messages;
+}
+
 SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, const RowFormatter& formatter,
                         ProgressPort& progress) {
-  SaveResult result;
+  SaveResult result{Error{ErrorCode::WriteError, {request.fileTitle}}, std::nullopt, {}};
   if (document.recordCount == 0) {
     // The file a link names goes, as a save would have written it; a folder never does.
     const std::optional<LinkTarget> file = FollowLinks(request.target);
-    if (!file || !RemoveRegularFile(file->path)) {
-      result.messages.push_back(FormatMessage(text::kWriteError, request.fileTitle));
-      return result;
-    }
-    result.success = true;
-    result.emptied = true;
-    result.fileExists = false;
+    if (file && RemoveRegularFile(file->path)) result.saved = SavedFile{false, std::nullopt, true};
     return result;
   }
   const uint32_t end = EndOffset(document);
@@ -75,9 +75,10 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
     case DocKind::GH: {
       const SortKey byDate = static_cast<SortKey>(request.fileOrderKey + 1 + (request.historyOrder < 0 ? kDescendingBit : 0));
       result.sortKey = byDate;
-      if (SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress) ==
-          kSortOutOfMemory)
-        result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
+      const Result<Done> sorted =
+          SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress);
+      if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory)
+        result.notices.push_back(ErrorText(sorted.GetError()));
       written = WriteGlobalHistory(document, request.target);
       break;
     }
@@ -85,21 +86,17 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
       // The writer reads two bytes past the end: a zero pair where the image has none.
       if (document.image.size() < size_t{end} + 2) document.image.resize(size_t{end} + 2, 0);
       CookieWriteResult cookies = WriteCookieFile(request.target, document.Image(), end + 2, request.fileTitle);
-      result.messages = std::move(cookies.messages);
+      result.notices = std::move(cookies.messages);
       written = cookies.success;
       break;
     }
     case DocKind::Ca:
       return result;  // a cache index is never rewritten
   }
-  if (!written) {
-    result.messages.push_back(FormatMessage(text::kWriteError, request.fileTitle));
-    return result;
-  }
-  result.success = true;
-  result.fileTime = FileModificationTime(request.target);
-  result.fileExists = result.fileTime.has_value();
-  if (!result.fileExists) result.messages.push_back(FormatMessage(text::kDeleted, PathText(request.target)));
+  if (!written) return result;
+  const std::optional<FileTime> fileTime = FileModificationTime(request.target);
+  result.saved = SavedFile{fileTime.has_value(), fileTime, false};
+  if (!fileTime) result.notices.push_back(FormatMessage(text::kDeleted, PathText(request.target)));
   return result;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
+#include "shell/result.h"
 
 namespace kemx {
 
@@ -21,16 +22,23 @@ struct SaveRequest {
   int historyOrder = 1;  // global history: +1 oldest first, -1 newest first
 };
 
-struct SaveResult {
-  bool success = false;          // the window is no longer modified
-  bool fileExists = true;        // the target exists after the save
+// What a save left on disk: the window is no longer modified.
+struct SavedFile {
+  bool fileExists = true;  // the target exists after the save
   std::optional<FileTime> fileTime;
-  std::optional<SortKey> sortKey;  // global history: the window now shows this order
-  bool emptied = false;            // no records: the target was deleted
-  Messages messages;
+  bool emptied = false;  // no records: the target was deleted
 };
 
-SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, const RowFormatter& formatter,
+struct SaveResult {
+  Result<SavedFile> saved;         // WriteError naming the file title when it was not written
+  std::optional<SortKey> sortKey;  // global history: the window now shows this order, saved or not
+  Messages notices;                // shown before the error, also after a save
+
+  // The notices, then the error's text.
+  Messages AllMessages() const;
+};
+
+[[nodiscard]] SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, const RowFormatter& formatter,
                         ProgressPort& progress);
 
 }  // namespace kemx

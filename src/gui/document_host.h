@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "formats/loaded_document.h"
+#include "document/open_document.h"
 #include "shell/doc_kind.h"
 
 namespace kemx {
@@ -13,11 +13,11 @@ class DocumentHost {
   virtual ~DocumentHost() = default;
   // Child windows of the MDI area (list windows, minimised ones included).
   virtual int ChildWindowCount() const = 0;
-  // The kind's loader, with progress and cancel where the kind has them.
-  virtual LoadResult Load(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) = 0;
-  // Creates the list window; a failure is reported with `fileTitle` and the document dropped.
-  virtual void CreateListWindow(LoadedDocument document, const std::filesystem::path& path,
-                                std::string_view fileTitle) = 0;
+  // Opens the file, with progress and cancel where the kind has them.
+  virtual OpenOutcome OpenFile(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                               std::string_view noCachedFilesPlace) = 0;
+  // Creates the list window that shows `document`.
+  virtual void CreateListWindow(OpenedDocument document, const std::filesystem::path& path) = 0;
 };
 
 }  // namespace kemx

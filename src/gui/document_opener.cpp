@@ -1,20 +1,13 @@
 #include "document_opener.h"
 
-#include "formats/cache/cache_loader.h"
-#include "shell/message_texts.h"
 
 namespace kemx {
 
 void LoadAndShow(DocumentHost& host, MessageSink& sink, DocKind kind, const std::filesystem::path& path,
                  std::string_view fileTitle, std::string_view noCachedFilesArgument) {
-  LoadResult result = host.Load(kind, path, fileTitle);
-  ShowMessages(sink, result.messages);
-  if (result.document) {
-    host.CreateListWindow(std::move(*result.document), path, fileTitle);
-    return;
-  }
-  if (kind == DocKind::Ca && result.result == kCacheNoCachedFiles)
-    ShowMessage(sink, text::kNoCachedFiles, noCachedFilesArgument);
+  OpenOutcome outcome = host.OpenFile(kind, path, fileTitle, noCachedFilesArgument);
+  ShowMessages(sink, outcome.messages);
+  if (outcome.opened) host.CreateListWindow(std::move(*outcome.opened), path);
 }
 
 }  // namespace kemx

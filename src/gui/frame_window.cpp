@@ -9,7 +9,6 @@
 
 #include "about_box.h"
 #include "command_numbers.h"
-#include "document/load_document.h"
 #include "edit/clipboard_block.h"
 #include "fitting_column_widths.h"
 #include "focused_command_receiver.h"
@@ -74,7 +73,7 @@ FrameWindow::FrameWindow(FrameContext context)
   windows_ = std::make_unique<MdiWindowCommands>(*area_, settings_);
   options_ = std::make_unique<FrameOptionsHost>(settings_, formatContext_, codePages_, display_, *windows_, ini_,
                                                 settingsPath_);
-  factory_ = std::make_unique<ListWindowFactory>(*area_, *windows_, settings_, display_, formatContext_, sink_);
+  factory_ = std::make_unique<ListWindowFactory>(*area_, *windows_, settings_, display_, sink_);
   open_ = std::make_unique<OpenProcedure>(settings_, dialogs_, sink_, *this, currentDirectory_);
   quickReference_ = std::make_unique<QuickReference>(
       *this, sink_, display_, currentDirectory_,
@@ -176,24 +175,24 @@ void FrameWindow::RestoreStep(int number) {
 
 int FrameWindow::ChildWindowCount() const { return windows_->ChildWindowCount(); }
 
-LoadResult FrameWindow::Load(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) {
+OpenOutcome FrameWindow::OpenFile(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                                  std::string_view noCachedFilesPlace) {
   loading_ = true;
-  LoadResult result;
+  std::optional<OpenOutcome> outcome;
   if (kind == DocKind::Ca) {
     QtProgress progress(this, QStringLiteral("キャッシュを読み込んでいます..."));
-    result = LoadDocument(kind, path, fileTitle, settings_, progress);
+    outcome = OpenDocument(kind, path, fileTitle, noCachedFilesPlace, settings_, formatContext_, progress);
   } else {
     NoProgress progress;
-    result = LoadDocument(kind, path, fileTitle, settings_, progress);
+    outcome = OpenDocument(kind, path, fileTitle, noCachedFilesPlace, settings_, formatContext_, progress);
   }
   loading_ = false;
-  return result;
+  return std::move(*outcome);
 }
 
-void FrameWindow::CreateListWindow(LoadedDocument document, const std::filesystem::path& path,
-                                   std::string_view fileTitle) {
-  lastListWindow_ = factory_->Create(std::move(document), path, fileTitle);
-  if (lastListWindow_) lastListWindow_->AttachEditing(editServices_);
+void FrameWindow::CreateListWindow(OpenedDocument document, const std::filesystem::path& path) {
+  lastListWindow_ = factory_->Create(std::move(document), path);
+  lastListWindow_->AttachEditing(editServices_);
 }
 
 void FrameWindow::OnSubWindowActivated(QMdiSubWindow*) {

@@ -60,9 +60,9 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
 
   // DocumentHost
   int ChildWindowCount() const override;
-  LoadResult Load(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) override;
-  void CreateListWindow(LoadedDocument document, const std::filesystem::path& path,
-                        std::string_view fileTitle) override;
+  OpenOutcome OpenFile(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                       std::string_view noCachedFilesPlace) override;
+  void CreateListWindow(OpenedDocument document, const std::filesystem::path& path) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -116,16 +116,17 @@ std::optional<std::string> ListEditCommands::SaveAs(ReplaceQuestion question) {
 
 std::optional<std::string> ListEditCommands::SaveTo(const std::filesystem::path& target, const std::string& fileTitle) {
   const ListWindow& window = view_.Window();
-  SaveResult result;
+  std::optional<SaveResult> result;
   {
     const WaitCursor wait;
     result = SaveDocument(view_.Document(), {target, fileTitle, window.fileOrderKey, window.historyOrder}, formatter_,
                           progress_);
   }
-  view_.ApplySave({result.success, target, result.fileTime, result.sortKey});
-  ShowMessages(messages_, result.messages);
+  const Result<SavedFile>& saved = result->saved;
+  view_.ApplySave({saved.Ok(), target, saved ? saved->fileTime : std::nullopt, result->sortKey});
+  ShowMessages(messages_, result->AllMessages());
   // An emptied window keeps its title; any other save names the file written.
-  if (!result.success || result.emptied) return std::nullopt;
+  if (!saved || saved->emptied) return std::nullopt;
   return ShortenedTitle(TitleSource(window.kind, target));
 }
 

@@ -4,12 +4,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "formats/row_formatters.h"
 #include "list_title.h"
 #include "mdi_layout.h"
-#include "document/record_index_builder.h"
 #include "shell/file_helpers.h"
-#include "shell/message_texts.h"
 
 namespace kemx {
 
@@ -24,43 +21,20 @@ QIcon ListWindowIcon(DocKind kind) {
 }
 
 ListWindowFactory::ListWindowFactory(QMdiArea& area, MdiWindowCommands& windows, Settings& settings,
-                                     const DisplayResources& display, const FormatContext& formatContext,
-                                     MessageSink& sink)
-    : area_(area), windows_(windows), settings_(settings), display_(display), formatContext_(formatContext), sink_(sink) {}
+                                     const DisplayResources& display, MessageSink& sink)
+    : area_(area), windows_(windows), settings_(settings), display_(display), sink_(sink) {}
 
-ListWindowWidget* ListWindowFactory::Create(LoadedDocument document, const std::filesystem::path& path,
-                                            std::string_view fileTitle) {
-  const DocKind kind = document.kind;
-  std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(kind, formatContext_);
-  if (!formatter) {
-    ShowMessage(sink_, text::kCannotCreateWindow, fileTitle);
-    return nullptr;
-  }
-  std::optional<RecordIndex> index =
-      BuildRecordIndex(kind, ByteSpan(document.image), document.size, document.count, *formatter);
-  if (!index) {
-    ShowMessage(sink_, text::kOutOfMemory, fileTitle);
-    return nullptr;
-  }
+ListWindowWidget* ListWindowFactory::Create(OpenedDocument document, const std::filesystem::path& path) {
+  const DocKind kind = document.document.kind;
   ListViewSource source;
-  if (kind == DocKind::GH) {
-    source.historyOrder = HistoryOrder(*index, document.count, ByteSpan(document.image), *formatter);
-    if (source.historyOrder == 0) {
-      ShowMessage(sink_, text::kOutOfMemory, fileTitle);
-      return nullptr;
-    }
-  }
-  source.document.kind = kind;
-  source.document.image = std::move(document.image);
-  source.document.index = std::move(*index);
-  source.document.recordCount = document.count;
-  source.document.size = document.size;
+  source.document = std::move(document.document);
   source.filePath = path;
   source.fileTime = document.fileTime;
+  source.historyOrder = document.historyOrder;
 
   const bool maximise = windows_.ActiveIsMaximised();
   const bool firstWindow = windows_.ChildWindowCount() == 0;
-  auto* widget = new ListWindowWidget(std::move(source), std::move(formatter), settings_, display_, windows_, sink_,
+  auto* widget = new ListWindowWidget(std::move(source), std::move(document.formatter), settings_, display_, windows_, sink_,
                                       ShortenedTitle(TitleSource(kind, path)));
   QMdiSubWindow* sub = area_.addSubWindow(widget);
   sub->setAttribute(Qt::WA_DeleteOnClose);

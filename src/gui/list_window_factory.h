@@ -1,13 +1,11 @@
 #pragma once
-// Creates the list window for a loaded document: its formatter and index,
-// the shortened title, the kind's icon and the placement.
+// Creates the list window for an opened document: the shortened title, the
+// kind's icon and the placement.
 #include <QMdiArea>
 #include <filesystem>
-#include <string_view>
 
 #include "display_font.h"
-#include "formats/format_context.h"
-#include "formats/loaded_document.h"
+#include "document/open_document.h"
 #include "list_window_widget.h"
 #include "mdi_window_commands.h"
 #include "shell/messages.h"
@@ -18,11 +16,9 @@ namespace kemx {
 class ListWindowFactory {
  public:
   ListWindowFactory(QMdiArea& area, MdiWindowCommands& windows, Settings& settings, const DisplayResources& display,
-                    const FormatContext& formatContext, MessageSink& sink);
+                    MessageSink& sink);
 
-  // Nothing when the window cannot be made: the failure is reported with
-  // `fileTitle` and the document is dropped.
-  ListWindowWidget* Create(LoadedDocument document, const std::filesystem::path& path, std::string_view fileTitle);
+  ListWindowWidget* Create(OpenedDocument document, const std::filesystem::path& path);
 
  private:
   void Place(QMdiSubWindow& sub, bool maximise, bool firstWindow);
@@ -31,7 +27,6 @@ class ListWindowFactory {
   MdiWindowCommands& windows_;
   Settings& settings_;
   const DisplayResources& display_;
-  const FormatContext& formatContext_;
   MessageSink& sink_;
   int created_ = 0;  // windows made so far: the next cascade position
 };

@@ -156,10 +156,13 @@ void ListView::DeselectAll() {
   InvalidateRowsArea();
 }
 
+void ListView::ShowSortFailure(const Result<Done>& sorted) {
+  if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory) messages_.Show(ErrorText(sorted.GetError()));
+}
+
 void ListView::ReSort() {
-  if (SortRecords(document_.index, window_.recordCount, document_.Image(), window_.fileOrderKey, formatter_,
-                  progress_) > 0)
-    ShowMessage(messages_, text::kOutOfMemory, "");
+  ShowSortFailure(SortRecords(document_.index, window_.recordCount, document_.Image(), window_.fileOrderKey, formatter_,
+                              progress_));
   window_.previousSortKey = 0;
   window_.sortKey = 0;
   InvalidateRowsArea();
@@ -167,9 +170,8 @@ void ListView::ReSort() {
 
 void ListView::SortByColumn(int column) {
   ApplyHeaderClick(window_.sortKey, window_.previousSortKey, window_.fileOrderKey, column);
-  if (SortRecords(document_.index, window_.recordCount, document_.Image(), window_.sortKey, formatter_,
-                  progress_) > 0)
-    ShowMessage(messages_, text::kOutOfMemory, "");
+  ShowSortFailure(SortRecords(document_.index, window_.recordCount, document_.Image(), window_.sortKey, formatter_,
+                              progress_));
   InvalidateRowsArea();
 }
 

@@ -17,6 +17,7 @@
 #include "listwin/paint_plan.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
+#include "shell/result.h"
 #include "shell/settings.h"
 
 namespace kemx {
@@ -159,6 +160,8 @@ class ListView {
   void SortByColumn(int column);
   void InvalidateRows(int32_t fromRow, int32_t toRow, int rowsBottom);
   void InvalidateRowsArea();
+  // A sort that ran out of memory says so; an interrupted one says nothing.
+  void ShowSortFailure(const Result<Done>& sorted);
 
   // Widths
   void ChangeFocusedWidth(int delta);

@@ -15,6 +15,8 @@ std::string ErrorText(const Error& error) {
       return FormatMessage(text::kOutOfMemory, argument);
     case ErrorCode::WriteError:
       return FormatMessage(text::kWriteError, argument);
+    case ErrorCode::Interrupted:
+      return {};
   }
   return {};
 }

@@ -16,6 +16,7 @@ enum class ErrorCode {
   TooLarge,     // the file's title
   OutOfMemory,  // what was being done (often empty)
   WriteError,   // the target's title
+  Interrupted,  // a key press or Cancel: nothing to tell, the caller words it where it says anything
 };
 
 struct Error {

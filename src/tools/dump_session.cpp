@@ -1,16 +1,13 @@
 #include "tools/dump_session.h"
 
-#include "formats/cache/cache_loader.h"
 #include "formats/code_page_list.h"
-#include "document/load_document.h"
-#include "formats/row_formatters.h"
+#include "document/open_document.h"
 #include "edit/clipboard_block.h"
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
 #include "edit/text_table.h"
 #include "document/header_click.h"
-#include "document/record_index_builder.h"
 #include "document/sort_records.h"
 #include "shell/charset_code_page.h"
 #include "shell/message_texts.h"
@@ -40,17 +37,15 @@ std::filesystem::path FolderOf(const std::filesystem::path& indexPath) {
 std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesystem::path& path,
                                                const Settings& settings,
                                                const std::filesystem::path& programDirectory, Messages& messages) {
-  NoProgress progress;
-  LoadResult load = LoadDocument(kind, path, PathText(path.filename()), settings, progress);
-  messages.insert(messages.end(), load.messages.begin(), load.messages.end());
-  if (!load.document) {
-    if (kind == DocKind::Ca && load.result == kCacheNoCachedFiles)
-      messages.push_back(FormatMessage(text::kNoCachedFiles, PathText(FolderOf(path))));
-    return nullptr;
-  }
   std::unique_ptr<DumpSession> session(new DumpSession);
-  session->readInPart_ = load.stoppedAtReadError;
   session->context_.dates = settings.MakeDateDisplay();
+  NoProgress progress;
+  OpenOutcome outcome = OpenDocument(kind, path, PathText(path.filename()), PathText(FolderOf(path)), settings,
+                                     session->context_, progress);
+  messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
+  if (!outcome.opened) return nullptr;
+  // The formatter reads the conversion from the context when it formats, so
+  // the code page table can follow the document's own messages.
   if (settings.utfDecode != 0) {
     CodePageLoadResult codePage = LoadCodePageTable(settings.codePage, programDirectory);
     messages.insert(messages.end(), codePage.messages.begin(), codePage.messages.end());
@@ -58,26 +53,12 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   }
   session->context_.utfDecode = session->converter_ != nullptr;
   session->context_.converter = session->converter_.get();
-  session->formatter_ = MakeRowFormatter(kind, session->context_);
-  ListDocument& document = session->document_;
-  document.kind = kind;
-  document.image = std::move(load.document->image);
-  document.size = load.document->size;
-  document.recordCount = load.document->count;
-  std::optional<RecordIndex> index =
-      session->formatter_ ? BuildRecordIndex(kind, document.Image(), document.size, document.recordCount,
-                                             *session->formatter_)
-                          : std::nullopt;
-  if (!index) {
-    messages.push_back(FormatMessage(text::kOutOfMemory, PathText(path.filename())));
-    return nullptr;
-  }
-  document.index = std::move(*index);
+  OpenedDocument& opened = *outcome.opened;
+  session->document_ = std::move(opened.document);
+  session->formatter_ = std::move(opened.formatter);
+  session->historyOrder_ = opened.historyOrder;
+  session->readInPart_ = opened.readInPart;
   session->order_.fileOrderKey = FileOrderKeyOf(kind);
-  if (kind == DocKind::GH) {
-    session->historyOrder_ = HistoryOrder(document.index, document.recordCount, document.Image(), *session->formatter_);
-    if (session->historyOrder_ == 0) session->historyOrder_ = -1;
-  }
   return session;
 }
 
@@ -85,9 +66,9 @@ Messages DumpSession::ClickHeader(int column) {
   if (column < 1 || column > formatter_->ColumnCount()) return {"--sort: no column " + std::to_string(column)};
   ApplyHeaderClick(order_.sortKey, order_.previousSortKey, order_.fileOrderKey, column - 1);
   NoProgress progress;
-  if (SortRecords(document_.index, document_.recordCount, document_.Image(), order_.sortKey, *formatter_, progress) ==
-      kSortOutOfMemory)
-    return {FormatMessage(text::kOutOfMemory, "")};
+  const Result<Done> sorted =
+      SortRecords(document_.index, document_.recordCount, document_.Image(), order_.sortKey, *formatter_, progress);
+  if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory) return {ErrorText(sorted.GetError())};
   return {};
 }
 
@@ -128,10 +109,11 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   }
   NoProgress progress;
   SaveRequest request{target, PathText(target.filename()), order_.fileOrderKey, historyOrder_};
-  SaveResult result = SaveDocument(document_, request, *formatter_, progress);
-  messages.insert(messages.end(), result.messages.begin(), result.messages.end());
+  const SaveResult result = SaveDocument(document_, request, *formatter_, progress);
+  const Messages said = result.AllMessages();
+  messages.insert(messages.end(), said.begin(), said.end());
   if (result.sortKey) order_.sortKey = *result.sortKey;
-  return result.success;
+  return result.saved.Ok();
 }
 
 bool DumpSession::WriteTextTable(TextSink& sink) const {

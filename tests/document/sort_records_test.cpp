@@ -76,10 +76,16 @@ constexpr SortKey kGh = FileOrderKeyOf(DocKind::GH);
 constexpr SortKey kByNumber = kGh + 1;
 constexpr SortKey kByText = kGh + 2;
 
-int Sort(FakeDocument& doc, SortKey key, const FakeFormatter& formatter = FakeFormatter()) {
+// Why the sort failed; nothing when it was done.
+std::optional<ErrorCode> FailureOf(const Result<Done>& sorted) {
+  if (sorted) return std::nullopt;
+  return sorted.GetError().code;
+}
+
+std::optional<ErrorCode> Sort(FakeDocument& doc, SortKey key, const FakeFormatter& formatter = FakeFormatter()) {
   NoProgress progress;
-  return SortRecords(doc.index, static_cast<uint32_t>(doc.index.size() - 1), doc.image, key, formatter,
-                     progress);
+  return FailureOf(SortRecords(doc.index, static_cast<uint32_t>(doc.index.size() - 1), doc.image, key, formatter,
+                               progress));
 }
 
 // The text column of the rows, in row order.
@@ -105,7 +111,7 @@ TEST(SortRecords, EqualKeysKeepTheirOrderInBothDirections) {
   };
   for (const Case& c : cases) {
     FakeDocument doc = BuildDocument(records);
-    EXPECT_EQ(Sort(doc, c.key), kSortDone) << c.name;
+    EXPECT_EQ(Sort(doc, c.key), std::nullopt) << c.name;
     EXPECT_EQ(Texts(doc), c.expected) << c.name;
   }
 }
@@ -128,7 +134,7 @@ TEST(SortRecords, RowsInOrderOrNearlySo) {
   };
   for (const Case& c : cases) {
     FakeDocument doc = BuildDocument(c.records);
-    EXPECT_EQ(Sort(doc, c.key), kSortDone) << c.name;
+    EXPECT_EQ(Sort(doc, c.key), std::nullopt) << c.name;
     EXPECT_EQ(Texts(doc), c.expected) << c.name;
   }
 }
@@ -145,7 +151,7 @@ TEST(SortRecords, TextComparesUnsignedBytesAndStopsAtAZero) {
                                     {0, "12345678b"},
                                     {0, "12345678a"},
                                     {0, ""}});
-  ASSERT_EQ(Sort(doc, kByText), kSortDone);
+  ASSERT_EQ(Sort(doc, kByText), std::nullopt);
   EXPECT_EQ(Texts(doc), (Texts_{"", "12345678a", "12345678b", "abcdefgh", "abcdefghA", "abcdefghZ", std::string("x\0b", 3),
                                 std::string("x\0a", 3), "\x82\xa0"}));
 }
@@ -164,8 +170,8 @@ TEST(SortRecords, HeaderClicksBuildATwoLevelOrder) {
 
   // Rebuilding the order from the two keys: by number, ties by text descending.
   FakeDocument doc = BuildDocument({{2, "a"}, {1, "b"}, {2, "c"}, {1, "a"}, {2, "b"}});
-  ASSERT_EQ(Sort(doc, previousSortKey), kSortDone);
-  ASSERT_EQ(Sort(doc, sortKey), kSortDone);
+  ASSERT_EQ(Sort(doc, previousSortKey), std::nullopt);
+  ASSERT_EQ(Sort(doc, sortKey), std::nullopt);
   EXPECT_EQ(Texts(doc), (Texts_{"b", "a", "c", "b", "a"}));
 }
 
@@ -174,11 +180,11 @@ TEST(SortRecords, FlagBitsTravelAndFileOrderComesBack) {
   const RecordIndex fileOrder = doc.index;
   doc.index[0] |= SelectedBit;
   doc.index[2] |= FocusMarkBit;
-  ASSERT_EQ(Sort(doc, kByNumber), kSortDone);
+  ASSERT_EQ(Sort(doc, kByNumber), std::nullopt);
   EXPECT_EQ(doc.index, (RecordIndex{fileOrder[1], fileOrder[2] | FocusMarkBit, fileOrder[0] | SelectedBit,
                                     fileOrder[3]}));
 
-  ASSERT_EQ(Sort(doc, kGh), kSortDone);
+  ASSERT_EQ(Sort(doc, kGh), std::nullopt);
   EXPECT_EQ(doc.index, (RecordIndex{fileOrder[0] | SelectedBit, fileOrder[1], fileOrder[2] | FocusMarkBit,
                                     fileOrder[3]}));
 }
@@ -189,7 +195,7 @@ TEST(SortRecords, FewerThanTwoRowsNeedNoFormatter) {
   for (size_t count : {0u, 1u}) {
     FakeDocument doc = BuildDocument(std::vector<FakeRecord>(count, {9, "z"}));
     const RecordIndex before = doc.index;
-    EXPECT_EQ(Sort(doc, kByText | kDescendingBit, failing), kSortDone) << count;
+    EXPECT_EQ(Sort(doc, kByText | kDescendingBit, failing), std::nullopt) << count;
     EXPECT_EQ(doc.index, before) << count;
   }
 }
@@ -199,8 +205,8 @@ TEST(SortRecords, FormatterWithoutAnswerLeavesIndexUnchanged) {
   const RecordIndex before = doc.index;
   FakeFormatter failing;
   failing.failAt = doc.index[2];
-  EXPECT_EQ(Sort(doc, kByNumber, failing), kSortOutOfMemory);
-  EXPECT_EQ(Sort(doc, kByText, failing), kSortOutOfMemory);
+  EXPECT_EQ(Sort(doc, kByNumber, failing), ErrorCode::OutOfMemory);
+  EXPECT_EQ(Sort(doc, kByText, failing), ErrorCode::OutOfMemory);
   EXPECT_EQ(doc.index, before);
 }
 
@@ -210,7 +216,8 @@ TEST(SortRecords, CancelStopsALongSortWithAPermutation) {
   FakeDocument doc = BuildDocument(records);
   const RecordIndex before = doc.index;
   CountingProgress progress(2);
-  EXPECT_EQ(SortRecords(doc.index, 10000, doc.image, kByNumber, FakeFormatter(), progress), kSortInterrupted);
+  EXPECT_EQ(FailureOf(SortRecords(doc.index, 10000, doc.image, kByNumber, FakeFormatter(), progress)),
+            ErrorCode::Interrupted);
   EXPECT_TRUE(std::is_permutation(doc.index.begin(), doc.index.end(), before.begin()));
   EXPECT_EQ(doc.index.back(), before.back());
 }
@@ -277,7 +284,7 @@ TEST(SortRecords, MatchesTheBinaryInsertionSort) {
     const SortKey key = keys[random() % std::size(keys)];
     RecordIndex expected = doc.index;
     ReferenceSort(expected, n, doc.image, key);
-    ASSERT_EQ(Sort(doc, key), kSortDone);
+    ASSERT_EQ(Sort(doc, key), std::nullopt);
     ASSERT_EQ(doc.index, expected) << "round " << round << " key " << key;
   }
 }

@@ -86,7 +86,7 @@ TEST(DeleteRecordsTest, ASortedWindowKeepsItsOrder) {
   test::EditFixture fixture = TenLinks();
   NoProgress progress;
   const SortKey byDate = FileOrderKeyOf(DocKind::VL) + 1;  // the file lists dates falling
-  ASSERT_EQ(SortRecords(fixture.document.index, 10, fixture.document.Image(), byDate, *fixture.formatter, progress), 0);
+  ASSERT_TRUE(SortRecords(fixture.document.index, 10, fixture.document.Image(), byDate, *fixture.formatter, progress));
   std::vector<std::string> expected = Sites(fixture);
   expected.erase(expected.begin() + 1);
   test::Select(fixture.document, {1});

@@ -351,7 +351,7 @@ TEST(SaveDocumentTest, ALargeGlobalHistoryIsWrittenWholeInDateOrder) {
   test::TempDir dir;
   NoProgress progress;
   const SaveRequest request{dir.Path() / "GLOBAL.DAT", "GLOBAL.DAT", FileOrderKeyOf(DocKind::GH), -1};
-  EXPECT_TRUE(SaveDocument(fixture.document, request, *fixture.formatter, progress).success);
+  EXPECT_TRUE(SaveDocument(fixture.document, request, *fixture.formatter, progress).saved.Ok());
   std::string newestFirst;
   for (auto record = records.rbegin(); record != records.rend(); ++record) newestFirst += *record;
   EXPECT_EQ(test::ReadFileText(dir.Path() / "GLOBAL.DAT"), newestFirst);

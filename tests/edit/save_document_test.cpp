@@ -41,9 +41,9 @@ TEST(SaveDocumentTest, AVisitedLinksFileIsWrittenBackByteForByteInFileOrder) {
   std::swap(fixture.document.index[0], fixture.document.index[1]);  // the window shows another order
   test::TempDir dir;
   const SaveResult result = Save(fixture, dir.Path() / "VLINK4.DAT");
-  EXPECT_TRUE(result.success);
-  EXPECT_TRUE(result.fileExists);
-  EXPECT_TRUE(result.fileTime.has_value());
+  EXPECT_TRUE(result.saved.Ok());
+  EXPECT_TRUE(result.saved->fileExists);
+  EXPECT_TRUE(result.saved->fileTime.has_value());
   EXPECT_EQ(ReadBytes(dir.Path() / "VLINK4.DAT"), file);
 }
 
@@ -53,7 +53,7 @@ TEST(SaveDocumentTest, AGlobalHistoryIsWrittenInTheDateOrderOfItsFile) {
   test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(falling));
   test::TempDir dir;
   const SaveResult newestFirst = Save(fixture, dir.Path() / "GLOBAL.DAT", -1);
-  EXPECT_TRUE(newestFirst.success);
+  EXPECT_TRUE(newestFirst.saved.Ok());
   EXPECT_EQ(newestFirst.sortKey, FileOrderKeyOf(DocKind::GH) + 1 + kDescendingBit);
   EXPECT_EQ(test::ReadFileText(dir.Path() / "GLOBAL.DAT"),
             test::HistoryRecord("c", "http://c/", "300") + test::HistoryRecord("b", "http://b/", "200") +
@@ -76,8 +76,8 @@ TEST(SaveDocumentTest, AnEmptyDocumentDeletesItsFile) {
   test::TempDir dir;
   const auto target = dir.Write("VLINK4.DAT", "old");
   const SaveResult result = Save(fixture, target);
-  EXPECT_TRUE(result.success);
-  EXPECT_TRUE(result.emptied);
+  EXPECT_TRUE(result.saved.Ok());
+  EXPECT_TRUE(result.saved->emptied);
   EXPECT_FALSE(std::filesystem::exists(target));
 }
 
@@ -87,18 +87,18 @@ TEST(SaveDocumentTest, AnEmptiedDocumentRemovesTheFileALinkNamesButNeverAFolder)
   std::filesystem::create_symlink("VLINK4.DAT", dir.Path() / "link");
   test::EditFixture fixture = EmptiedVisitedLinks();
   const SaveResult throughLink = Save(fixture, dir.Path() / "link");
-  EXPECT_TRUE(throughLink.success);
+  EXPECT_TRUE(throughLink.saved.Ok());
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link"));
 
   const SaveResult missing = Save(fixture, dir.Path() / "VLINK4.DAT");
-  EXPECT_TRUE(missing.success);
-  EXPECT_TRUE(missing.messages.empty());
+  EXPECT_TRUE(missing.saved.Ok());
+  EXPECT_TRUE(missing.AllMessages().empty());
 
   std::filesystem::create_directory(dir.Path() / "folder");
   const SaveResult folder = Save(fixture, dir.Path() / "folder");
-  EXPECT_FALSE(folder.success);
-  EXPECT_EQ(folder.messages, Messages{"folder への書き込みエラー"});
+  EXPECT_FALSE(folder.saved.Ok());
+  EXPECT_EQ(folder.AllMessages(), Messages{"folder への書き込みエラー"});
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder"));
 }
 
@@ -130,9 +130,8 @@ TEST(SaveDocumentTest, AnEmptiedDocumentWhoseFileCannotBeRemovedIsAFailedSave) {
   if (!immutable.Set()) GTEST_SKIP() << "the file system or the user cannot make a file immutable";
   test::EditFixture fixture = EmptiedVisitedLinks();
   const SaveResult result = Save(fixture, target);
-  EXPECT_FALSE(result.success);
-  EXPECT_FALSE(result.emptied);
-  EXPECT_EQ(result.messages, Messages{"VLINK4.DAT への書き込みエラー"});
+  EXPECT_FALSE(result.saved.Ok());  // and so not emptied
+  EXPECT_EQ(result.AllMessages(), Messages{"VLINK4.DAT への書き込みエラー"});
   EXPECT_EQ(test::ReadFileText(target), "every record");
 }
 
@@ -144,8 +143,8 @@ TEST(SaveDocumentTest, AFailedSaveLeavesTheOldFileAsItWas) {
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const SaveResult result = Save(fixture, target);
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
-  EXPECT_FALSE(result.success);
-  EXPECT_EQ(result.messages, Messages{"VLINK4.DAT への書き込みエラー"});
+  EXPECT_FALSE(result.saved.Ok());
+  EXPECT_EQ(result.AllMessages(), Messages{"VLINK4.DAT への書き込みエラー"});
   EXPECT_EQ(test::ReadFileText(target), "the only copy");
 }
 
@@ -165,8 +164,8 @@ TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
   const SaveResult result = Save(fixture, target);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
-  EXPECT_FALSE(result.success);
-  EXPECT_EQ(result.messages.back(), "GLOBAL.DAT への書き込みエラー");
+  EXPECT_FALSE(result.saved.Ok());
+  EXPECT_EQ(result.AllMessages().back(), "GLOBAL.DAT への書き込みエラー");
   EXPECT_EQ(test::ReadFileText(target), "the only copy");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
@@ -186,7 +185,7 @@ TEST(SaveDocumentTest, CookiesRoundTripThroughTheNestedLayout) {
   ASSERT_EQ(fixture.document.recordCount, 3u);
   test::TempDir dir;
   const SaveResult result = Save(fixture, dir.Path() / "COOKIES4.DAT");
-  ASSERT_TRUE(result.success) << (result.messages.empty() ? "" : result.messages.front());
+  ASSERT_TRUE(result.saved.Ok()) << (result.AllMessages().empty() ? "" : result.AllMessages().front());
   const Bytes saved = ReadBytes(dir.Path() / "COOKIES4.DAT");
   test::EditFixture again = test::LoadForEdit(DocKind::Co, saved);
   for (int column : {1, 2, 3, 4, 5}) EXPECT_EQ(test::ColumnOfRows(again, column), test::ColumnOfRows(fixture, column));
@@ -198,8 +197,8 @@ TEST(SaveDocumentTest, BadCookieDataIsRefusedAndNothingIsWritten) {
   fixture.document.image[12] = 0x07;  // no record starts with this tag
   test::TempDir dir;
   const SaveResult result = Save(fixture, dir.Path() / "COOKIES4.DAT");
-  EXPECT_FALSE(result.success);
-  EXPECT_EQ(result.messages, (Messages{"Memory ファイルの読み込みエラー @ 0XC", "COOKIES4.DAT への書き込みエラー"}));
+  EXPECT_FALSE(result.saved.Ok());
+  EXPECT_EQ(result.AllMessages(), (Messages{"Memory ファイルの読み込みエラー @ 0XC", "COOKIES4.DAT への書き込みエラー"}));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "COOKIES4.DAT"));
 }
 

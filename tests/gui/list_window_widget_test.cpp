@@ -8,13 +8,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "document/load_document.h"
+#include "document/open_document.h"
 #include "gui/gui_test_app.h"
 #include "list_painter.h"
 #include "frame_options_host.h"
 #include "list_window_factory.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
+#include "support/vlgh_fixtures.h"
+#include "tools/dump_session.h"
 
 namespace kemx {
 namespace {
@@ -35,13 +37,19 @@ class ListWindowWidgetTest : public ::testing::Test {
   ListWindowWidget* OpenVisitedLinks(int records) {
     std::vector<std::string> urls;
     for (int i = 0; i < records; ++i) urls.push_back("http://site" + std::to_string(i) + ".example/");
-    const auto path = dir.Write("VLINK4.DAT", test::VisitedLinksFile(urls));
+    return OpenWindow(DocKind::VL, dir.Write("VLINK4.DAT", test::VisitedLinksFile(urls)));
+  }
+
+  ListWindowWidget* OpenWindow(DocKind kind, const std::filesystem::path& path) {
     NoProgress progress;
-    LoadResult loaded = LoadDocument(DocKind::VL, path, "VLINK4.DAT", settings, progress);
-    EXPECT_TRUE(loaded.document.has_value());
-    ListWindowFactory factory(area, windows, settings, display, context, sink);
-    ListWindowWidget* list = factory.Create(std::move(*loaded.document), path, "VLINK4.DAT");
-    if (list) list->parentWidget()->setGeometry(0, 0, 800, 500);
+    OpenOutcome opened = OpenDocument(kind, path, PathText(path.filename()), "", settings, context, progress);
+    if (!opened.opened) {
+      ADD_FAILURE() << PathText(path) << " did not open";
+      return nullptr;
+    }
+    ListWindowFactory factory(area, windows, settings, display, sink);
+    ListWindowWidget* list = factory.Create(std::move(*opened.opened), path);
+    list->parentWidget()->setGeometry(0, 0, 800, 500);
     test::PumpEvents();
     return list;
   }
@@ -295,6 +303,19 @@ TEST_F(ListSelectionGuiTest, KeysMoveTheFocusAndShiftDownTogglesRows) {
   press(Qt::Key_Tab);
   press(Qt::Key_Return);
   EXPECT_EQ(SortColumnOf(list->View().Window().sortKey), 1);
+}
+
+TEST_F(ListWindowWidgetTest, AHistoryWithoutTimesOpensAsInKemxDump) {
+  const auto path = dir.Write("GLOBAL.DAT", test::HistoryRecord("a", "http://a.example/", "") +
+                                                test::HistoryRecord("b", "http://b.example/", ""));
+  Messages messages;
+  EXPECT_NE(DumpSession::Open(DocKind::GH, path, settings, dir.Path(), messages), nullptr);
+  ListWindowWidget* list = OpenWindow(DocKind::GH, path);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->View().Window().historyOrder, -1);
+  EXPECT_EQ(list->View().Document().recordCount, 2u);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(sink.texts.empty());
 }
 
 }  // namespace

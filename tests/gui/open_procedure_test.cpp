@@ -32,36 +32,31 @@ class RecordingSink final : public MessageSink {
   std::vector<std::string> texts;
 };
 
-// Loads succeed or fail as told and record what was asked.
+// Opens succeed or fail as told and record what was asked.
 class FakeHost final : public DocumentHost {
  public:
   int ChildWindowCount() const override { return children; }
-  LoadResult Load(DocKind kind, const std::filesystem::path& path, std::string_view title) override {
-    loads.push_back({kind, path, std::string(title)});
-    return result;
+  OpenOutcome OpenFile(DocKind kind, const std::filesystem::path& path, std::string_view title,
+                       std::string_view noCachedFilesPlace) override {
+    loads.push_back({kind, path, std::string(title), std::string(noCachedFilesPlace)});
+    OpenOutcome outcome{std::nullopt, messages};
+    if (opens) outcome.opened.emplace().document.kind = kind;
+    return outcome;
   }
-  void CreateListWindow(LoadedDocument, const std::filesystem::path& path, std::string_view) override {
-    created.push_back(path);
-  }
+  void CreateListWindow(OpenedDocument, const std::filesystem::path& path) override { created.push_back(path); }
 
   struct Call {
     DocKind kind;
     std::filesystem::path path;
     std::string title;
+    std::string noCachedFilesPlace;
   };
   int children = 0;
-  LoadResult result;
+  bool opens = false;
+  Messages messages;
   std::vector<Call> loads;
   std::vector<std::filesystem::path> created;
 };
-
-LoadResult Loaded(DocKind kind) {
-  LoadResult result;
-  result.result = kind == DocKind::Ca ? 0 : 1;
-  result.document = LoadedDocument{};
-  result.document->kind = kind;
-  return result;
-}
 
 class OpenProcedureTest : public ::testing::Test {
  protected:
@@ -76,7 +71,7 @@ class OpenProcedureTest : public ::testing::Test {
 TEST_F(OpenProcedureTest, DialogStartsInTheFolderOfTheLastFileAndTheChoiceIsRemembered) {
   settings.LastFile(DocKind::GH) = "/old/place/GLOBAL.DAT";
   dialogs.answer = "/new/GLOBAL.DAT";
-  host.result = Loaded(DocKind::GH);
+  host.opens = true;
   EXPECT_TRUE(Procedure().Run(DocKind::GH, OpenMode::WithDialog));
   ASSERT_EQ(dialogs.requests.size(), 1u);
   const OpenDialogRequest& request = dialogs.requests[0];
@@ -104,7 +99,7 @@ TEST_F(OpenProcedureTest, DialogTitlesAndFiltersPerKind) {
 }
 
 TEST_F(OpenProcedureTest, RecentCommandSkipsTheDialogAndDefaultsToTheCurrentDirectory) {
-  host.result = Loaded(DocKind::Ca);
+  host.opens = true;
   Procedure().Run(DocKind::Ca, OpenMode::Recent);
   EXPECT_TRUE(dialogs.requests.empty());
   ASSERT_EQ(host.loads.size(), 1u);
@@ -126,10 +121,10 @@ TEST_F(OpenProcedureTest, CancelChangesNothingAndARefusedFileStaysRemembered) {
   EXPECT_TRUE(host.loads.empty());
 
   dialogs.answer = "/x/broken.dat";
-  host.result.messages = {"broken.dat ファイルの読み込みエラー @ 0"};
+  host.messages = {"broken.dat ファイルの読み込みエラー @ 0"};
   Procedure().Run(DocKind::VL, OpenMode::WithDialog);
   EXPECT_EQ(settings.LastFile(DocKind::VL), "/x/broken.dat");
-  EXPECT_EQ(sink.texts, host.result.messages);  // the loader's message only
+  EXPECT_EQ(sink.texts, host.messages);  // the loader's message only
   EXPECT_TRUE(host.created.empty());
 }
 
@@ -147,9 +142,9 @@ TEST_F(OpenProcedureTest, MoreThanFourteenChildrenRefusesWithoutADialog) {
 
 TEST_F(OpenProcedureTest, CacheWithoutCachedFilesNamesTheIndexFolder) {
   dialogs.answer = "/p/cache4/DCACHE4.URL";
-  host.result.result = 2;
   Procedure().Run(DocKind::Ca, OpenMode::WithDialog);
-  EXPECT_EQ(sink.texts, std::vector<std::string>{"/p/cache4 内にキャッシュされたファイルはありません。"});
+  ASSERT_EQ(host.loads.size(), 1u);
+  EXPECT_EQ(host.loads[0].noCachedFilesPlace, "/p/cache4");
   EXPECT_TRUE(host.created.empty());
 }
 
@@ -159,8 +154,7 @@ TEST(WindowListTest, EntriesAreReopenedAsTheirTagSaysUntilAnUnknownTag) {
   EXPECT_EQ(ini.Get("KEMX", "SvFile01"), "Co,/a/COOKIES4.DAT");
   EXPECT_EQ(ini.Get("KEMX", "SvFile15"), "");  // emptied, the key kept
 
-  FakeHost host;
-  host.result.result = 2;  // nothing loads; a cache reports its missing files
+  FakeHost host;  // nothing opens
   RecordingSink sink;
   std::vector<bool> goOn;
   for (int number = 1; number <= 5; ++number) goOn.push_back(RestoreWindowListEntry(ini, number, host, sink, "/cwd"));
@@ -171,8 +165,8 @@ TEST(WindowListTest, EntriesAreReopenedAsTheirTagSaysUntilAnUnknownTag) {
   EXPECT_EQ(host.loads[1].kind, DocKind::Ca);
   EXPECT_EQ(host.loads[2].kind, DocKind::VL);
   EXPECT_EQ(host.loads[2].path, "/cwd/profile/VLINK4.DAT");  // relative, in the Windows form
-  // On restore the message names the index itself, not its folder.
-  EXPECT_EQ(sink.texts, std::vector<std::string>{"/a/cache/DCACHE4.URL 内にキャッシュされたファイルはありません。"});
+  // On restore a cache without cached files is named by the index itself, not its folder.
+  EXPECT_EQ(host.loads[1].noCachedFilesPlace, "/a/cache/DCACHE4.URL");
 }
 
 }  // namespace

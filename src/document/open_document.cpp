@@ -1,0 +1,50 @@
+#include "document/open_document.h"
+
+#include "document/load_document.h"
+#include "document/record_index_builder.h"
+#include "formats/cache/cache_loader.h"
+#include "formats/row_formatters.h"
+#include "shell/message_texts.h"
+
+namespace kemx {
+
+OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                         std::string_view noCachedFilesPlace, const Settings& settings,
+                         const FormatContext& context, ProgressPort& progress) {
+  LoadResult load = LoadDocument(kind, path, fileTitle, settings, progress);
+  OpenOutcome outcome{std::nullopt, std::move(load.messages)};
+  if (!load.document) {
+    if (kind == DocKind::Ca && load.result == kCacheNoCachedFiles)
+      outcome.messages.push_back(FormatMessage(text::kNoCachedFiles, noCachedFilesPlace));
+    return outcome;
+  }
+  std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(kind, context);
+  if (!formatter) {
+    outcome.messages.push_back(FormatMessage(text::kCannotCreateWindow, fileTitle));
+    return outcome;
+  }
+  LoadedDocument& loaded = *load.document;
+  std::optional<RecordIndex> index =
+      BuildRecordIndex(kind, ByteSpan(loaded.image), loaded.size, loaded.count, *formatter);
+  if (!index) {
+    outcome.messages.push_back(FormatMessage(text::kOutOfMemory, fileTitle));
+    return outcome;
+  }
+  OpenedDocument& opened = outcome.opened.emplace();
+  if (kind == DocKind::GH) {
+    // A history without times has no order of its own: it is taken as newest first.
+    const int order = HistoryOrder(*index, loaded.count, ByteSpan(loaded.image), *formatter);
+    opened.historyOrder = order == 0 ? -1 : order;
+  }
+  opened.document.kind = kind;
+  opened.document.image = std::move(loaded.image);
+  opened.document.index = std::move(*index);
+  opened.document.recordCount = loaded.count;
+  opened.document.size = loaded.size;
+  opened.formatter = std::move(formatter);
+  opened.fileTime = loaded.fileTime;
+  opened.readInPart = load.stoppedAtReadError;
+  return outcome;
+}
+
+}  // namespace kemx

@@ -1,0 +1,41 @@
+#pragma once
+// From a file to the document a list window shows: load it, build its record
+// index and, for a global history, find the order of its visits. The gui and
+// kemx-dump both open documents this way.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "document/list_document.h"
+#include "formats/format_context.h"
+#include "formats/row_formatter.h"
+#include "shell/doc_kind.h"
+#include "shell/file_helpers.h"
+#include "shell/messages.h"
+#include "shell/progress.h"
+#include "shell/settings.h"
+
+namespace kemx {
+
+struct OpenedDocument {
+  ListDocument document;
+  std::unique_ptr<RowFormatter> formatter;  // keeps a reference to the context it was opened with
+  FileTime fileTime = 0;
+  int historyOrder = 1;     // global history: +1 oldest first, -1 newest first (also when it has no times)
+  bool readInPart = false;  // only the records before a read error
+};
+
+struct OpenOutcome {
+  std::optional<OpenedDocument> opened;  // nothing when the file did not open
+  Messages messages;                     // to be shown in order, also when it opened
+};
+
+// `noCachedFilesPlace` names the place in the message of a cache folder
+// without cached files. The formatter is made with `context`, which must
+// outlive it.
+OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                         std::string_view noCachedFilesPlace, const Settings& settings,
+                         const FormatContext& context, ProgressPort& progress);
+
+}  // namespace kemx
