@@ -33,7 +33,8 @@ test::EditFixture SavedAndReloaded(test::EditFixture& fixture) {
   NoProgress progress;
   const SaveRequest request{target, "COOKIES4.DAT", FileOrderKeyOf(DocKind::Co), 1};
   const SaveResult saved = SaveDocument(fixture.document, request, *fixture.formatter, progress);
-  EXPECT_TRUE(saved.success) << (saved.messages.empty() ? "" : saved.messages.front());
+  const Messages messages = saved.AllMessages();
+  EXPECT_TRUE(saved.saved.Ok()) << (messages.empty() ? "" : messages.front());
   const std::string text = test::ReadFileText(target);
   return test::LoadForEdit(DocKind::Co, Bytes(text.begin(), text.end()));
 }
