@@ -579,6 +579,37 @@ void RunCopy(benchmark::State& state, const Window& window, const std::string& n
   std::filesystem::remove(copy);
 }
 
+// The yardstick of the history paste: loading its result from the file and
+// saving it again, as the user who pasted then does (on /dev/shm, where the
+// flush costs nothing, so that the disk does not hide the paste's cost).
+void BM_EditPasteGlobalHistoryLoadSaveReference(benchmark::State& state) {
+  const PasteCase& paste = PasteCaseFor(DocKind::GH, state);
+  const std::filesystem::path target = SaveTarget(1, "GLOBAL.DAT.pasted");
+  const kemx::FormatContext context;
+  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(DocKind::GH, context);
+  kemx::NoProgress progress;
+  const kemx::SaveRequest request{target, "GLOBAL.DAT", kemx::FileOrderKeyOf(DocKind::GH), 1};
+  uint32_t records = 0;
+  bool saved = true;
+  for (auto _ : state) {
+    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(paste.resultFile, true, "FILE");
+    kemx::ListDocument document;
+    document.kind = DocKind::GH;
+    document.size = loaded.document->size;
+    document.recordCount = loaded.document->count;
+    document.image = std::move(loaded.document->image);
+    document.index =
+        *kemx::BuildRecordIndex(DocKind::GH, document.Image(), document.size, document.recordCount, *formatter);
+    records = document.recordCount;
+    saved = kemx::SaveDocument(document, request, *formatter, progress).saved.Ok() && saved;
+  }
+  if (!saved) state.SkipWithError("the save failed");
+  if (records != paste.resultRecords) state.SkipWithError("the reference loaded another document");
+  state.counters["records"] = records;
+  std::filesystem::remove(target);
+}
+BENCHMARK(BM_EditPasteGlobalHistoryLoadSaveReference)->Apply(GlobalHistoryPasteSizes)->Unit(benchmark::kMillisecond);
+
 void BM_EditSaveGlobalHistory(benchmark::State& state) { RunSave(state, History().window, "GLOBAL.DAT"); }
 BENCHMARK(BM_EditSaveGlobalHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

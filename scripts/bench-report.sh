@@ -53,8 +53,9 @@ PAIRS = {
     # reported beside them.
     "BM_EditPasteVisitedLinks/100/100": ("BM_EditPasteVisitedLinksLoadFileReference/100/100", 3.0),
     "BM_EditPasteVisitedLinks": ("BM_EditPasteVisitedLinksLoadFileReference", None),
-    "BM_EditPasteGlobalHistory/100/100": ("BM_EditPasteGlobalHistoryLoadFileReference/100/100", 3.0),
-    "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadFileReference", None),
+    "BM_EditPasteGlobalHistory/100/100": ("BM_EditPasteGlobalHistoryLoadSaveReference/100/100", 3.0),
+    "BM_EditPasteGlobalHistory/100/400": ("BM_EditPasteGlobalHistoryLoadSaveReference/100/400", 3.0),
+    "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadSaveReference", None),
     "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
     "BM_EditDeleteEveryOtherHistory/0": ("BM_EditDeleteLoadFileReference", 1.0),
     "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", None),
