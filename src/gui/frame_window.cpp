@@ -59,7 +59,7 @@ FrameWindow::FrameWindow(FrameContext context)
       display_(settings_),
       codePages_(settings_, formatContext_, sink_, programDirectory_),
       processes_(context.processes ? *context.processes : ownProcesses_),
-      ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder)),
+      ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder, display_.titleDecoder)),
       clipboard_(context.clipboard ? *context.clipboard : *ownClipboard_),
       editServices_{dialogs_, clipboard_, processes_, [this] { return options_->FileProtectionOff(); }},
       area_(new QMdiArea(this)) {
