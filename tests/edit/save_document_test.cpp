@@ -149,13 +149,8 @@ TEST(SaveDocumentTest, AFailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_EQ(test::ReadFileText(target), "the only copy");
 }
 
-TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
-  std::string history;
-  for (int i = 0; i < 2000; ++i) history += test::HistoryRecord("title", "http://host/" + std::to_string(i), "1");
-  test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(history));
-  test::TempDir dir;
-  const auto target = dir.Write("GLOBAL.DAT", "the only copy");
-  // A file size limit stands in for a full disk: writes past 4 KB fail.
+// A file size limit stands in for a full disk: writes past 4 KB fail.
+SaveResult SaveOnAFullDisk(test::EditFixture& fixture, const std::filesystem::path& target) {
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -165,6 +160,16 @@ TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
   const SaveResult result = Save(fixture, target);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
+  return result;
+}
+
+TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
+  std::string history;
+  for (int i = 0; i < 2000; ++i) history += test::HistoryRecord("title", "http://host/" + std::to_string(i), "1");
+  test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(history));
+  test::TempDir dir;
+  const auto target = dir.Write("GLOBAL.DAT", "the only copy");
+  const SaveResult result = SaveOnAFullDisk(fixture, target);
   EXPECT_FALSE(result.success);
   EXPECT_EQ(result.messages.back(), "GLOBAL.DAT への書き込みエラー");
   EXPECT_EQ(test::ReadFileText(target), "the only copy");
@@ -201,6 +206,21 @@ TEST(SaveDocumentTest, BadCookieDataIsRefusedAndNothingIsWritten) {
   EXPECT_FALSE(result.success);
   EXPECT_EQ(result.messages, (Messages{"Memory ファイルの読み込みエラー @ 0XC", "COOKIES4.DAT への書き込みエラー"}));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "COOKIES4.DAT"));
+}
+
+TEST(SaveDocumentTest, AFailedCookieWriteIsReportedAsAWriteErrorOnly) {
+  using namespace test;
+  Bytes file = CookieHeaderBytes();  // 200 domains, written out group by group
+  for (int i = 0; i < 200; ++i)
+    file = file + DomainHeader("site" + std::to_string(i)) + Cookie(CookieFields("name", "value", 0)) + Raw({0x85, 0x84});
+  test::EditFixture fixture = test::LoadForEdit(DocKind::Co, file);
+  ASSERT_EQ(fixture.document.recordCount, 200u);
+  test::TempDir dir;
+  const auto target = dir.Write("COOKIES4.DAT", "the only copy");
+  const SaveResult result = SaveOnAFullDisk(fixture, target);
+  EXPECT_FALSE(result.success);
+  EXPECT_EQ(result.messages, Messages{"COOKIES4.DAT への書き込みエラー"});
+  EXPECT_EQ(test::ReadFileText(target), "the only copy");
 }
 
 }  // namespace
