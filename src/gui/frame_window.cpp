@@ -21,6 +21,7 @@
 #include "qt_file_dialog.h"
 #include "qt_font_dialog.h"
 #include "qt_progress.h"
+#include "settings_file_save.h"
 #include "shell/browser_guard.h"
 #include "window_list.h"
 #include "window_list_entry.h"
@@ -73,7 +74,7 @@ FrameWindow::FrameWindow(FrameContext context)
   codePages_.Start();
   windows_ = std::make_unique<MdiWindowCommands>(*area_, settings_);
   options_ = std::make_unique<FrameOptionsHost>(settings_, formatContext_, codePages_, display_, *windows_, ini_,
-                                                settingsPath_);
+                                                settingsPath_, sink_);
   factory_ = std::make_unique<ListWindowFactory>(*area_, *windows_, settings_, display_, formatContext_, sink_);
   open_ = std::make_unique<OpenProcedure>(settings_, dialogs_, sink_, *this, currentDirectory_);
   quickReference_ = std::make_unique<QuickReference>(
@@ -92,7 +93,7 @@ FrameWindow::FrameWindow(FrameContext context)
     for (ListWindowWidget* list : windows_->ListWindowsTopDown()) list->SaveEditsBeforeClosing();
     if (settings_.exitSave == 0) return;
     SaveWindowList();
-    ini_.Save(settingsPath_);
+    SaveSettingsFile(ini_, settingsPath_, sink_);
   });
 }
 
@@ -101,7 +102,7 @@ FrameWindow::~FrameWindow() {
   area_->disconnect(this);
   delete area_;
   WriteAllSettings(settings_, ini_);
-  ini_.Save(settingsPath_);
+  SaveSettingsFile(ini_, settingsPath_, sink_);
 }
 
 void FrameWindow::Dispatch(int command) {
