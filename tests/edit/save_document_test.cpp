@@ -137,16 +137,15 @@ TEST(SaveDocumentTest, AnEmptiedDocumentWhoseFileCannotBeRemovedIsAFailedSave) {
 }
 
 TEST(SaveDocumentTest, AFailedSaveLeavesTheOldFileAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   test::EditFixture fixture = test::LoadForEdit(DocKind::VL, test::VisitedLinksFile(test::VisitedLink("http://a/", 1)));
   test::TempDir dir;
-  const auto target = dir.Write("VLINK4.DAT", "the only copy");
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const SaveResult result = Save(fixture, target);
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+  const auto notAFolder = dir.Write("FILE", "the only copy");
+  // No file can be made in a "folder" that is a file, whoever the user is (root included).
+  const SaveResult result = Save(fixture, notAFolder / "VLINK4.DAT");
   EXPECT_FALSE(result.success);
   EXPECT_EQ(result.messages, Messages{"VLINK4.DAT への書き込みエラー"});
-  EXPECT_EQ(test::ReadFileText(target), "the only copy");
+  EXPECT_EQ(test::ReadFileText(notAFolder), "the only copy");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
 // A file size limit stands in for a full disk: writes past 4 KB fail.
