@@ -42,7 +42,9 @@ struct FixedFolder {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FixedFolder folder;
-  std::vector<uint8_t> index(kemx::kVisitedLinksHeader.begin(), kemx::kVisitedLinksHeader.end());
+  std::vector<uint8_t> index;
+  index.reserve(kemx::kVisitedLinksHeader.size() + size);
+  index.insert(index.end(), kemx::kVisitedLinksHeader.begin(), kemx::kVisitedLinksHeader.end());
   index.insert(index.end(), data, data + size);
   kemx::CacheFileList files = folder.list;
   kemx::NoProgress progress;

@@ -25,6 +25,5 @@ inline constexpr SortKey FileOrderKeyOf(DocKind kind) {
 }
 inline constexpr int SortColumnOf(SortKey key) { return key & 0xFF; }
 inline constexpr bool IsDescending(SortKey key) { return (key & kDescendingBit) != 0; }
-inline constexpr DocKind SortKindOf(SortKey key) { return static_cast<DocKind>((key >> 12) - 1); }
 
 }  // namespace kemx

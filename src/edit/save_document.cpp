@@ -85,7 +85,7 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
     case DocKind::Co: {
       // The writer reads two bytes past the end: a zero pair where the image has none.
       if (document.image.size() < size_t{end} + 2) document.image.resize(size_t{end} + 2, 0);
-      CookieWriteResult cookies = WriteCookieFile(request.target, document.Image(), end + 2, request.fileTitle);
+      CookieWriteResult cookies = WriteCookieFile(request.target, document.Image(), end + 2);
       result.notices = std::move(cookies.messages);
       written = cookies.success;
       break;

@@ -11,8 +11,9 @@ namespace kemx {
 class ClipboardPort {
  public:
   virtual ~ClipboardPort() = default;
-  // Replaces the clipboard: `text` is the table's code-page bytes (offered as
-  // plain text), `recordBlock` the data of the private format `formatName`.
+  // Replaces the clipboard: `text` is the table's bytes (offered as plain
+  // text), its first line the titles in code page 932 and the cells in the
+  // document's code page; `recordBlock` the data of the private format `formatName`.
   virtual void SetRecords(std::string_view text, std::string_view formatName, std::string_view recordBlock) = 0;
   virtual bool HasFormat(std::string_view formatName) const = 0;
   // The data of `formatName` as another program may have left it; nothing when absent.

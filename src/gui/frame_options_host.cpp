@@ -5,20 +5,22 @@
 
 #include "display_refresh.h"
 #include "list_window_widget.h"
+#include "settings_file_save.h"
 #include "text_viewer_widget.h"
 
 namespace kemx {
 
 FrameOptionsHost::FrameOptionsHost(Settings& settings, FormatContext& formatting, CodePageService& codePages,
                                    DisplayResources& display, MdiWindowCommands& windows, IniFile& ini,
-                                   std::filesystem::path settingsPath)
+                                   std::filesystem::path settingsPath, MessageSink& messages)
     : settings_(settings),
       formatting_(formatting),
       codePages_(codePages),
       display_(display),
       windows_(windows),
       ini_(ini),
-      settingsPath_(std::move(settingsPath)) {}
+      settingsPath_(std::move(settingsPath)),
+      messages_(messages) {}
 
 void FrameOptionsHost::ApplyFont() {
   // Confirming the dialog ends here: the date and time forms may have changed too.
@@ -41,7 +43,7 @@ void FrameOptionsHost::ReloadCodePage() {
 
 void FrameOptionsHost::WriteAllSettings() {
   kemx::WriteAllSettings(settings_, ini_);
-  ini_.Save(settingsPath_);
+  SaveSettingsFile(ini_, settingsPath_, messages_);
 }
 
 }  // namespace kemx

@@ -9,6 +9,7 @@
 #include "display_font.h"
 #include "mdi_window_commands.h"
 #include "shell/ini_file.h"
+#include "shell/messages.h"
 
 namespace kemx {
 
@@ -16,7 +17,7 @@ class FrameOptionsHost final : public CodePageHost {
  public:
   FrameOptionsHost(Settings& settings, FormatContext& formatting, CodePageService& codePages,
                    DisplayResources& display, MdiWindowCommands& windows, IniFile& ini,
-                   std::filesystem::path settingsPath);
+                   std::filesystem::path settingsPath, MessageSink& messages);
 
   bool FileProtectionOff() const override { return fileProtectionOff_; }
   void SetFileProtectionOff(bool off) override { fileProtectionOff_ = off; }
@@ -38,6 +39,7 @@ class FrameOptionsHost final : public CodePageHost {
   MdiWindowCommands& windows_;
   IniFile& ini_;
   std::filesystem::path settingsPath_;
+  MessageSink& messages_;  // a settings file that cannot be written
   bool fileProtectionOff_ = false;  // FileProtectionOff, for this run only
 };
 

@@ -20,6 +20,7 @@
 #include "qt_file_dialog.h"
 #include "qt_font_dialog.h"
 #include "qt_progress.h"
+#include "settings_file_save.h"
 #include "shell/browser_guard.h"
 #include "window_list.h"
 #include "window_list_entry.h"
@@ -58,7 +59,7 @@ FrameWindow::FrameWindow(FrameContext context)
       display_(settings_),
       codePages_(settings_, formatContext_, sink_, programDirectory_),
       processes_(context.processes ? *context.processes : ownProcesses_),
-      ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder)),
+      ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder, display_.titleDecoder)),
       clipboard_(context.clipboard ? *context.clipboard : *ownClipboard_),
       editServices_{dialogs_, clipboard_, processes_, [this] { return options_->FileProtectionOff(); }},
       area_(new QMdiArea(this)) {
@@ -72,7 +73,7 @@ FrameWindow::FrameWindow(FrameContext context)
   codePages_.Start();
   windows_ = std::make_unique<MdiWindowCommands>(*area_, settings_);
   options_ = std::make_unique<FrameOptionsHost>(settings_, formatContext_, codePages_, display_, *windows_, ini_,
-                                                settingsPath_);
+                                                settingsPath_, sink_);
   factory_ = std::make_unique<ListWindowFactory>(*area_, *windows_, settings_, display_, sink_);
   open_ = std::make_unique<OpenProcedure>(settings_, dialogs_, sink_, *this, currentDirectory_);
   quickReference_ = std::make_unique<QuickReference>(
@@ -91,7 +92,7 @@ FrameWindow::FrameWindow(FrameContext context)
     for (ListWindowWidget* list : windows_->ListWindowsTopDown()) list->SaveEditsBeforeClosing();
     if (settings_.exitSave == 0) return;
     SaveWindowList();
-    ini_.Save(settingsPath_);
+    SaveSettingsFile(ini_, settingsPath_, sink_);
   });
 }
 
@@ -100,7 +101,7 @@ FrameWindow::~FrameWindow() {
   area_->disconnect(this);
   delete area_;
   WriteAllSettings(settings_, ini_);
-  ini_.Save(settingsPath_);
+  SaveSettingsFile(ini_, settingsPath_, sink_);
 }
 
 void FrameWindow::Dispatch(int command) {

@@ -11,8 +11,11 @@ namespace kemx {
 void QtClipboard::SetRecords(std::string_view text, std::string_view formatName, std::string_view recordBlock) {
   // Plain text ends at a zero byte, as a C string does for the programs that read it.
   if (const size_t end = text.find('\0'); end != std::string_view::npos) text = text.substr(0, end);
+  // The first line holds the column titles, the program's own code page 932 texts.
+  const size_t lineEnd = text.find("\r\n");
+  const size_t titleEnd = lineEnd == std::string_view::npos ? text.size() : lineEnd + 2;
   auto* data = new QMimeData;
-  data->setText(decoder_.Decode(text));
+  data->setText(titleDecoder_.Decode(text.substr(0, titleEnd)) + cellDecoder_.Decode(text.substr(titleEnd)));
   data->setData(PrivateFormatMime(formatName),
                 QByteArray(recordBlock.data(), static_cast<qsizetype>(recordBlock.size())));
   QApplication::clipboard()->setMimeData(data);

@@ -1,6 +1,7 @@
 #pragma once
-// The clipboard port on QClipboard: plain text decoded with the display code
-// page, each private format under its one MIME type.
+// The clipboard port on QClipboard: plain text decoded as the list shows it
+// (the title line in code page 932, the cells in the display code page), each
+// private format under its one MIME type.
 #include "cell_text_decoder.h"
 #include "clipboard_port.h"
 
@@ -8,14 +9,16 @@ namespace kemx {
 
 class QtClipboard final : public ClipboardPort {
  public:
-  explicit QtClipboard(const CellTextDecoder& decoder) : decoder_(decoder) {}
+  QtClipboard(const CellTextDecoder& cellDecoder, const CellTextDecoder& titleDecoder)
+      : cellDecoder_(cellDecoder), titleDecoder_(titleDecoder) {}
 
   void SetRecords(std::string_view text, std::string_view formatName, std::string_view recordBlock) override;
   bool HasFormat(std::string_view formatName) const override;
   std::optional<std::string> Records(std::string_view formatName) const override;
 
  private:
-  const CellTextDecoder& decoder_;
+  const CellTextDecoder& cellDecoder_;
+  const CellTextDecoder& titleDecoder_;
 };
 
 }  // namespace kemx

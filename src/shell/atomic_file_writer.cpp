@@ -39,8 +39,7 @@ AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
     : target_(std::move(other.target_)),
       temporary_(std::move(other.temporary_)),
       descriptor_(other.descriptor_),
-      failed_(other.failed_),
-      written_(other.written_) {
+      failed_(other.failed_) {
   other.descriptor_ = -1;
   other.temporary_.clear();
 }
@@ -61,7 +60,6 @@ bool AtomicFileWriter::Write(ByteSpan bytes) {
     }
     done += static_cast<size_t>(result);
   }
-  written_ += done;
   return true;
 }
 

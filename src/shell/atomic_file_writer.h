@@ -2,7 +2,6 @@
 // Writes a file so that the old one survives any failure: the bytes go to a
 // temporary file beside the target, which replaces the target only after a
 // complete write. A symbolic link is written through to the file it names.
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -24,7 +23,6 @@ class AtomicFileWriter {
   // False when not every byte was written; later writes then fail too.
   bool Write(ByteSpan bytes);
   bool Write(std::string_view bytes);
-  uint64_t BytesWritten() const { return written_; }
 
   // Flushes the data to disk and renames the temporary file over the target.
   bool Commit();
@@ -36,7 +34,6 @@ class AtomicFileWriter {
   std::filesystem::path temporary_;
   int descriptor_ = -1;
   bool failed_ = false;
-  uint64_t written_ = 0;
 };
 
 // Creates (replaces) `path` with `bytes`; true only when every byte was written.

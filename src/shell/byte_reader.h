@@ -50,10 +50,6 @@ class ByteReader {
   size_t Remaining() const { return offset_ <= data_.size() ? data_.size() - offset_ : 0; }
   bool AtEnd() const { return Remaining() == 0; }
 
-  std::optional<uint8_t> Peek(size_t ahead = 0) const {
-    if (ahead >= Remaining()) return std::nullopt;
-    return data_[offset_ + ahead];
-  }
   std::optional<uint8_t> U8() { return Advance(ReadU8(data_, offset_), 1); }
   std::optional<uint16_t> U16Be() { return Advance(ReadU16Be(data_, offset_), 2); }
   std::optional<uint16_t> U16Le() { return Advance(ReadU16Le(data_, offset_), 2); }

@@ -28,11 +28,6 @@ class ByteWriter {
     out_.insert(out_.end(), text.begin(), text.end());
     return *this;
   }
-  // Overwrites a big-endian length written earlier, once the data after it is known.
-  void PatchU16Be(size_t offset, uint16_t value) {
-    out_[offset] = value >> 8;
-    out_[offset + 1] = value & 0xFF;
-  }
 
  private:
   std::vector<uint8_t>& out_;

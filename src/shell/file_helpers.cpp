@@ -52,9 +52,6 @@ WholeFileResult ReadWholeFile(const std::filesystem::path& path, std::string_vie
   return result;
 }
 
-int ToShortPathName(const std::filesystem::path&, std::filesystem::path&) { return kPathServiceMissing; }
-int ToLongPathName(const std::filesystem::path&, std::filesystem::path&) { return kPathServiceMissing; }
-
 std::string PathText(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());

@@ -34,12 +34,6 @@ struct WholeFileResult {
 
 WholeFileResult ReadWholeFile(const std::filesystem::path& path, std::string_view currentTitle);
 
-// This platform has no short (8.3) names: both queries report that the
-// service is not present (0x7100) and callers use the path as they have it.
-inline constexpr int kPathServiceMissing = 0x7100;
-int ToShortPathName(const std::filesystem::path& path, std::filesystem::path& result);
-int ToLongPathName(const std::filesystem::path& path, std::filesystem::path& result);
-
 // Native path <-> the byte text shown in titles and messages (UTF-8 here).
 std::string PathText(const std::filesystem::path& path);
 std::filesystem::path PathFromText(std::string_view text);

@@ -30,7 +30,7 @@ class IniFile {
 
   std::string Serialize() const;
   // Writes a temporary file beside the target and renames it over the target.
-  bool Save(const std::filesystem::path& path) const;
+  [[nodiscard]] bool Save(const std::filesystem::path& path) const;
 
  private:
   struct Line {

@@ -46,7 +46,7 @@ enum class PartialLoads { Refused, Saved };
 struct Operation {
   OperationKind kind;
   int column = 0;
-  std::string text;  // the selected text, or a path
+  std::string text{};  // the selected text, or a path
 };
 
 struct Arguments {

@@ -136,25 +136,19 @@ TEST(SaveDocumentTest, AnEmptiedDocumentWhoseFileCannotBeRemovedIsAFailedSave) {
 }
 
 TEST(SaveDocumentTest, AFailedSaveLeavesTheOldFileAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   test::EditFixture fixture = test::LoadForEdit(DocKind::VL, test::VisitedLinksFile(test::VisitedLink("http://a/", 1)));
   test::TempDir dir;
-  const auto target = dir.Write("VLINK4.DAT", "the only copy");
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const SaveResult result = Save(fixture, target);
-  std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+  const auto notAFolder = dir.Write("FILE", "the only copy");
+  // No file can be made in a "folder" that is a file, whoever the user is (root included).
+  const SaveResult result = Save(fixture, notAFolder / "VLINK4.DAT");
   EXPECT_FALSE(result.saved.Ok());
   EXPECT_EQ(result.AllMessages(), Messages{"VLINK4.DAT への書き込みエラー"});
-  EXPECT_EQ(test::ReadFileText(target), "the only copy");
+  EXPECT_EQ(test::ReadFileText(notAFolder), "the only copy");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
-TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
-  std::string history;
-  for (int i = 0; i < 2000; ++i) history += test::HistoryRecord("title", "http://host/" + std::to_string(i), "1");
-  test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(history));
-  test::TempDir dir;
-  const auto target = dir.Write("GLOBAL.DAT", "the only copy");
-  // A file size limit stands in for a full disk: writes past 4 KB fail.
+// A file size limit stands in for a full disk: writes past 4 KB fail.
+SaveResult SaveOnAFullDisk(test::EditFixture& fixture, const std::filesystem::path& target) {
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -164,6 +158,16 @@ TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
   const SaveResult result = Save(fixture, target);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
+  return result;
+}
+
+TEST(SaveDocumentTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
+  std::string history;
+  for (int i = 0; i < 2000; ++i) history += test::HistoryRecord("title", "http://host/" + std::to_string(i), "1");
+  test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::ToBytes(history));
+  test::TempDir dir;
+  const auto target = dir.Write("GLOBAL.DAT", "the only copy");
+  const SaveResult result = SaveOnAFullDisk(fixture, target);
   EXPECT_FALSE(result.saved.Ok());
   EXPECT_EQ(result.AllMessages().back(), "GLOBAL.DAT への書き込みエラー");
   EXPECT_EQ(test::ReadFileText(target), "the only copy");
@@ -200,6 +204,21 @@ TEST(SaveDocumentTest, BadCookieDataIsRefusedAndNothingIsWritten) {
   EXPECT_FALSE(result.saved.Ok());
   EXPECT_EQ(result.AllMessages(), (Messages{"Memory ファイルの読み込みエラー @ 0XC", "COOKIES4.DAT への書き込みエラー"}));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "COOKIES4.DAT"));
+}
+
+TEST(SaveDocumentTest, AFailedCookieWriteIsReportedAsAWriteErrorOnly) {
+  using namespace test;
+  Bytes file = CookieHeaderBytes();  // 200 domains, written out group by group
+  for (int i = 0; i < 200; ++i)
+    file = file + DomainHeader("site" + std::to_string(i)) + Cookie(CookieFields("name", "value", 0)) + Raw({0x85, 0x84});
+  test::EditFixture fixture = test::LoadForEdit(DocKind::Co, file);
+  ASSERT_EQ(fixture.document.recordCount, 200u);
+  test::TempDir dir;
+  const auto target = dir.Write("COOKIES4.DAT", "the only copy");
+  const SaveResult result = SaveOnAFullDisk(fixture, target);
+  EXPECT_FALSE(result.saved.Ok());
+  EXPECT_EQ(result.AllMessages(), Messages{"COOKIES4.DAT への書き込みエラー"});
+  EXPECT_EQ(test::ReadFileText(target), "the only copy");
 }
 
 }  // namespace

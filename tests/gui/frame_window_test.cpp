@@ -112,6 +112,17 @@ TEST_F(FrameWindowTest, OpenCommandShowsTheFileInAListWindowWithItsShortenedTitl
   EXPECT_EQ(frame->Actions().Installed(), MenuKind::Init);
 }
 
+TEST_F(FrameWindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnClosing) {
+  const auto notAFolder = dir.Write("FILE", std::string("a file"));
+  const auto settingsPath = notAFolder / "KMX.INI";
+  {
+    FrameWindow frame(FrameContext{settings, ini, settingsPath, dir.Path(), dir.Path(), &dialogs, &sink});
+    test::PumpEvents();
+    EXPECT_TRUE(sink.texts.empty());
+  }
+  EXPECT_EQ(sink.texts, std::vector<std::string>{PathText(settingsPath) + " への書き込みエラー"});
+}
+
 TEST_F(FrameWindowTest, NoMoreThanFifteenListWindows) {
   settings.LastFile(DocKind::GH) = PathText(history);
   auto frame = MakeFrame();

@@ -254,7 +254,9 @@ TEST_F(ListEditCommandsTest, ClosingAModifiedWindowSavesAsEditAutosaveSays) {
     test::PumpEvents();
     EXPECT_EQ(frame->ChildWindowCount(), 0) << c.editAutosave;
     ASSERT_EQ(dialogs.saveRequests.size(), c.dialogs) << c.editAutosave;
-    if (c.dialogs > 0) EXPECT_FALSE(dialogs.saveRequests[0].askBeforeReplace);
+    if (c.dialogs > 0) {
+      EXPECT_FALSE(dialogs.saveRequests[0].askBeforeReplace);
+    }
     const auto expected = test::VisitedLinksFile(std::vector<std::string>(kUrls.end() - c.recordsLeft, kUrls.end()));
     EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), std::string(expected.begin(), expected.end()))
         << c.editAutosave;
@@ -346,7 +348,9 @@ TEST_F(CacheEditTest, CopyingCachedFilesOutShowsOneDialogPerRecord) {
   for (const SaveDialogRequest& request : dialogs.saveRequests) {
     ASSERT_EQ(request.filters.size(), 3u);
     EXPECT_EQ(request.filters[1].pattern, "*.gif;*.jpg;*.jpe;*.png");
-    if (request.dialogTitle.starts_with("opr00002.gif")) EXPECT_EQ(request.proposedName, "img_logo.gif");
+    if (request.dialogTitle.starts_with("opr00002.gif")) {
+      EXPECT_EQ(request.proposedName, "img_logo.gif");
+    }
   }
   EXPECT_EQ(test::ReadFileText(destination), test::ReadFileText(cache.Path() / NameOfRow(*list, 1)));
   EXPECT_EQ(settings.casPath, FolderSetting(destination));

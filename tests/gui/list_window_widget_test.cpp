@@ -13,6 +13,7 @@
 #include "list_painter.h"
 #include "frame_options_host.h"
 #include "list_window_factory.h"
+#include "shell/file_helpers.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
 #include "support/vlgh_fixtures.h"
@@ -149,7 +150,7 @@ TEST_F(ListWindowWidgetTest, ApplyingANewFontRelaysOutEveryListWindow) {
   ASSERT_NE(list, nullptr);
   CodePageService codePages(settings, context, sink, dir.Path());
   IniFile ini;
-  FrameOptionsHost host(settings, context, codePages, display, windows, ini, dir.Path() / "KMX.INI");
+  FrameOptionsHost host(settings, context, codePages, display, windows, ini, dir.Path() / "KMX.INI", sink);
   const int before = list->View().Metrics().lineHeight;
   settings.fHeight = 34;
   host.ApplyFont();
@@ -159,6 +160,15 @@ TEST_F(ListWindowWidgetTest, ApplyingANewFontRelaysOutEveryListWindow) {
   EXPECT_EQ(list->viewport()->font().pixelSize(), 34);
   host.WriteAllSettings();
   EXPECT_EQ(IniFile::Load(dir.Path() / "KMX.INI").GetInt("KEMX", "FHeight", 0), 34);
+}
+
+TEST_F(ListWindowWidgetTest, SettingsTheOptionsCannotWriteAreReported) {
+  CodePageService codePages(settings, context, sink, dir.Path());
+  IniFile ini;
+  const auto settingsPath = dir.Write("FILE", std::string("a file")) / "KMX.INI";
+  FrameOptionsHost host(settings, context, codePages, display, windows, ini, settingsPath, sink);
+  host.WriteAllSettings();
+  EXPECT_EQ(sink.texts, std::vector<std::string>{PathText(settingsPath) + " への書き込みエラー"});
 }
 
 struct HeaderCase {

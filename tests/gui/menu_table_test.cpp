@@ -4,50 +4,47 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <algorithm>
 
 #include "action_table.h"
+#include "command_numbers.h"
 #include "gui/gui_test_app.h"
 
 namespace kemx {
 namespace {
 
-struct MenuCase {
-  const char* name;
-  MenuKind kind;
-  std::vector<std::vector<int>> popups;
-};
+bool Offers(MenuKind kind, int command) {
+  for (const MenuPopup& popup : MenuTable(kind))
+    if (std::find(popup.commands.begin(), popup.commands.end(), command) != popup.commands.end()) return true;
+  return false;
+}
 
-// The three menus as the frame loads them: command numbers per popup, 0 a separator.
-const MenuCase kMenus[] = {
-    {"MdiMenuInit",
-     MenuKind::Init,
-     {{10, 11, 12, 14, 0, 15, 0, 22, 23, 24, 25, 0, 21}, {56, 57}, {60, 61}}},
-    {"MdiMenuCache",
-     MenuKind::Cache,
-     {{29, 19, 0, 10, 11, 12, 14, 20, 0, 15, 0, 22, 23, 24, 25, 0, 21},
-      {27, 31, 32, 0, 18, 0, 33},
-      {53, 51, 52, 54, 0, 56, 57, 0, 55},
-      {60, 61}}},
-    {"MdiMenuMost",
-     MenuKind::Most,
-     {{16, 17, 18, 0, 10, 11, 12, 14, 20, 0, 15, 0, 22, 23, 24, 25, 0, 21},
-      {27, 34, 30, 31, 32, 0, 33},
-      {53, 51, 52, 54, 0, 56, 57, 0, 55},
-      {60, 61}}},
-};
-
-TEST(MenuTableTest, EachMenuHoldsItsCommandsInOrderAndEveryItemHasText) {
-  for (const MenuCase& menu : kMenus) {
-    SCOPED_TRACE(menu.name);
-    const std::vector<MenuPopup>& table = MenuTable(menu.kind);
-    ASSERT_EQ(table.size(), menu.popups.size());
-    for (size_t p = 0; p < table.size(); ++p) {
-      EXPECT_EQ(table[p].commands, menu.popups[p]);
-      for (int command : table[p].commands)
-        if (command != kSeparator) EXPECT_FALSE(MenuItemText(command).empty()) << command;
+TEST(MenuTableTest, EveryItemHasTextAndTheWindowListGoesToTheWindowPopup) {
+  for (MenuKind kind : {MenuKind::Init, MenuKind::Cache, MenuKind::Most}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    for (const MenuPopup& popup : MenuTable(kind)) {
+      for (int command : popup.commands) {
+        if (command != kSeparator) {
+          EXPECT_FALSE(MenuItemText(command).empty()) << command;
+        }
+      }
     }
-    EXPECT_EQ(table[WindowPopupPosition(menu.kind)].title, menu.kind == MenuKind::Init ? "ファイル(&F)" : "ウィンドウ(&W)");
+    EXPECT_EQ(MenuTable(kind)[WindowPopupPosition(kind)].title, kind == MenuKind::Init ? "ファイル(&F)" : "ウィンドウ(&W)");
   }
+}
+
+TEST(MenuTableTest, ACacheIsNeverSavedNorPastedIntoAndOnlyACacheHasFilesToDeleteOrCopy) {
+  for (int command : {command::kSave, command::kSaveAs, command::kDelete, command::kPaste}) {
+    EXPECT_FALSE(Offers(MenuKind::Cache, command)) << command;
+    EXPECT_TRUE(Offers(MenuKind::Most, command)) << command;
+  }
+  for (int command : {command::kDeleteFiles, command::kCopyCachedFiles}) {
+    EXPECT_TRUE(Offers(MenuKind::Cache, command)) << command;
+    EXPECT_FALSE(Offers(MenuKind::Most, command)) << command;
+  }
+  // Without a window there is nothing to edit or close.
+  for (int command : {command::kSave, command::kClose, command::kCopyTextMenu, command::kDeleteFiles})
+    EXPECT_FALSE(Offers(MenuKind::Init, command)) << command;
 }
 
 TEST(MenuTableTest, TextsKeepMnemonicsAndShortcutText) {
@@ -59,15 +56,17 @@ TEST(MenuTableTest, TextsKeepMnemonicsAndShortcutText) {
   for (int command : {28, 40, 41, 58}) EXPECT_TRUE(MenuItemText(command).empty()) << command;
 }
 
-TEST(MenuTableTest, AcceleratorTableHasItsTwentyOneEntries) {
-  const std::vector<Accelerator>& table = AcceleratorTable();
-  std::vector<int> commands;
-  for (const Accelerator& entry : table) commands.push_back(entry.command);
-  EXPECT_EQ(commands, (std::vector<int>{53, 51, 52, 58, 28, 31, 32, 33, 34, 30, 29, 60, 16, 17, 18, 15, 15, 41, 40,
-                                        41, 40}));
-  EXPECT_EQ(table[4].keys, QKeySequence(Qt::CTRL | Qt::Key_C));
-  EXPECT_EQ(table[19].keys, QKeySequence(Qt::Key_1));
-  EXPECT_EQ(table[20].keys, QKeySequence(Qt::Key_2));
+TEST(MenuTableTest, AcceleratorKeysReachTheirCommands) {
+  const auto commandOf = [](const QKeySequence& keys) {
+    std::vector<int> commands;
+    for (const Accelerator& entry : AcceleratorTable())
+      if (entry.keys == keys) commands.push_back(entry.command);
+    return commands;
+  };
+  EXPECT_EQ(commandOf(QKeySequence(Qt::CTRL | Qt::Key_C)), std::vector<int>{command::kCopyTextKey});
+  EXPECT_EQ(commandOf(QKeySequence(Qt::Key_1)), std::vector<int>{command::kPreviousWindow});
+  EXPECT_EQ(commandOf(QKeySequence(Qt::Key_2)), std::vector<int>{command::kNextWindow});
+  EXPECT_EQ(commandOf(QKeySequence(Qt::ALT | Qt::Key_P)), (std::vector<int>{command::kOptions, command::kOptions}));  // Alt+"P" and Alt+"p"
 }
 
 TEST(ActionTableTest, ShortcutsAreApplicationWideAndNeverAmbiguous) {

@@ -60,12 +60,6 @@ TEST(FileHelpersTest, ReadWholeFileAddsOneZeroByte) {
   EXPECT_EQ(missing.messages, Messages{"KEMXQWK.TXT を開けません"});
 }
 
-TEST(FileHelpersTest, ThisPlatformHasNoShortNames) {
-  std::filesystem::path result;
-  EXPECT_EQ(ToShortPathName("/tmp/a-long-name.html", result), kPathServiceMissing);
-  EXPECT_EQ(ToLongPathName("/tmp/OPR~1.HTM", result), kPathServiceMissing);
-}
-
 TEST(FileHelpersTest, SettingPathsUseTheCurrentDirectory) {
   const std::filesystem::path cwd = std::filesystem::current_path();
   EXPECT_EQ(PathFromSetting(".\\DCACHE4.URL"), cwd / "DCACHE4.URL");

@@ -21,7 +21,7 @@ struct RigOptions {
   PixelRect client{0, 0, 400, 180};
   std::filesystem::path filePath = "/profile/VLINK4.DAT";
   FileTime fileTime = 0;
-  Settings settings;
+  Settings settings{};
 };
 
 class ListViewRig {

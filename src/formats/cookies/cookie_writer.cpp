@@ -1,28 +1,19 @@
 #include "formats/cookies/cookie_writer.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "formats/cookies/cookie_expiry_group.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
 #include "shell/atomic_file_writer.h"
-#include "shell/message_texts.h"
 
 namespace kemx {
 namespace {
 
 constexpr int kMaxOpenHeaders = static_cast<int>(kMaxCookieLevels);
 constexpr size_t kLimitPastRecords = 2;  // the limit is the end of the records + 2
-
-std::string Hex(uint64_t value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
-  return text;
-}
 
 struct OpenHeader {
   size_t offset = 0;
@@ -41,8 +32,7 @@ struct OpenHeader {
 // it lands under its own domain and path.
 class CookieFileMerger {
  public:
-  CookieFileMerger(ByteSpan image, size_t limit, AtomicFileWriter& file, std::string_view title)
-      : image_(image), limit_(limit), file_(file), title_(title) {}
+  CookieFileMerger(ByteSpan image, size_t limit, AtomicFileWriter& file) : image_(image), limit_(limit), file_(file) {}
 
   CookieWriteResult Run() {
     Append(image_.subspan(0, 12));
@@ -150,11 +140,8 @@ class CookieFileMerger {
       AppendMarker(kCookieEndDomain);
       position_ = limit_;
     }
-    if (!file_.Write(ByteSpan(buffer_.data(), buffer_.size()))) {
-      result_.messages.push_back(FormatMessage(
-          "%s  " + std::string(text::kReadError) + " @ " + Hex(file_.BytesWritten()), title_));
-      return false;
-    }
+    // The caller reports a failed write; the target is left as it was.
+    if (!file_.Write(ByteSpan(buffer_.data(), buffer_.size()))) return false;
     buffer_.clear();
     depth_ = 0;
     wroteHeader_ = false;
@@ -205,7 +192,6 @@ class CookieFileMerger {
   ByteSpan image_;
   size_t limit_;
   AtomicFileWriter& file_;
-  std::string title_;
   CookieWriteResult result_;
   std::vector<uint8_t> buffer_;
   std::array<OpenHeader, kMaxOpenHeaders> open_{};
@@ -221,8 +207,7 @@ class CookieFileMerger {
 
 }  // namespace
 
-CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit,
-                                  std::string_view fileTitle) {
+CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit) {
   CookieWriteResult result;
   if (image.size() < 12 || limit > image.size() || limit < 12) {
     result.messages.push_back(CookieReadErrorMessage("Memory", 0));
@@ -230,7 +215,7 @@ CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan im
   }
   std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(path);
   if (!file) return result;
-  result = CookieFileMerger(image, limit, *file, fileTitle).Run();
+  result = CookieFileMerger(image, limit, *file).Run();
   if (result.success && !file->Commit()) result.success = false;
   return result;
 }

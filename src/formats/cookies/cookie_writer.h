@@ -4,7 +4,6 @@
 // headers gets those headers once.
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 #include "shell/byte_reader.h"
 #include "shell/messages.h"
@@ -13,12 +12,11 @@ namespace kemx {
 
 struct CookieWriteResult {
   bool success = false;
-  Messages messages;  // the writer's own messages; the caller adds the write-error message
+  Messages messages;  // the bad-data message; the caller adds the write-error message
 };
 
 // Reads `image` from byte 12 up to `limit` (the end offset + 2). The target is
 // replaced only after a complete write; a chain deeper than 32 headers is refused.
-CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit,
-                                  std::string_view fileTitle);
+CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit);
 
 }  // namespace kemx
