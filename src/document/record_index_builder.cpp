@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "formats/loaded_document.h"
+#include "formats/tagged_record.h"
 
 namespace kemx {
 namespace {
@@ -18,10 +19,10 @@ std::optional<RecordIndex> VisitedLinksIndex(ByteSpan data, uint32_t count) {
   index.reserve(size_t{count} + 1);
   size_t offset = kVisitedLinksFirstRecord;
   while (offset < data.size() && index.size() < count) {
-    const std::optional<uint16_t> length = ReadU16Be(data, offset + 1);
-    if (!length || offset + 3 + *length > data.size()) return std::nullopt;
+    const std::optional<TaggedItem> record = ReadTaggedItem(data, offset, OneByteItems::NotAllowed);
+    if (!record) return std::nullopt;
     index.push_back(static_cast<uint32_t>(offset));
-    offset += 3 + *length;
+    offset += record->size;
   }
   if (index.size() != count) return std::nullopt;
   index.push_back(static_cast<uint32_t>(offset));

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "formats/loaded_document.h"
+#include "formats/tagged_record.h"
 #include "edit/paste_merges.h"
 #include "edit/rows_by_key.h"
+#include "shell/byte_writer.h"
 
 namespace kemx {
 namespace {
@@ -42,22 +44,18 @@ struct UrlAhead {
 
 void LocateHeldUrl(ByteSpan image, uint32_t record, UrlAhead& url) {
   url.found = false;
-  const std::optional<uint16_t> length = ReadU16Be(image, record + 4);
-  if (!length || !InBounds(image, record + 9 + size_t{*length}, 4)) return;
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(image, record + 3);
+  if (!head || !InBounds(image, record + 9 + size_t{head->length}, 4)) return;
   url.offset = record + 6;
-  url.length = *length;
-  url.timeOffset = record + 9 + *length;
-  url.hash = RowsByKey::Hash(image.subspan(record + 6, *length));
+  url.length = head->length;
+  url.timeOffset = record + 9 + head->length;
+  url.hash = RowsByKey::Hash(image.subspan(record + 6, head->length));
   url.found = true;
 }
 
 void WriteU16Be(uint8_t*& at, size_t value) {
-  *at++ = static_cast<uint8_t>(value >> 8);
-  *at++ = static_cast<uint8_t>(value);
-}
-
-void WriteU32Be(uint8_t* at, uint32_t value) {
-  for (int shift : {24, 16, 8, 0}) *at++ = static_cast<uint8_t>(value >> shift);
+  StoreUnsignedBe(at, value, 2);
+  at += 2;
 }
 
 class VisitedLinksMerge {
@@ -174,9 +172,9 @@ class VisitedLinksMerge {
         continue;
       }
       // The time bytes were found within the image, which has only grown since.
-      const auto held = static_cast<int32_t>(*ReadU32Be(document_.Image(), key.timeOffset));
+      const auto held = static_cast<int32_t>(*ReadUnsignedBe(document_.Image(), key.timeOffset, 4));
       if (static_cast<int32_t>(visit.time) > held) {
-        WriteU32Be(image.data() + key.timeOffset, visit.time);
+        StoreUnsignedBe(image.data() + key.timeOffset, visit.time, 4);
         document_.index[key.row] |= SelectedBit;
         changed = true;
       }
@@ -195,7 +193,7 @@ class VisitedLinksMerge {
     at = std::copy(url.begin(), url.end(), at);
     *at++ = 0x04;
     WriteU16Be(at, 4);
-    WriteU32Be(at, time);
+    StoreUnsignedBe(at, time, 4);
     const uint32_t newEnd = end + static_cast<uint32_t>(url.size()) + 13;
     document_.index[document_.recordCount] = end | SelectedBit;
     document_.index.push_back(newEnd);

@@ -33,8 +33,33 @@ struct TaggedItem {
   ByteSpan data;      // empty for a one-byte item
 };
 
+struct TaggedItemHead {
+  uint8_t tag = 0;
+  uint16_t length = 0;  // of the data after the 3-byte head
+};
+
+// The tag and length of the item at `offset`, the one place an item's length
+// is read; nothing when the head runs past the end. Its data is not checked.
+// Inline: the loaders call it once per item of a large file.
+inline std::optional<TaggedItemHead> ReadTaggedItemHead(ByteSpan data, size_t offset) {
+  const std::optional<uint8_t> tag = ReadU8(data, offset);
+  if (!tag) return std::nullopt;
+  const std::optional<uint16_t> length = ReadU16Be(data, offset + 1);
+  if (!length) return std::nullopt;
+  return TaggedItemHead{*tag, *length};
+}
+
 // The item at `offset`, or nothing when its head or data runs past the end.
-std::optional<TaggedItem> ReadTaggedItem(ByteSpan data, size_t offset, OneByteItems oneByteItems);
+inline std::optional<TaggedItem> ReadTaggedItem(ByteSpan data, size_t offset, OneByteItems oneByteItems) {
+  const std::optional<uint8_t> tag = ReadU8(data, offset);
+  if (!tag) return std::nullopt;
+  if (oneByteItems == OneByteItems::Allowed && IsOneByteTag(*tag)) return TaggedItem{*tag, offset, 1, {}};
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(data, offset);
+  if (!head) return std::nullopt;
+  const std::optional<ByteSpan> bytes = ReadBytes(data, offset + 3, head->length);
+  if (!bytes) return std::nullopt;
+  return TaggedItem{head->tag, offset, 3u + head->length, *bytes};
+}
 
 // Steps over the items of `data` one after the other; stops at the end or at
 // the first item that does not fit (Malformed() tells which).

@@ -29,16 +29,15 @@ RecordCheckOutcome CheckVisitedLinks(ByteSpan file) {
   size_t offset = kVisitedLinksHeader.size();
   // While at least 9 bytes remain; a shorter tail is ignored.
   while (offset + 8 < size) {
-    const int16_t recordLength = static_cast<int16_t>(*ReadU16Be(file, offset + 1));
-    const int16_t urlLength = static_cast<int16_t>(*ReadU16Be(file, offset + 4));
-    const bool wellFormed = file[offset] == 0x02 && file[offset + 3] == 0x03 && recordLength >= 6 &&
-                            recordLength <= 4106 && urlLength >= 0 && urlLength <= 4096 &&
-                            offset + 3 + recordLength <= size;
+    const TaggedItemHead record = *ReadTaggedItemHead(file, offset);
+    const TaggedItemHead url = *ReadTaggedItemHead(file, offset + 3);
+    const bool wellFormed = record.tag == 0x02 && url.tag == 0x03 && record.length >= 6 && record.length <= 4106 &&
+                            url.length <= 4096 && offset + 3 + record.length <= size;
     if (!wellFormed) {
       outcome.errorOffset = static_cast<uint32_t>(offset);
       return outcome;
     }
-    offset += 3 + recordLength;
+    offset += 3 + record.length;
     ++outcome.count;
   }
   return outcome;

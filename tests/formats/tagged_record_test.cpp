@@ -59,5 +59,15 @@ TEST(ReadTaggedItemTest, GivesDataAndSize) {
   EXPECT_FALSE(ReadTaggedItem(data, data.size(), OneByteItems::Allowed));
 }
 
+TEST(ReadTaggedItemTest, HeadReadsTagAndLengthWithoutTheData) {
+  const Bytes data{0x02, 0x01, 0x00, 0x03};  // says 256 data bytes, holds one
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(data, 0);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->tag, 0x02);
+  EXPECT_EQ(head->length, 256u);
+  EXPECT_FALSE(ReadTaggedItem(data, 0, OneByteItems::NotAllowed));
+  EXPECT_FALSE(ReadTaggedItemHead(data, 2));  // the length runs past the end
+}
+
 }  // namespace
 }  // namespace kemx

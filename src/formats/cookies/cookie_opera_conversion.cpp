@@ -67,9 +67,9 @@ class OperaCookieConverter {
   }
 
   std::optional<size_t> ItemSize() const {
-    const std::optional<uint16_t> length = ReadU16Be(file_, position_ + 1);
-    if (!length || !InBounds(file_, position_, 3u + *length)) return std::nullopt;
-    return 3u + *length;
+    const std::optional<TaggedItem> item = ReadTaggedItem(file_, position_, OneByteItems::NotAllowed);
+    if (!item) return std::nullopt;
+    return item->size;
   }
 
   bool Push(LevelKind kind, size_t length) {
@@ -121,12 +121,12 @@ class OperaCookieConverter {
     ByteSpan sequence = CloseAndReopen();
     std::optional<std::string> failure;
     while (true) {
-      const std::optional<uint16_t> length = ReadU16Be(file, position + 1);
-      if (!length || !InBounds(file, position, 3u + *length)) {
+      const std::optional<TaggedItem> item = ReadTaggedItem(file, position, OneByteItems::NotAllowed);
+      if (!item) {
         failure = CookieReadErrorMessage(title_, position);
         break;
       }
-      const size_t size = 3u + *length;
+      const size_t size = item->size;
       if (!out.Fits(size)) {
         failure = FormatMessage(text::kOutOfMemory, title_);
         break;

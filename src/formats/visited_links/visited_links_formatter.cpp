@@ -21,17 +21,17 @@ struct VisitedLinkRecord {
 };
 
 std::optional<VisitedLinkRecord> ReadRecord(ByteSpan image, uint32_t offset) {
-  const std::optional<uint16_t> recordLength = ReadU16Be(image, size_t{offset} + 1);
-  if (!recordLength) return std::nullopt;
-  const ByteSpan record = image.subspan(offset, std::min<size_t>(3u + *recordLength, image.size() - offset));
-  const std::optional<uint16_t> urlLength = ReadU16Be(record, 4);
-  if (!urlLength) return std::nullopt;
-  const size_t urlEnd = std::min<size_t>(6u + *urlLength, record.size());
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(image, offset);
+  if (!head) return std::nullopt;
+  const ByteSpan record = image.subspan(offset, std::min<size_t>(3u + head->length, image.size() - offset));
+  const std::optional<TaggedItemHead> url = ReadTaggedItemHead(record, 3);
+  if (!url) return std::nullopt;
+  const size_t urlEnd = std::min<size_t>(6u + url->length, record.size());
   VisitedLinkRecord result;
   result.url = record.subspan(6, urlEnd - 6);
   result.fieldsAfterUrl = record.subspan(urlEnd);
   // The field after the URL is taken as the time without looking at its tag.
-  result.visitTime = ReadU32Be(result.fieldsAfterUrl, 3).value_or(0);
+  result.visitTime = static_cast<uint32_t>(ReadUnsignedBe(result.fieldsAfterUrl, 3, 4).value_or(0));
   return result;
 }
 
