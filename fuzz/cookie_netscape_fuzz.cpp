@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
+#include "formats/cookies/cookie_headers.h"
 #include "formats/cookies/cookie_loader.h"
 #include "formats/tagged_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (kemx::HasFileHeader(kemx::ByteSpan(data, size), kemx::kCookieFileHeader)) return 0;  // an Opera file
+  if (kemx::HasAcceptedHeader(kemx::ByteSpan(data, size), kemx::kAcceptedCookieHeaders)) return 0;  // an Opera file
   kemx::NormalizedTimeZone zone;
   zone.timeZoneMode = 1;
   zone.outerBias = -32400;

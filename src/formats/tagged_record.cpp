@@ -4,9 +4,14 @@
 
 namespace kemx {
 
-bool HasFileHeader(ByteSpan data, const FileHeader& header) {
-  const std::optional<ByteSpan> head = ReadBytes(data, 0, header.size());
-  return head && std::equal(head->begin(), head->end(), header.begin());
+std::optional<FileHeaderFields> ReadFileHeader(ByteSpan data) {
+  if (!InBounds(data, 0, 12)) return std::nullopt;
+  return FileHeaderFields{*ReadU32Be(data, 0), *ReadU32Be(data, 4), *ReadU16Be(data, 8), *ReadU16Be(data, 10)};
+}
+
+bool HasAcceptedHeader(ByteSpan data, std::span<const FileHeaderFields> accepted) {
+  const std::optional<FileHeaderFields> header = ReadFileHeader(data);
+  return header && std::find(accepted.begin(), accepted.end(), *header) != accepted.end();
 }
 
 std::optional<TaggedItem> TaggedItemWalker::Next() {

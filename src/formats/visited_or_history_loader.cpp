@@ -10,6 +10,7 @@
 #include "formats/global_history/global_history_check.h"
 #include "formats/record_check_outcome.h"
 #include "formats/tagged_record.h"
+#include "formats/visited_links/visited_links_headers.h"
 #include "shell/message_texts.h"
 #include "shell/open_file.h"
 
@@ -21,7 +22,7 @@ inline constexpr size_t kReadChunk = 256 * 1024;
 
 RecordCheckOutcome CheckVisitedLinks(ByteSpan file) {
   RecordCheckOutcome outcome;
-  if (!HasFileHeader(file, kVisitedLinksHeader)) {
+  if (!HasAcceptedHeader(file, kAcceptedVisitedLinksHeaders)) {
     outcome.errorOffset = 0;
     return outcome;
   }

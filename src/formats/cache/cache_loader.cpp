@@ -4,6 +4,7 @@
 
 #include "formats/cache/cache_file_list.h"
 #include "formats/cache/cache_index_conversion.h"
+#include "formats/cache/cache_index_headers.h"
 #include "formats/tagged_record.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
@@ -36,7 +37,7 @@ LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_vi
   if (*size > kMaxImageSize) return Failure(text::kTooLarge, fileTitle);
   std::vector<uint8_t> index(static_cast<size_t>(*size));
   index.resize(std::fread(index.data(), 1, index.size(), file.get()));
-  if (index.size() < kMinIndexSize || !HasFileHeader(index, kVisitedLinksHeader))
+  if (index.size() < kMinIndexSize || !HasAcceptedHeader(index, kAcceptedCacheIndexHeaders))
     return Failure(text::kReadError, fileTitle);
 
   CacheConversion conversion = ConvertCacheIndex(index, folder, files, checkCacheFiles, progress);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "formats/cookies/cookie_headers.h"
 #include "formats/cookies/cookie_netscape_import.h"
 #include "formats/cookies/cookie_opera_conversion.h"
 #include "formats/tagged_record.h"
@@ -31,7 +32,7 @@ LoadResult Failure(std::string message) {
 LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const NormalizedTimeZone& zone) {
   if (bytes.size() < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
   CookieConversion conversion;
-  if (HasFileHeader(bytes, kCookieFileHeader)) {
+  if (HasAcceptedHeader(bytes, kAcceptedCookieHeaders)) {
     conversion = ConvertOperaCookies(bytes, fileTitle);
   } else {
     const std::optional<size_t> dataStart = TitleIsText(fileTitle) ? FindNetscapeDataStart(bytes) : std::nullopt;
