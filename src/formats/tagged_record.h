@@ -69,23 +69,17 @@ struct TaggedItemHead {
 // is read; nothing when the head runs past the end. Its data is not checked.
 // Inline: the loaders call it once per item of a large file.
 inline std::optional<TaggedItemHead> ReadTaggedItemHead(ByteSpan data, size_t offset) {
-  const std::optional<uint8_t> tag = ReadU8(data, offset);
-  if (!tag) return std::nullopt;
-  const std::optional<uint16_t> length = ReadU16Be(data, offset + 1);
-  if (!length) return std::nullopt;
-  return TaggedItemHead{*tag, *length};
+  if (!InBounds(data, offset, 3)) return std::nullopt;
+  return TaggedItemHead{data[offset], static_cast<uint16_t>(data[offset + 1] << 8 | data[offset + 2])};
 }
 
 // The item at `offset`, or nothing when its head or data runs past the end.
 inline std::optional<TaggedItem> ReadTaggedItem(ByteSpan data, size_t offset, OneByteItems oneByteItems) {
-  const std::optional<uint8_t> tag = ReadU8(data, offset);
-  if (!tag) return std::nullopt;
-  if (oneByteItems == OneByteItems::Allowed && IsOneByteTag(*tag)) return TaggedItem{*tag, offset, 1, {}};
+  if (oneByteItems == OneByteItems::Allowed && offset < data.size() && IsOneByteTag(data[offset]))
+    return TaggedItem{data[offset], offset, 1, {}};
   const std::optional<TaggedItemHead> head = ReadTaggedItemHead(data, offset);
-  if (!head) return std::nullopt;
-  const std::optional<ByteSpan> bytes = ReadBytes(data, offset + 3, head->length);
-  if (!bytes) return std::nullopt;
-  return TaggedItem{head->tag, offset, 3u + head->length, *bytes};
+  if (!head || !InBounds(data, offset + 3, head->length)) return std::nullopt;
+  return TaggedItem{head->tag, offset, 3u + head->length, data.subspan(offset + 3, head->length)};
 }
 
 // Steps over the items of `data` one after the other; stops at the end or at

@@ -1,6 +1,5 @@
 #include "formats/visited_or_history_loader.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #if defined(__linux__)
@@ -12,7 +11,7 @@
 #include "formats/tagged_record.h"
 #include "formats/visited_links/visited_links_headers.h"
 #include "shell/message_texts.h"
-#include "shell/open_file.h"
+#include "shell/file_for_loading.h"
 
 namespace kemx {
 namespace {
@@ -115,28 +114,22 @@ LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistor
 LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobalHistory,
                                 std::string_view fileTitle) {
   const std::string pathText = PathText(path);
-  const OpenFile file = OpenForReading(path);
+  std::optional<FileForLoading> file = FileForLoading::Open(path);
   if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  const std::optional<uint64_t> size = FileSizeOf(file.get());
-  if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  if (std::optional<std::string> failure = SizeFailure(*size, fileTitle, pathText)) return Failure(std::move(*failure));
+  if (std::optional<std::string> failure = SizeFailure(file->Size(), fileTitle, pathText))
+    return Failure(std::move(*failure));
 
   std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(*size) + 1);  // room for the terminating zero
+  bytes.reserve(static_cast<size_t>(file->Size()) + 1);  // room for the terminating zero
   PreferHugePages(bytes);
-  bytes.resize(static_cast<size_t>(*size));
+  bytes.resize(static_cast<size_t>(file->Size()));
   GlobalHistoryCheck historyCheck(bytes);
-  size_t read = 0;
-  while (read < bytes.size()) {
-    const size_t got = std::fread(bytes.data() + read, 1, std::min(kReadChunk, bytes.size() - read), file.get());
-    if (got == 0) break;
-    read += got;
-    if (isGlobalHistory) historyCheck.Advance(read);
-  }
-  if (read != bytes.size()) return Failure(ReadErrorMessage(fileTitle, static_cast<uint32_t>(read)));
+  const auto checkWhatIsIn = [&](size_t read) { historyCheck.Advance(read); };
+  const bool complete = isGlobalHistory ? file->ReadWhole(bytes, kReadChunk, checkWhatIsIn) : file->ReadWhole(bytes);
+  if (!complete) return Failure(ReadErrorMessage(fileTitle, static_cast<uint32_t>(file->BytesRead())));
 
   Messages messages;
-  const std::optional<FileTime> fileTime = FileModificationTime(file.get());
+  const std::optional<FileTime> fileTime = file->ModificationTime();
   if (!fileTime) messages.push_back(FormatMessage(text::kDeleted, fileTitle));
 
   const RecordCheckOutcome outcome = isGlobalHistory ? historyCheck.Outcome() : CheckVisitedLinks(bytes);

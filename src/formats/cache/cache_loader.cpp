@@ -1,14 +1,12 @@
 #include "formats/cache/cache_loader.h"
 
-#include <cstdio>
-
 #include "formats/cache/cache_file_list.h"
 #include "formats/cache/cache_index_conversion.h"
 #include "formats/cache/cache_index_headers.h"
 #include "formats/tagged_record.h"
+#include "shell/file_for_loading.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
-#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
@@ -30,14 +28,13 @@ LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_vi
   CacheFileList files = CacheFileList::ReadFolder(folder);
   if (files.Empty()) return LoadResult{kCacheNoCachedFiles, std::nullopt, {}};
 
-  const OpenFile file = OpenForReading(indexPath);
+  std::optional<FileForLoading> file = FileForLoading::Open(indexPath);
   if (!file) return Failure(text::kCannotOpen, fileTitle);
-  const std::optional<uint64_t> size = FileSizeOf(file.get());
-  if (!size || *size < kMinIndexSize) return Failure(text::kReadError, fileTitle);
-  if (*size > kMaxImageSize) return Failure(text::kTooLarge, fileTitle);
-  std::vector<uint8_t> index(static_cast<size_t>(*size));
-  index.resize(std::fread(index.data(), 1, index.size(), file.get()));
-  if (index.size() < kMinIndexSize || !HasAcceptedHeader(index, kAcceptedCacheIndexHeaders))
+  if (file->Size() < kMinIndexSize) return Failure(text::kReadError, fileTitle);
+  if (file->Size() > kMaxImageSize) return Failure(text::kTooLarge, fileTitle);
+  std::vector<uint8_t> index(static_cast<size_t>(file->Size()));
+  if (!file->ReadWhole(index)) return Failure(text::kReadError, fileTitle);
+  if (!HasAcceptedHeader(index, kAcceptedCacheIndexHeaders))
     return Failure(text::kReadError, fileTitle);
 
   CacheConversion conversion = ConvertCacheIndex(index, folder, files, checkCacheFiles, progress);
@@ -45,7 +42,7 @@ LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_vi
   if (conversion.tooLarge) return Failure(text::kOutOfMemory, fileTitle);
 
   LoadResult result;
-  const std::optional<FileTime> modified = FileModificationTime(file.get());
+  const std::optional<FileTime> modified = file->ModificationTime();
   if (!modified) result.messages.push_back(FormatMessage(text::kDeleted, fileTitle));
   LoadedDocument document;
   document.kind = DocKind::Ca;

@@ -1,16 +1,17 @@
 #include "formats/cookies/cookie_loader.h"
 
-#include <cstdio>
 #include <memory>
+#include <span>
 
 #include "formats/cookies/cookie_headers.h"
 #include "formats/cookies/cookie_netscape_import.h"
 #include "formats/cookies/cookie_opera_conversion.h"
+#include "formats/cookies/cookie_read_error.h"
 #include "formats/tagged_record.h"
 #include "shell/ascii_case.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
-#include "shell/open_file.h"
+#include "shell/file_for_loading.h"
 
 namespace kemx {
 namespace {
@@ -55,19 +56,19 @@ LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const Norm
 }
 
 LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone) {
-  const OpenFile file = OpenForReading(path);
+  std::optional<FileForLoading> file = FileForLoading::Open(path);
   if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  const std::optional<uint64_t> size = FileSizeOf(file.get());
-  if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  if (*size < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
-  if (*size > kMaxImageSize) return Failure(FormatMessage(text::kTooLarge, fileTitle));
+  if (file->Size() < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
+  if (file->Size() > kMaxImageSize) return Failure(FormatMessage(text::kTooLarge, fileTitle));
   // Not zero-filled: only the bytes read are looked at.
-  const std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(*size)]);
-  const size_t read = std::fread(bytes.get(), 1, static_cast<size_t>(*size), file.get());
+  const size_t size = static_cast<size_t>(file->Size());
+  const std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
+  if (!file->ReadWhole(std::span(bytes.get(), size)))
+    return Failure(CookieReadErrorMessage(fileTitle, file->BytesRead()));
 
-  LoadResult result = ConvertCookies(ByteSpan(bytes.get(), read), fileTitle, zone);
+  LoadResult result = ConvertCookies(ByteSpan(bytes.get(), size), fileTitle, zone);
   if (!result.document) return result;
-  const std::optional<FileTime> modified = FileModificationTime(file.get());
+  const std::optional<FileTime> modified = file->ModificationTime();
   if (modified)
     result.document->fileTime = *modified;
   else
