@@ -52,12 +52,12 @@ std::optional<kemx::ListDocument> LoadAndIndex(DocKind kind, std::vector<uint8_t
       kind == DocKind::Co
           ? kemx::ConvertCookies(kemx::ByteSpan(bytes.data(), bytes.size()), "COOKIES4.DAT", utc)
           : kemx::CheckVisitedOrHistory(std::move(bytes), kind == DocKind::GH, "FILE", "/FILE", 0);
-  if (!loaded.document) return std::nullopt;
+  if (!loaded) return std::nullopt;
   kemx::ListDocument document;
   document.kind = kind;
-  document.image = std::move(loaded.document->image);
-  document.size = loaded.document->size;
-  document.recordCount = loaded.document->count;
+  document.image = std::move(loaded->document.image);
+  document.size = loaded->document.size;
+  document.recordCount = loaded->document.count;
   std::optional<kemx::RecordIndex> index =
       kemx::BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, formatter);
   if (!index) return std::nullopt;
@@ -258,7 +258,7 @@ void RunLoadFileReference(benchmark::State& state, DocKind kind, const std::file
   for (auto _ : state) {
     kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(path, kind == DocKind::GH, "FILE");
     std::optional<kemx::RecordIndex> index =
-        kemx::BuildRecordIndex(kind, loaded.document->image, loaded.document->size, loaded.document->count, *formatter);
+        kemx::BuildRecordIndex(kind, loaded->document.image, loaded->document.size, loaded->document.count, *formatter);
     records = index ? static_cast<uint32_t>(index->size() - 1) : 0;
     benchmark::DoNotOptimize(index->data());
   }
@@ -514,7 +514,7 @@ void BM_EditDeleteLoadFileReference(benchmark::State& state) {
   for (auto _ : state) {
     kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(history.path, true, "GLOBAL.DAT");
     std::optional<kemx::RecordIndex> index =
-        kemx::BuildRecordIndex(DocKind::GH, loaded.document->image, loaded.document->size, loaded.document->count,
+        kemx::BuildRecordIndex(DocKind::GH, loaded->document.image, loaded->document.size, loaded->document.count,
                                *history.window.formatter);
     benchmark::DoNotOptimize(index->data());
   }

@@ -61,7 +61,7 @@ void LoadAndIndex(benchmark::State& state, bool withOrder) {
   const kemx::GlobalHistoryFormatter formatter(context);
   for (auto _ : state) {
     const kemx::LoadResult load = kemx::LoadVisitedOrHistory(file.Path(), true, "GLOBAL.DAT");
-    const kemx::LoadedDocument& document = *load.document;
+    const kemx::LoadedDocument& document = load->document;
     const std::optional<kemx::RecordIndex> index =
         kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
     if (withOrder) benchmark::DoNotOptimize(kemx::HistoryOrder(*index, document.count, document.image, formatter));
@@ -104,7 +104,7 @@ void BM_GlobalHistoryPaintOneScreen(benchmark::State& state) {
   const kemx::FormatContext context;
   const kemx::GlobalHistoryFormatter formatter(context);
   const kemx::LoadResult load = kemx::LoadVisitedOrHistory(file.Path(), true, "GLOBAL.DAT");
-  const kemx::LoadedDocument& document = *load.document;
+  const kemx::LoadedDocument& document = load->document;
   const kemx::RecordIndex index =
       *kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
   const uint32_t topRow = document.count / 2;

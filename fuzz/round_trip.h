@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "formats/visited_or_history_loader.h"
+#include "shell/string_text_sink.h"
 #include "tools/dump_session.h"
 
 namespace kemx::fuzz {
@@ -82,6 +83,12 @@ inline std::vector<std::string> RowLines(const std::string& table) {
 
 // `inputName` decides how the input is read (a cookie file named *.txt is a
 // Netscape text); the save is always read back as the browser's own file.
+inline std::string TextTableOf(const DumpSession& session) {
+  std::string text;
+  StringTextSink sink(text);
+  return session.WriteTextTable(sink) ? text : std::string();
+}
+
 inline void CheckRoundTrip(DocKind kind, std::string_view inputName, std::string_view prefix, const uint8_t* data,
                            size_t size, RowOrder order) {
   const std::filesystem::path input = RunFolder() / std::string(inputName);
@@ -92,7 +99,7 @@ inline void CheckRoundTrip(DocKind kind, std::string_view inputName, std::string
   Messages messages;
   const std::unique_ptr<DumpSession> first = DumpSession::Open(kind, input, settings, RunFolder(), messages);
   if (!first) return;
-  const std::string before = first->TextTable();
+  const std::string before = TextTableOf(*first);
   if (before.empty()) return;  // no records: the save removes the file
   if (!first->SaveAs(saved, messages)) Fail("the save failed", messages, before, "");
   // A global history of one short record is saved shorter than the loader
@@ -101,7 +108,7 @@ inline void CheckRoundTrip(DocKind kind, std::string_view inputName, std::string
   if (kind == DocKind::GH && std::filesystem::file_size(saved, error) < kMinVisitedOrHistorySize) return;
   const std::unique_ptr<DumpSession> again = DumpSession::Open(kind, saved, settings, RunFolder(), messages);
   if (!again) Fail("the saved file does not load", messages, before, "");
-  const std::string after = again->TextTable();
+  const std::string after = TextTableOf(*again);
   std::vector<std::string> a = RowLines(before);
   std::vector<std::string> b = RowLines(after);
   if (order == RowOrder::AnyOrder) {

@@ -49,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kemx::GlobalHistoryFormatter history(context);
   for (bool isGlobalHistory : {false, true}) {
     const kemx::LoadResult result = kemx::CheckVisitedOrHistory(bytes, isGlobalHistory, "F", "/F", 0);
-    if ((result.result == 1) != result.document.has_value()) __builtin_trap();
-    if (result.document)
-      FormatAll(*result.document, isGlobalHistory ? static_cast<const kemx::RowFormatter&>(history) : visited);
+    if (result)
+      FormatAll(result->document, isGlobalHistory ? static_cast<const kemx::RowFormatter&>(history) : visited);
   }
   return 0;
 }

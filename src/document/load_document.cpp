@@ -19,7 +19,7 @@ LoadResult LoadDocument(DocKind kind, const std::filesystem::path& path, std::st
     case DocKind::Ca:
       return LoadCacheIndex(path, fileTitle, settings.checkCacheFiles != 0, progress);
   }
-  return {};
+  return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
 }
 
 std::optional<DocKind> DocKindFromFileName(std::string_view name) {

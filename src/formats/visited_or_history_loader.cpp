@@ -55,27 +55,22 @@ std::string HexOffset(uint32_t offset) {
   return digits;
 }
 
-LoadResult Failure(std::string message) {
-  LoadResult result;
-  result.messages.push_back(std::move(message));
-  return result;
-}
+Error NoLines(std::string_view pathText) { return Error{ErrorCode::NoLines, {std::string(pathText)}}; }
 
 // The size checks that come before anything is allocated.
-std::optional<std::string> SizeFailure(uint64_t size, std::string_view fileTitle, std::string_view pathText) {
-  if (size < kMinVisitedOrHistorySize) return FormatMessage(text::kNoLines, pathText);
+std::optional<Error> SizeFailure(uint64_t size, std::string_view fileTitle, std::string_view pathText) {
+  if (size < kMinVisitedOrHistorySize) return NoLines(pathText);
   // Offsets into the image keep 28 bits; the flag bits of the index sit above them.
-  if (size > kMaxImageSize) return FormatMessage(text::kTooLarge, fileTitle);
+  if (size > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
   return std::nullopt;
 }
 
 LoadResult Conclude(std::vector<uint8_t> bytes, bool isGlobalHistory, const RecordCheckOutcome& outcome,
                     std::string_view fileTitle, std::string_view pathText, FileTime fileTime) {
-  if (outcome.noLines) return Failure(FormatMessage(text::kNoLines, pathText));
-  if (outcome.errorOffset) return Failure(ReadErrorMessage(fileTitle, *outcome.errorOffset));
-  LoadResult result;
-  result.result = 1;
-  LoadedDocument& document = result.document.emplace();
+  if (outcome.noLines) return NoLines(pathText);
+  if (outcome.errorOffset) return ReadErrorAt(fileTitle, *outcome.errorOffset);
+  Loaded result;
+  LoadedDocument& document = result.document;
   document.kind = isGlobalHistory ? DocKind::GH : DocKind::VL;
   document.size = static_cast<uint32_t>(bytes.size());
   document.count = outcome.count;
@@ -98,15 +93,13 @@ void PreferHugePages(std::vector<uint8_t>& reserved) {
 
 }  // namespace
 
-std::string ReadErrorMessage(std::string_view fileTitle, uint32_t offset) {
-  const std::string format = std::string("%s ") + text::kReadError + " @ " + HexOffset(offset);
-  return FormatMessage(format, fileTitle);
+Error ReadErrorAt(std::string_view fileTitle, uint32_t offset) {
+  return Error{ErrorCode::ReadErrorAt, {std::string(fileTitle), HexOffset(offset)}};
 }
 
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime) {
-  if (std::optional<std::string> failure = SizeFailure(bytes.size(), fileTitle, pathText))
-    return Failure(std::move(*failure));
+  if (std::optional<Error> failure = SizeFailure(bytes.size(), fileTitle, pathText)) return std::move(*failure);
   const RecordCheckOutcome outcome = isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
   return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
 }
@@ -115,9 +108,8 @@ LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobal
                                 std::string_view fileTitle) {
   const std::string pathText = PathText(path);
   std::optional<FileForLoading> file = FileForLoading::Open(path);
-  if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  if (std::optional<std::string> failure = SizeFailure(file->Size(), fileTitle, pathText))
-    return Failure(std::move(*failure));
+  if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
+  if (std::optional<Error> failure = SizeFailure(file->Size(), fileTitle, pathText)) return std::move(*failure);
 
   std::vector<uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(file->Size()) + 1);  // room for the terminating zero
@@ -126,15 +118,12 @@ LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobal
   GlobalHistoryCheck historyCheck(bytes);
   const auto checkWhatIsIn = [&](size_t read) { historyCheck.Advance(read); };
   const bool complete = isGlobalHistory ? file->ReadWhole(bytes, kReadChunk, checkWhatIsIn) : file->ReadWhole(bytes);
-  if (!complete) return Failure(ReadErrorMessage(fileTitle, static_cast<uint32_t>(file->BytesRead())));
+  if (!complete) return ReadErrorAt(fileTitle, static_cast<uint32_t>(file->BytesRead()));
 
-  Messages messages;
   const std::optional<FileTime> fileTime = file->ModificationTime();
-  if (!fileTime) messages.push_back(FormatMessage(text::kDeleted, fileTitle));
-
   const RecordCheckOutcome outcome = isGlobalHistory ? historyCheck.Outcome() : CheckVisitedLinks(bytes);
   LoadResult result = Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime.value_or(0));
-  result.messages.insert(result.messages.begin(), messages.begin(), messages.end());
+  if (result && !fileTime) result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
   return result;
 }
 

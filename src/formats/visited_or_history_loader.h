@@ -24,8 +24,8 @@ LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobal
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime);
 
-// "%s ファイルの読み込みエラー @ 0x1f" with the title in place of %s; an
-// offset of 0 is written "0", as printf's "%#lx" does.
-std::string ReadErrorMessage(std::string_view fileTitle, uint32_t offset);
+// The read error at `offset`, shown "%s ファイルの読み込みエラー @ 0x1f" with the
+// title in place of %s; an offset of 0 is written "0", as printf's "%#lx" does.
+Error ReadErrorAt(std::string_view fileTitle, uint32_t offset);
 
 }  // namespace kemx

@@ -1,6 +1,6 @@
 #include "document_opener.h"
 
-#include "formats/cache/cache_loader.h"
+#include "formats/loaded_document.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
@@ -8,12 +8,12 @@ namespace kemx {
 void LoadAndShow(DocumentHost& host, MessageSink& sink, DocKind kind, const std::filesystem::path& path,
                  std::string_view fileTitle, std::string_view noCachedFilesArgument) {
   LoadResult result = host.Load(kind, path, fileTitle);
-  ShowMessages(sink, result.messages);
-  if (result.document) {
-    host.CreateListWindow(std::move(*result.document), path, fileTitle);
+  ShowMessages(sink, LoadMessages(result));
+  if (result) {
+    host.CreateListWindow(std::move(result->document), path, fileTitle);
     return;
   }
-  if (kind == DocKind::Ca && result.result == kCacheNoCachedFiles)
+  if (kind == DocKind::Ca && result.GetError().code == ErrorCode::NoCachedFiles)
     ShowMessage(sink, text::kNoCachedFiles, noCachedFilesArgument);
 }
 

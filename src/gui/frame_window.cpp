@@ -178,14 +178,14 @@ int FrameWindow::ChildWindowCount() const { return windows_->ChildWindowCount();
 
 LoadResult FrameWindow::Load(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) {
   loading_ = true;
-  LoadResult result;
-  if (kind == DocKind::Ca) {
+  LoadResult result = [&] {
+    if (kind != DocKind::Ca) {
+      NoProgress progress;
+      return LoadDocument(kind, path, fileTitle, settings_, progress);
+    }
     QtProgress progress(this, QStringLiteral("キャッシュを読み込んでいます..."));
-    result = LoadDocument(kind, path, fileTitle, settings_, progress);
-  } else {
-    NoProgress progress;
-    result = LoadDocument(kind, path, fileTitle, settings_, progress);
-  }
+    return LoadDocument(kind, path, fileTitle, settings_, progress);
+  }();
   loading_ = false;
   return result;
 }

@@ -16,6 +16,12 @@ enum class ErrorCode {
   TooLarge,     // the file's title
   OutOfMemory,  // what was being done (often empty)
   WriteError,   // the target's title
+  NoLines,      // the file's full path
+  NoCookies,    // the file's title
+  ReadError,    // nothing: the bare words
+  ReadErrorAt,  // the file's title, the offset as the reader writes it ("0x1f", "0X1F")
+  NoCachedFiles,  // what the caller names: the loader leaves it to the caller
+  Cancelled,      // nothing, and no message: the user stopped the work
 };
 
 struct Error {

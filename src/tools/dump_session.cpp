@@ -1,6 +1,5 @@
 #include "tools/dump_session.h"
 
-#include "formats/cache/cache_loader.h"
 #include "formats/code_page_list.h"
 #include "document/load_document.h"
 #include "formats/row_formatters.h"
@@ -42,14 +41,15 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
                                                const std::filesystem::path& programDirectory, Messages& messages) {
   NoProgress progress;
   LoadResult load = LoadDocument(kind, path, PathText(path.filename()), settings, progress);
-  messages.insert(messages.end(), load.messages.begin(), load.messages.end());
-  if (!load.document) {
-    if (kind == DocKind::Ca && load.result == kCacheNoCachedFiles)
+  const Messages loadMessages = LoadMessages(load);
+  messages.insert(messages.end(), loadMessages.begin(), loadMessages.end());
+  if (!load) {
+    if (kind == DocKind::Ca && load.GetError().code == ErrorCode::NoCachedFiles)
       messages.push_back(FormatMessage(text::kNoCachedFiles, PathText(FolderOf(path))));
     return nullptr;
   }
   std::unique_ptr<DumpSession> session(new DumpSession);
-  session->readInPart_ = load.stoppedAtReadError;
+  session->readInPart_ = load->stoppedAtReadError;
   session->context_.dates = settings.MakeDateDisplay();
   if (settings.utfDecode != 0) {
     CodePageLoadResult codePage = LoadCodePageTable(settings.codePage, programDirectory);
@@ -61,9 +61,9 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   session->formatter_ = MakeRowFormatter(kind, session->context_);
   ListDocument& document = session->document_;
   document.kind = kind;
-  document.image = std::move(load.document->image);
-  document.size = load.document->size;
-  document.recordCount = load.document->count;
+  document.image = std::move(load->document.image);
+  document.size = load->document.size;
+  document.recordCount = load->document.count;
   std::optional<RecordIndex> index =
       session->formatter_ ? BuildRecordIndex(kind, document.Image(), document.size, document.recordCount,
                                              *session->formatter_)

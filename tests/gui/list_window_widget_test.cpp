@@ -38,9 +38,9 @@ class ListWindowWidgetTest : public ::testing::Test {
     const auto path = dir.Write("VLINK4.DAT", test::VisitedLinksFile(urls));
     NoProgress progress;
     LoadResult loaded = LoadDocument(DocKind::VL, path, "VLINK4.DAT", settings, progress);
-    EXPECT_TRUE(loaded.document.has_value());
+    EXPECT_TRUE(loaded.Ok());
     ListWindowFactory factory(area, windows, settings, display, context, sink);
-    ListWindowWidget* list = factory.Create(std::move(*loaded.document), path, "VLINK4.DAT");
+    ListWindowWidget* list = factory.Create(std::move(loaded->document), path, "VLINK4.DAT");
     if (list) list->parentWidget()->setGeometry(0, 0, 800, 500);
     test::PumpEvents();
     return list;

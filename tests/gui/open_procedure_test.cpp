@@ -50,16 +50,14 @@ class FakeHost final : public DocumentHost {
     std::string title;
   };
   int children = 0;
-  LoadResult result;
+  LoadResult result = Error{ErrorCode::Cancelled, {}};  // fails without a message
   std::vector<Call> loads;
   std::vector<std::filesystem::path> created;
 };
 
-LoadResult Loaded(DocKind kind) {
-  LoadResult result;
-  result.result = kind == DocKind::Ca ? 0 : 1;
-  result.document = LoadedDocument{};
-  result.document->kind = kind;
+LoadResult LoadedAs(DocKind kind) {
+  Loaded result;
+  result.document.kind = kind;
   return result;
 }
 
@@ -76,7 +74,7 @@ class OpenProcedureTest : public ::testing::Test {
 TEST_F(OpenProcedureTest, DialogStartsInTheFolderOfTheLastFileAndTheChoiceIsRemembered) {
   settings.LastFile(DocKind::GH) = "/old/place/GLOBAL.DAT";
   dialogs.answer = "/new/GLOBAL.DAT";
-  host.result = Loaded(DocKind::GH);
+  host.result = LoadedAs(DocKind::GH);
   EXPECT_TRUE(Procedure().Run(DocKind::GH, OpenMode::WithDialog));
   ASSERT_EQ(dialogs.requests.size(), 1u);
   const OpenDialogRequest& request = dialogs.requests[0];
@@ -104,7 +102,7 @@ TEST_F(OpenProcedureTest, DialogTitlesAndFiltersPerKind) {
 }
 
 TEST_F(OpenProcedureTest, RecentCommandSkipsTheDialogAndDefaultsToTheCurrentDirectory) {
-  host.result = Loaded(DocKind::Ca);
+  host.result = LoadedAs(DocKind::Ca);
   Procedure().Run(DocKind::Ca, OpenMode::Recent);
   EXPECT_TRUE(dialogs.requests.empty());
   ASSERT_EQ(host.loads.size(), 1u);
@@ -126,10 +124,10 @@ TEST_F(OpenProcedureTest, CancelChangesNothingAndARefusedFileStaysRemembered) {
   EXPECT_TRUE(host.loads.empty());
 
   dialogs.answer = "/x/broken.dat";
-  host.result.messages = {"broken.dat ファイルの読み込みエラー @ 0"};
+  host.result = Error{ErrorCode::ReadErrorAt, {"broken.dat", "0"}};
   Procedure().Run(DocKind::VL, OpenMode::WithDialog);
   EXPECT_EQ(settings.LastFile(DocKind::VL), "/x/broken.dat");
-  EXPECT_EQ(sink.texts, host.result.messages);  // the loader's message only
+  EXPECT_EQ(sink.texts, std::vector<std::string>{"broken.dat ファイルの読み込みエラー @ 0"});  // the loader's message only
   EXPECT_TRUE(host.created.empty());
 }
 
@@ -147,7 +145,7 @@ TEST_F(OpenProcedureTest, MoreThanFourteenChildrenRefusesWithoutADialog) {
 
 TEST_F(OpenProcedureTest, CacheWithoutCachedFilesNamesTheIndexFolder) {
   dialogs.answer = "/p/cache4/DCACHE4.URL";
-  host.result.result = 2;
+  host.result = Error{ErrorCode::NoCachedFiles, {}};
   Procedure().Run(DocKind::Ca, OpenMode::WithDialog);
   EXPECT_EQ(sink.texts, std::vector<std::string>{"/p/cache4 内にキャッシュされたファイルはありません。"});
   EXPECT_TRUE(host.created.empty());
@@ -160,7 +158,7 @@ TEST(WindowListTest, EntriesAreReopenedAsTheirTagSaysUntilAnUnknownTag) {
   EXPECT_EQ(ini.Get("KEMX", "SvFile15"), "");  // emptied, the key kept
 
   FakeHost host;
-  host.result.result = 2;  // nothing loads; a cache reports its missing files
+  host.result = Error{ErrorCode::NoCachedFiles, {}};  // nothing loads; a cache reports its missing files
   RecordingSink sink;
   std::vector<bool> goOn;
   for (int number = 1; number <= 5; ++number) goOn.push_back(RestoreWindowListEntry(ini, number, host, sink, "/cwd"));

@@ -13,46 +13,36 @@ namespace {
 
 constexpr uint64_t kMinIndexSize = 20;
 
-LoadResult Failure(std::string_view format, std::string_view argument) {
-  LoadResult result;
-  result.result = kCacheLoadFailed;
-  result.messages.push_back(FormatMessage(format, argument));
-  return result;
-}
-
 }  // namespace
 
 LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_view fileTitle, bool checkCacheFiles,
                           ProgressPort& progress) {
   const std::filesystem::path folder = indexPath.has_parent_path() ? indexPath.parent_path() : ".";
   CacheFileList files = CacheFileList::ReadFolder(folder);
-  if (files.Empty()) return LoadResult{kCacheNoCachedFiles, std::nullopt, {}};
+  if (files.Empty()) return Error{ErrorCode::NoCachedFiles, {}};
 
+  const Error readError{ErrorCode::ReadError, {}};
   std::optional<FileForLoading> file = FileForLoading::Open(indexPath);
-  if (!file) return Failure(text::kCannotOpen, fileTitle);
-  if (file->Size() < kMinIndexSize) return Failure(text::kReadError, fileTitle);
-  if (file->Size() > kMaxImageSize) return Failure(text::kTooLarge, fileTitle);
+  if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
+  if (file->Size() < kMinIndexSize) return readError;
+  if (file->Size() > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
   std::vector<uint8_t> index(static_cast<size_t>(file->Size()));
-  if (!file->ReadWhole(index)) return Failure(text::kReadError, fileTitle);
-  if (!HasAcceptedHeader(index, kAcceptedCacheIndexHeaders))
-    return Failure(text::kReadError, fileTitle);
+  if (!file->ReadWhole(index) || !HasAcceptedHeader(index, kAcceptedCacheIndexHeaders)) return readError;
 
   CacheConversion conversion = ConvertCacheIndex(index, folder, files, checkCacheFiles, progress);
-  if (conversion.cancelled) return LoadResult{kCacheLoadFailed, std::nullopt, {}};
-  if (conversion.tooLarge) return Failure(text::kOutOfMemory, fileTitle);
+  if (conversion.cancelled) return Error{ErrorCode::Cancelled, {}};
+  if (conversion.tooLarge) return Error{ErrorCode::OutOfMemory, {std::string(fileTitle)}};
 
-  LoadResult result;
+  Loaded result;
   const std::optional<FileTime> modified = file->ModificationTime();
-  if (!modified) result.messages.push_back(FormatMessage(text::kDeleted, fileTitle));
-  LoadedDocument document;
+  if (!modified) result.notices.push_back(FormatMessage(text::kDeleted, fileTitle));
+  LoadedDocument& document = result.document;
   document.kind = DocKind::Ca;
   document.size = static_cast<uint32_t>(conversion.image.size());
   document.count = conversion.count;
   document.fileTime = modified.value_or(0);
   document.image = std::move(conversion.image);
   document.image.push_back(0);
-  result.result = kCacheLoaded;
-  result.document = std::move(document);
   return result;
 }
 
