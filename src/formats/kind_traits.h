@@ -1,7 +1,7 @@
 #pragma once
 // What sets one document kind apart, in one table per kind (kept in the
 // kind's folder): its columns, clipboard format, file name rule, accepted
-// headers, loader and row formatter. Code that does a thing per kind looks
+// headers, loader, row formatter and index rule. Code that does a thing per kind looks
 // it up here instead of switching on the kind.
 #include <filesystem>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "formats/format_context.h"
+#include "formats/index_rules.h"
 #include "formats/kind_tables.h"
 #include "formats/loaded_document.h"
 #include "formats/row_formatter.h"
@@ -29,6 +30,7 @@ struct KindTraits {
                      ProgressPort& progress);
   // The formatter keeps a reference to the context, which must outlive it.
   std::unique_ptr<RowFormatter> (*makeFormatter)(const FormatContext& context);
+  IndexRule indexRule;  // where the records of a loaded image start
 };
 
 const KindTraits& TraitsOf(DocKind kind);

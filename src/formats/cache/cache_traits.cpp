@@ -9,6 +9,8 @@
 namespace kemx {
 namespace {
 
+inline constexpr uint32_t kCacheFirstRecord = 0;
+
 constexpr ColumnContent kText = ColumnContent::Text;
 constexpr ColumnContent kTime = ColumnContent::Time;
 
@@ -18,6 +20,10 @@ bool IsFileName(std::string_view name) { return EndsWithIgnoringAsciiCase(name, 
 LoadResult Load(const std::filesystem::path& path, std::string_view fileTitle, const Settings& settings,
                 ProgressPort& progress) {
   return LoadCacheIndex(path, fileTitle, settings.checkCacheFiles != 0, progress);
+}
+
+std::optional<RecordOffsets> Index(ByteSpan image, ByteSpan data, uint32_t count, const RowFormatter& formatter) {
+  return MeasuredIndex(image, data, kCacheFirstRecord, count, formatter);
 }
 
 std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {
@@ -48,6 +54,7 @@ constinit const KindTraits kCacheTraits{
     kAcceptedCacheIndexHeaders,
     Load,
     MakeFormatter,
+    Index,
 };
 
 }  // namespace kemx

@@ -10,6 +10,8 @@
 namespace kemx {
 namespace {
 
+inline constexpr uint32_t kCookieFirstRecord = 12;
+
 constexpr ColumnContent kText = ColumnContent::Text;
 constexpr ColumnContent kTime = ColumnContent::Time;
 
@@ -19,6 +21,10 @@ bool IsFileName(std::string_view name) {
 
 LoadResult Load(const std::filesystem::path& path, std::string_view fileTitle, const Settings& settings, ProgressPort&) {
   return LoadCookies(path, fileTitle, NormalizeTimeZone(settings.timeZone));
+}
+
+std::optional<RecordOffsets> Index(ByteSpan image, ByteSpan data, uint32_t count, const RowFormatter& formatter) {
+  return MeasuredIndex(image, data, kCookieFirstRecord, count, formatter);
 }
 
 std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {
@@ -51,6 +57,7 @@ constinit const KindTraits kCookieTraits{
     kAcceptedCookieHeaders,
     Load,
     MakeFormatter,
+    Index,
 };
 
 }  // namespace kemx

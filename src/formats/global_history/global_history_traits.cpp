@@ -1,6 +1,7 @@
 #include "formats/global_history/global_history_traits.h"
 
 #include "formats/clipboard_format_names.h"
+#include "formats/global_history/global_history_index.h"
 #include "formats/global_history/global_history_formatter.h"
 #include "formats/visited_or_history_loader.h"
 #include "shell/ascii_case.h"
@@ -41,6 +42,7 @@ constinit const KindTraits kGlobalHistoryTraits{
     {},
     Load,
     MakeFormatter,
+    GlobalHistoryIndex,
 };
 
 }  // namespace kemx

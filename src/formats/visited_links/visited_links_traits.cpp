@@ -1,6 +1,7 @@
 #include "formats/visited_links/visited_links_traits.h"
 
 #include "formats/clipboard_format_names.h"
+#include "formats/visited_links/visited_links_index.h"
 #include "formats/visited_links/visited_links_formatter.h"
 #include "formats/visited_links/visited_links_headers.h"
 #include "formats/visited_or_history_loader.h"
@@ -42,6 +43,7 @@ constinit const KindTraits kVisitedLinksTraits{
     kAcceptedVisitedLinksHeaders,
     Load,
     MakeFormatter,
+    VisitedLinksIndex,
 };
 
 }  // namespace kemx
