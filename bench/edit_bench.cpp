@@ -16,7 +16,9 @@
 #include "formats/format_context.h"
 #include "formats/row_formatters.h"
 #include "formats/tagged_record.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/global_history/global_history_loader.h"
+#include "formats/record_file_loader.h"
+#include "formats/visited_links/visited_links_loader.h"
 #include "edit/clipboard_block.h"
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
@@ -256,7 +258,7 @@ void RunLoadFileReference(benchmark::State& state, DocKind kind, const std::file
   const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
   uint32_t records = 0;
   for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(path, kind == DocKind::GH, "FILE");
+    kemx::LoadResult loaded = (kind == DocKind::GH ? kemx::LoadGlobalHistory : kemx::LoadVisitedLinks)(path, "FILE");
     std::optional<kemx::RecordIndex> index =
         kemx::BuildRecordIndex(kind, loaded->document.image, loaded->document.size, loaded->document.count, *formatter);
     records = index ? static_cast<uint32_t>(index->size() - 1) : 0;
@@ -512,7 +514,7 @@ BENCHMARK(BM_EditDeleteLoadReference)->Unit(benchmark::kMillisecond);
 void BM_EditDeleteLoadFileReference(benchmark::State& state) {
   const LargeHistory& history = History();
   for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(history.path, true, "GLOBAL.DAT");
+    kemx::LoadResult loaded = kemx::LoadGlobalHistory(history.path, "GLOBAL.DAT");
     std::optional<kemx::RecordIndex> index =
         kemx::BuildRecordIndex(DocKind::GH, loaded->document.image, loaded->document.size, loaded->document.count,
                                *history.window.formatter);

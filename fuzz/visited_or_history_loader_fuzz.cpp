@@ -7,7 +7,7 @@
 #include "formats/global_history/global_history_check.h"
 #include "formats/global_history/global_history_formatter.h"
 #include "formats/visited_links/visited_links_formatter.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "edit/text_table.h"
 #include "document/record_index_builder.h"
 

@@ -4,7 +4,7 @@
 
 #include "formats/global_history/global_history_formatter.h"
 #include "formats/visited_links/visited_links_formatter.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "support/vlgh_fixtures.h"
 
 namespace kemx {

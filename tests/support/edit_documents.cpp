@@ -5,7 +5,7 @@
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
 #include "formats/row_formatters.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "document/record_index_builder.h"
 #include "support/vlgh_fixtures.h"
 

@@ -1,9 +1,9 @@
 #include "formats/global_history/global_history_traits.h"
 
 #include "formats/clipboard_format_names.h"
-#include "formats/global_history/global_history_index.h"
 #include "formats/global_history/global_history_formatter.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/global_history/global_history_index.h"
+#include "formats/global_history/global_history_loader.h"
 #include "shell/ascii_case.h"
 
 namespace kemx {
@@ -15,7 +15,7 @@ constexpr ColumnContent kTime = ColumnContent::Time;
 bool IsFileName(std::string_view name) { return EqualsIgnoringAsciiCase(name, "global.dat"); }
 
 LoadResult Load(const std::filesystem::path& path, std::string_view fileTitle, const Settings&, ProgressPort&) {
-  return LoadVisitedOrHistory(path, true, fileTitle);
+  return LoadGlobalHistory(path, fileTitle);
 }
 
 std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {

@@ -1,10 +1,10 @@
 #include "formats/visited_links/visited_links_traits.h"
 
 #include "formats/clipboard_format_names.h"
-#include "formats/visited_links/visited_links_index.h"
 #include "formats/visited_links/visited_links_formatter.h"
 #include "formats/visited_links/visited_links_headers.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/visited_links/visited_links_index.h"
+#include "formats/visited_links/visited_links_loader.h"
 #include "shell/ascii_case.h"
 
 namespace kemx {
@@ -16,7 +16,7 @@ constexpr ColumnContent kTime = ColumnContent::Time;
 bool IsFileName(std::string_view name) { return EqualsIgnoringAsciiCase(name, "vlink4.dat"); }
 
 LoadResult Load(const std::filesystem::path& path, std::string_view fileTitle, const Settings&, ProgressPort&) {
-  return LoadVisitedOrHistory(path, false, fileTitle);
+  return LoadVisitedLinks(path, fileTitle);
 }
 
 std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {

@@ -1,4 +1,6 @@
-#include "formats/visited_or_history_loader.h"
+#include "formats/global_history/global_history_loader.h"
+#include "formats/record_file_loader.h"
+#include "formats/visited_links/visited_links_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +138,7 @@ TEST(ReadErrorMessageTest, OffsetInLowercaseHexWithoutPrefixForZero) {
 
 TEST(LoadVisitedOrHistoryTest, MissingFileCannotBeOpened) {
   const test::TempDir dir;
-  const LoadResult result = LoadVisitedOrHistory(dir.Path() / "GLOBAL.DAT", true, "GLOBAL.DAT");
+  const LoadResult result = LoadGlobalHistory(dir.Path() / "GLOBAL.DAT", "GLOBAL.DAT");
   EXPECT_FALSE(result.Ok());
   EXPECT_EQ(LoadMessages(result), Messages{"GLOBAL.DAT を開けません"});
 }
@@ -145,7 +147,7 @@ TEST(LoadVisitedOrHistoryTest, ShortFileNamesFullPathForEitherKind) {
   const test::TempDir dir;
   const auto path = dir.Write("VLINK4.DAT", std::string(13, 'x'));
   for (bool isGlobalHistory : {false, true}) {
-    const LoadResult result = LoadVisitedOrHistory(path, isGlobalHistory, "VLINK4.DAT");
+    const LoadResult result = (isGlobalHistory ? LoadGlobalHistory : LoadVisitedLinks)(path, "VLINK4.DAT");
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(LoadMessages(result), Messages{PathText(path) + " 内に行がありません。"});
   }
@@ -155,7 +157,7 @@ TEST(LoadVisitedOrHistoryTest, ReadsFileWithItsModificationTime) {
   const test::TempDir dir;
   const std::string text = HistoryRecord("Title", "http://x.example/", "99");
   const auto path = dir.Write("GLOBAL.DAT", text);
-  const LoadResult result = LoadVisitedOrHistory(path, true, "GLOBAL.DAT");
+  const LoadResult result = LoadGlobalHistory(path, "GLOBAL.DAT");
   ASSERT_TRUE(result.Ok());
   EXPECT_EQ(result->document.count, 1u);
   EXPECT_EQ(result->document.image.size(), text.size() + 1);
@@ -169,14 +171,14 @@ TEST(LoadVisitedOrHistoryTest, LargeHistoryFile) {
   for (int i = 0; i < 30000; ++i)
     text += HistoryRecord("Page " + std::to_string(i), "http://www.example.com/" + std::to_string(i), "1041379200");
   ASSERT_GT(text.size(), 1000000u);
-  const LoadResult good = LoadVisitedOrHistory(dir.Write("GLOBAL.DAT", text), true, "GLOBAL.DAT");
+  const LoadResult good = LoadGlobalHistory(dir.Write("GLOBAL.DAT", text), "GLOBAL.DAT");
   ASSERT_TRUE(good.Ok());
   EXPECT_EQ(good->document.count, 30000u);
   EXPECT_EQ(good->document.size, text.size());
 
   const size_t eofMark = 700001;
   text[eofMark] = 0x1A;
-  const LoadResult bad = LoadVisitedOrHistory(dir.Write("GLOBAL.DAT", text), true, "GLOBAL.DAT");
+  const LoadResult bad = LoadGlobalHistory(dir.Write("GLOBAL.DAT", text), "GLOBAL.DAT");
   EXPECT_EQ(LoadMessages(bad), Messages{"GLOBAL.DAT ファイルの読み込みエラー @ 0xaae61"});
 }
 

@@ -1,4 +1,4 @@
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 
 #include <cstdio>
 
@@ -8,40 +8,11 @@
 
 #include "formats/global_history/global_history_check.h"
 #include "formats/record_check_outcome.h"
-#include "formats/tagged_record.h"
-#include "formats/visited_links/visited_links_headers.h"
+#include "formats/visited_links/visited_links_check.h"
 #include "shell/message_texts.h"
-#include "shell/file_for_loading.h"
 
 namespace kemx {
 namespace {
-
-// Read in pieces that stay in cache for the global-history walk that follows each one.
-inline constexpr size_t kReadChunk = 256 * 1024;
-
-RecordCheckOutcome CheckVisitedLinks(ByteSpan file) {
-  RecordCheckOutcome outcome;
-  if (!HasAcceptedHeader(file, kAcceptedVisitedLinksHeaders)) {
-    outcome.errorOffset = 0;
-    return outcome;
-  }
-  const size_t size = file.size();
-  size_t offset = kVisitedLinksHeader.size();
-  // While at least 9 bytes remain; a shorter tail is ignored.
-  while (offset + 8 < size) {
-    const TaggedItemHead record = *ReadTaggedItemHead(file, offset);
-    const TaggedItemHead url = *ReadTaggedItemHead(file, offset + 3);
-    const bool wellFormed = record.tag == 0x02 && url.tag == 0x03 && record.length >= 6 && record.length <= 4106 &&
-                            url.length <= 4096 && offset + 3 + record.length <= size;
-    if (!wellFormed) {
-      outcome.errorOffset = static_cast<uint32_t>(offset);
-      return outcome;
-    }
-    offset += 3 + record.length;
-    ++outcome.count;
-  }
-  return outcome;
-}
 
 RecordCheckOutcome CheckGlobalHistory(ByteSpan file) {
   GlobalHistoryCheck check(file);
@@ -104,8 +75,8 @@ LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistor
   return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
 }
 
-LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobalHistory,
-                                std::string_view fileTitle) {
+LoadResult LoadRecordFile(const std::filesystem::path& path, DocKind kind, std::string_view fileTitle,
+                          const ReadAndCheck& readAndCheck) {
   const std::string pathText = PathText(path);
   std::optional<FileForLoading> file = FileForLoading::Open(path);
   if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
@@ -115,14 +86,12 @@ LoadResult LoadVisitedOrHistory(const std::filesystem::path& path, bool isGlobal
   bytes.reserve(static_cast<size_t>(file->Size()) + 1);  // room for the terminating zero
   PreferHugePages(bytes);
   bytes.resize(static_cast<size_t>(file->Size()));
-  GlobalHistoryCheck historyCheck(bytes);
-  const auto checkWhatIsIn = [&](size_t read) { historyCheck.Advance(read); };
-  const bool complete = isGlobalHistory ? file->ReadWhole(bytes, kReadChunk, checkWhatIsIn) : file->ReadWhole(bytes);
-  if (!complete) return ReadErrorAt(fileTitle, static_cast<uint32_t>(file->BytesRead()));
+  const std::optional<RecordCheckOutcome> outcome = readAndCheck(*file, bytes);
+  if (!outcome) return ReadErrorAt(fileTitle, static_cast<uint32_t>(file->BytesRead()));
 
   const std::optional<FileTime> fileTime = file->ModificationTime();
-  const RecordCheckOutcome outcome = isGlobalHistory ? historyCheck.Outcome() : CheckVisitedLinks(bytes);
-  LoadResult result = Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime.value_or(0));
+  LoadResult result =
+      Conclude(std::move(bytes), kind == DocKind::GH, *outcome, fileTitle, pathText, fileTime.value_or(0));
   if (result && !fileTime) result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
   return result;
 }
