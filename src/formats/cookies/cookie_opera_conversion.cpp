@@ -120,12 +120,13 @@ class OperaCookieConverter {
     ByteSpan sequence = CloseAndReopen();
     std::optional<Error> failure;
     while (true) {
-      const std::optional<TaggedItem> item = ReadTaggedItem(file, position, OneByteItems::NotAllowed);
-      if (!item) {
+      // The head and a bounds check, not a whole TaggedItem: measurably faster in this loop.
+      const std::optional<TaggedItemHead> head = ReadTaggedItemHead(file, position);
+      if (!head || !InBounds(file, position, 3u + head->length)) {
         failure = CookieReadError(title_, position);
         break;
       }
-      const size_t size = item->size;
+      const size_t size = 3u + head->length;
       if (!out.Fits(size)) {
         failure = OutOfMemory();
         break;
