@@ -4,6 +4,7 @@
 
 #include "formats/loaded_document.h"
 #include "formats/tagged_record.h"
+#include "formats/visited_links/visited_links_record.h"
 #include "edit/paste_merges.h"
 #include "edit/rows_by_key.h"
 #include "shell/byte_writer.h"
@@ -51,11 +52,6 @@ void LocateHeldUrl(ByteSpan image, uint32_t record, UrlAhead& url) {
   url.timeOffset = record + 9 + head->length;
   url.hash = RowsByKey::Hash(image.subspan(record + 6, head->length));
   url.found = true;
-}
-
-void WriteU16Be(uint8_t*& at, size_t value) {
-  StoreUnsignedBe(at, value, 2);
-  at += 2;
 }
 
 class VisitedLinksMerge {
@@ -145,7 +141,7 @@ class VisitedLinksMerge {
     uint32_t added = 0;
     for (const PastedKey& key : keys_) {
       if (key.row != kNoRow) continue;
-      addedBytes += key.length + 13;
+      addedBytes += VisitedLinkRecordSize(key.length);
       ++added;
     }
     std::vector<uint8_t>& image = document_.image;
@@ -164,7 +160,7 @@ class VisitedLinksMerge {
       PastedKey& key = keys_[visit.key];
       if (key.row == kNoRow) {
         // Offsets must fit the index's 28 bits: a paste that would pass them ends here.
-        if (end + key.length + 13 + 2 > kMaxImageSize) break;
+        if (end + VisitedLinkRecordSize(key.length) + 2 > kMaxImageSize) break;
         key.row = document_.recordCount;
         key.timeOffset = end + 9 + key.length;
         end = AppendVisitedLink(end, UrlOfKey(visit.key), visit.time);
@@ -185,16 +181,8 @@ class VisitedLinksMerge {
   // A new selected record of a URL and its time, as the browser writes it, at
   // the end of the data; returns the new end.
   uint32_t AppendVisitedLink(uint32_t end, ByteSpan url, uint32_t time) {
-    uint8_t* at = document_.image.data() + end;
-    *at++ = 0x02;
-    WriteU16Be(at, url.size() + 10);
-    *at++ = 0x03;
-    WriteU16Be(at, url.size());
-    at = std::copy(url.begin(), url.end(), at);
-    *at++ = 0x04;
-    WriteU16Be(at, 4);
-    StoreUnsignedBe(at, time, 4);
-    const uint32_t newEnd = end + static_cast<uint32_t>(url.size()) + 13;
+    WriteVisitedLinkRecord(document_.image.data() + end, url, time);
+    const uint32_t newEnd = end + static_cast<uint32_t>(VisitedLinkRecordSize(url.size()));
     document_.index[document_.recordCount] = end | SelectedBit;
     document_.index.push_back(newEnd);
     ++document_.recordCount;
