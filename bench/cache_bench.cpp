@@ -72,8 +72,8 @@ void BM_CacheLoadWithFileChecks(benchmark::State& state) {
   for (auto _ : state) {
     kemx::NoProgress progress;
     const kemx::LoadResult result = kemx::LoadCacheIndex(folder.path / "DCACHE4.URL", "DCACHE4.URL", true, progress);
-    if (!result.document || result.document->count != kCachedFiles) state.SkipWithError("wrong record count");
-    benchmark::DoNotOptimize(result.document->image.data());
+    if (!result || result->document.count != kCachedFiles) state.SkipWithError("wrong record count");
+    benchmark::DoNotOptimize(result->document.image.data());
   }
 }
 BENCHMARK(BM_CacheLoadWithFileChecks)->Unit(benchmark::kMillisecond);

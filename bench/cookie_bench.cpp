@@ -104,8 +104,8 @@ void BM_CookieFileLoad(benchmark::State& state) {
   uint32_t count = 0;
   for (auto _ : state) {
     kemx::LoadResult loaded = kemx::LoadCookies(Fixture().Path(), "COOKIES4.DAT", kemx::NormalizedTimeZone{});
-    count = loaded.document->count;
-    benchmark::DoNotOptimize(loaded.document->image.data());
+    count = loaded->document.count;
+    benchmark::DoNotOptimize(loaded->document.image.data());
   }
   state.counters["records"] = count;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
@@ -117,7 +117,7 @@ BENCHMARK(BM_CookieFileLoad)->Unit(benchmark::kMillisecond);
 void BM_CookieFileConvert(benchmark::State& state) {
   for (auto _ : state) {
     kemx::LoadResult loaded = kemx::ConvertCookies(Fixture().Bytes(), "COOKIES4.DAT", kemx::NormalizedTimeZone{});
-    benchmark::DoNotOptimize(loaded.document->image.data());
+    benchmark::DoNotOptimize(loaded->document.image.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Fixture().Bytes().size()));
 }
@@ -128,7 +128,7 @@ BENCHMARK(BM_CookieFileConvert)->Unit(benchmark::kMillisecond);
 // repeats the headers that enclose it).
 void BM_CookieFileWriteImageReference(benchmark::State& state) {
   const kemx::LoadResult loaded = kemx::ConvertCookies(Fixture().Bytes(), "COOKIES4.DAT", kemx::NormalizedTimeZone{});
-  const std::vector<uint8_t>& image = loaded.document->image;
+  const std::vector<uint8_t>& image = loaded->document.image;
   for (auto _ : state) {
     std::vector<uint8_t> copy(image.begin(), image.end());
     benchmark::DoNotOptimize(copy.data());

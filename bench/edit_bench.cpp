@@ -16,7 +16,9 @@
 #include "formats/format_context.h"
 #include "formats/row_formatters.h"
 #include "formats/tagged_record.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/global_history/global_history_loader.h"
+#include "formats/record_file_loader.h"
+#include "formats/visited_links/visited_links_loader.h"
 #include "edit/clipboard_block.h"
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
@@ -52,12 +54,12 @@ std::optional<kemx::ListDocument> LoadAndIndex(DocKind kind, std::vector<uint8_t
       kind == DocKind::Co
           ? kemx::ConvertCookies(kemx::ByteSpan(bytes.data(), bytes.size()), "COOKIES4.DAT", utc)
           : kemx::CheckVisitedOrHistory(std::move(bytes), kind == DocKind::GH, "FILE", "/FILE", 0);
-  if (!loaded.document) return std::nullopt;
+  if (!loaded) return std::nullopt;
   kemx::ListDocument document;
   document.kind = kind;
-  document.image = std::move(loaded.document->image);
-  document.size = loaded.document->size;
-  document.recordCount = loaded.document->count;
+  document.image = std::move(loaded->document.image);
+  document.size = loaded->document.size;
+  document.recordCount = loaded->document.count;
   std::optional<kemx::RecordIndex> index =
       kemx::BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, formatter);
   if (!index) return std::nullopt;
@@ -256,9 +258,9 @@ void RunLoadFileReference(benchmark::State& state, DocKind kind, const std::file
   const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
   uint32_t records = 0;
   for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(path, kind == DocKind::GH, "FILE");
+    kemx::LoadResult loaded = (kind == DocKind::GH ? kemx::LoadGlobalHistory : kemx::LoadVisitedLinks)(path, "FILE");
     std::optional<kemx::RecordIndex> index =
-        kemx::BuildRecordIndex(kind, loaded.document->image, loaded.document->size, loaded.document->count, *formatter);
+        kemx::BuildRecordIndex(kind, loaded->document.image, loaded->document.size, loaded->document.count, *formatter);
     records = index ? static_cast<uint32_t>(index->size() - 1) : 0;
     benchmark::DoNotOptimize(index->data());
   }
@@ -516,9 +518,9 @@ BENCHMARK(BM_EditDeleteLoadReference)->Unit(benchmark::kMillisecond);
 void BM_EditDeleteLoadFileReference(benchmark::State& state) {
   const LargeHistory& history = History();
   for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(history.path, true, "GLOBAL.DAT");
+    kemx::LoadResult loaded = kemx::LoadGlobalHistory(history.path, "GLOBAL.DAT");
     std::optional<kemx::RecordIndex> index =
-        kemx::BuildRecordIndex(DocKind::GH, loaded.document->image, loaded.document->size, loaded.document->count,
+        kemx::BuildRecordIndex(DocKind::GH, loaded->document.image, loaded->document.size, loaded->document.count,
                                *history.window.formatter);
     benchmark::DoNotOptimize(index->data());
   }

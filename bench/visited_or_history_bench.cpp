@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "formats/global_history/global_history_formatter.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/global_history/global_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "document/record_index_builder.h"
 
 namespace {
@@ -60,8 +61,8 @@ void LoadAndIndex(benchmark::State& state, bool withOrder) {
   const kemx::FormatContext context;
   const kemx::GlobalHistoryFormatter formatter(context);
   for (auto _ : state) {
-    const kemx::LoadResult load = kemx::LoadVisitedOrHistory(file.Path(), true, "GLOBAL.DAT");
-    const kemx::LoadedDocument& document = *load.document;
+    const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
+    const kemx::LoadedDocument& document = load->document;
     const std::optional<kemx::RecordIndex> index =
         kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
     if (withOrder) benchmark::DoNotOptimize(kemx::HistoryOrder(*index, document.count, document.image, formatter));
@@ -103,8 +104,8 @@ void BM_GlobalHistoryPaintOneScreen(benchmark::State& state) {
   const LargeHistoryFile& file = HistoryFile(static_cast<int>(state.range(0)));
   const kemx::FormatContext context;
   const kemx::GlobalHistoryFormatter formatter(context);
-  const kemx::LoadResult load = kemx::LoadVisitedOrHistory(file.Path(), true, "GLOBAL.DAT");
-  const kemx::LoadedDocument& document = *load.document;
+  const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
+  const kemx::LoadedDocument& document = load->document;
   const kemx::RecordIndex index =
       *kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
   const uint32_t topRow = document.count / 2;

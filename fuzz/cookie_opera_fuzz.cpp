@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> file(kemx::kCookieFileHeader.begin(), kemx::kCookieFileHeader.end());
   file.insert(file.end(), data, data + size);
   const kemx::LoadResult result = kemx::ConvertCookies(file, "COOKIES4.DAT", kemx::NormalizedTimeZone{});
-  if (result.document) FormatEveryRecord(*result.document);
+  if (result) FormatEveryRecord(result->document);
   return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "formats/cookies/cookie_loader.h"
 #include "formats/row_formatters.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "edit/paste_records.h"
 #include "document/record_index_builder.h"
 
@@ -29,19 +29,20 @@ kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& format
       0x01, 0x00, 0x04, 0x1E, 0x00, 0x01, 'x', 0x85,                              // domain x
       0x03, 0x00, 0x0C, 0x10, 0x00, 0x01, 'n', 0x11, 0x00, 0x01, 'v', 0x13, 0x00, 0x01, 0x00,
       0x85, 0x84, 0x84};
-  kemx::LoadResult loaded;
-  if (kind == kemx::DocKind::Co)
-    loaded = kemx::ConvertCookies(kemx::ByteSpan(cookies.data(), cookies.size()), "COOKIES4.DAT", {});
-  else if (kind == kemx::DocKind::GH)
-    loaded = kemx::CheckVisitedOrHistory(std::vector<uint8_t>(history.begin(), history.end()), true, "G", "G", 0);
-  else
-    loaded = kemx::CheckVisitedOrHistory(links, false, "V", "V", 0);
-  if (!loaded.document) std::abort();
+  const auto load = [&]() -> kemx::LoadResult {
+    if (kind == kemx::DocKind::Co)
+      return kemx::ConvertCookies(kemx::ByteSpan(cookies.data(), cookies.size()), "COOKIES4.DAT", {});
+    if (kind == kemx::DocKind::GH)
+      return kemx::CheckVisitedOrHistory(std::vector<uint8_t>(history.begin(), history.end()), true, "G", "G", 0);
+    return kemx::CheckVisitedOrHistory(links, false, "V", "V", 0);
+  };
+  kemx::LoadResult loaded = load();
+  if (!loaded) std::abort();
   kemx::ListDocument document;
   document.kind = kind;
-  document.image = std::move(loaded.document->image);
-  document.size = loaded.document->size;
-  document.recordCount = loaded.document->count;
+  document.image = std::move(loaded->document.image);
+  document.size = loaded->document.size;
+  document.recordCount = loaded->document.count;
   document.index = *kemx::BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, formatter);
   return document;
 }

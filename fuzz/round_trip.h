@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "shell/string_text_sink.h"
 #include "tools/dump_session.h"
 

@@ -7,7 +7,7 @@
 #include "formats/global_history/global_history_check.h"
 #include "formats/global_history/global_history_formatter.h"
 #include "formats/visited_links/visited_links_formatter.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "edit/text_table.h"
 #include "document/record_index_builder.h"
 
@@ -49,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kemx::GlobalHistoryFormatter history(context);
   for (bool isGlobalHistory : {false, true}) {
     const kemx::LoadResult result = kemx::CheckVisitedOrHistory(bytes, isGlobalHistory, "F", "/F", 0);
-    if ((result.result == 1) != result.document.has_value()) __builtin_trap();
-    if (result.document)
-      FormatAll(*result.document, isGlobalHistory ? static_cast<const kemx::RowFormatter&>(history) : visited);
+    if (result)
+      FormatAll(result->document, isGlobalHistory ? static_cast<const kemx::RowFormatter&>(history) : visited);
   }
   return 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The one dispatch from a document kind to its loader, shared by the gui and
-// kemx-dump, and the file name rule that guesses a kind.
+// kemx-dump; the file name rule that guesses a kind comes with the kind traits.
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
+#include "formats/kind_traits.h"
 #include "formats/loaded_document.h"
 #include "shell/doc_kind.h"
 #include "shell/progress.h"
@@ -14,9 +15,5 @@ namespace kemx {
 
 LoadResult LoadDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
                         const Settings& settings, ProgressPort& progress);
-
-// Ignoring case: DCACHE4.URL or *.url a cache, COOKIES4.DAT or *.txt cookies,
-// GLOBAL.DAT global history, VLINK4.DAT visited links; nothing otherwise.
-std::optional<DocKind> DocKindFromFileName(std::string_view name);
 
 }  // namespace kemx

@@ -2,7 +2,6 @@
 
 #include "document/load_document.h"
 #include "document/record_index_builder.h"
-#include "formats/cache/cache_loader.h"
 #include "formats/row_formatters.h"
 #include "shell/message_texts.h"
 
@@ -12,10 +11,10 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
                          std::string_view noCachedFilesPlace, const Settings& settings,
                          const FormatContext& context, ProgressPort& progress) {
   LoadResult load = LoadDocument(kind, path, fileTitle, settings, progress);
-  OpenOutcome outcome{std::nullopt, std::move(load.messages)};
-  if (!load.document) {
-    if (kind == DocKind::Ca && load.result == kCacheNoCachedFiles)
-      outcome.messages.push_back(FormatMessage(text::kNoCachedFiles, noCachedFilesPlace));
+  OpenOutcome outcome{std::nullopt, LoadMessages(load)};
+  if (!load) {
+    if (load.GetError().code == ErrorCode::NoCachedFiles)
+      outcome.messages.push_back(ErrorText(Error{ErrorCode::NoCachedFiles, {std::string(noCachedFilesPlace)}}));
     return outcome;
   }
   std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(kind, context);
@@ -23,7 +22,7 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
     outcome.messages.push_back(FormatMessage(text::kCannotCreateWindow, fileTitle));
     return outcome;
   }
-  LoadedDocument& loaded = *load.document;
+  LoadedDocument& loaded = load->document;
   std::optional<RecordIndex> index =
       BuildRecordIndex(kind, ByteSpan(loaded.image), loaded.size, loaded.count, *formatter);
   if (!index) {
@@ -43,7 +42,7 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
   opened.document.size = loaded.size;
   opened.formatter = std::move(formatter);
   opened.fileTime = loaded.fileTime;
-  opened.readInPart = load.stoppedAtReadError;
+  opened.readInPart = load->stoppedAtReadError;
   return outcome;
 }
 

@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "formats/clipboard_format_names.h"
+#include "formats/kind_traits.h"
 #include "shell/byte_reader.h"
 #include "shell/doc_kind.h"
 
 namespace kemx {
 
-inline constexpr const char* kRecordFormatName = "CF_KMXVLCAGH";
-inline constexpr const char* kCookieFormatName = "CF_KEMCOOKIE";
-
 // Cookies travel in their own format; every other kind in the record format.
-inline constexpr const char* ClipboardFormatNameOf(DocKind kind) {
-  return kind == DocKind::Co ? kCookieFormatName : kRecordFormatName;
-}
+inline const char* ClipboardFormatNameOf(DocKind kind) { return TraitsOf(kind).clipboardFormatName; }
 
 // The block with its trailing zero byte.
 std::string BuildClipboardBlock(const std::vector<std::string>& records);

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "formats/loaded_document.h"
+#include "formats/tagged_record.h"
+#include "formats/visited_links/visited_links_record.h"
 #include "edit/paste_merges.h"
 #include "edit/rows_by_key.h"
+#include "shell/byte_writer.h"
 
 namespace kemx {
 namespace {
@@ -42,22 +45,13 @@ struct UrlAhead {
 
 void LocateHeldUrl(ByteSpan image, uint32_t record, UrlAhead& url) {
   url.found = false;
-  const std::optional<uint16_t> length = ReadU16Be(image, record + 4);
-  if (!length || !InBounds(image, record + 9 + size_t{*length}, 4)) return;
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(image, record + 3);
+  if (!head || !InBounds(image, record + 9 + size_t{head->length}, 4)) return;
   url.offset = record + 6;
-  url.length = *length;
-  url.timeOffset = record + 9 + *length;
-  url.hash = RowsByKey::Hash(image.subspan(record + 6, *length));
+  url.length = head->length;
+  url.timeOffset = record + 9 + head->length;
+  url.hash = RowsByKey::Hash(image.subspan(record + 6, head->length));
   url.found = true;
-}
-
-void WriteU16Be(uint8_t*& at, size_t value) {
-  *at++ = static_cast<uint8_t>(value >> 8);
-  *at++ = static_cast<uint8_t>(value);
-}
-
-void WriteU32Be(uint8_t* at, uint32_t value) {
-  for (int shift : {24, 16, 8, 0}) *at++ = static_cast<uint8_t>(value >> shift);
 }
 
 class VisitedLinksMerge {
@@ -147,7 +141,7 @@ class VisitedLinksMerge {
     uint32_t added = 0;
     for (const PastedKey& key : keys_) {
       if (key.row != kNoRow) continue;
-      addedBytes += key.length + 13;
+      addedBytes += VisitedLinkRecordSize(key.length);
       ++added;
     }
     std::vector<uint8_t>& image = document_.image;
@@ -166,7 +160,7 @@ class VisitedLinksMerge {
       PastedKey& key = keys_[visit.key];
       if (key.row == kNoRow) {
         // Offsets must fit the index's 28 bits: a paste that would pass them ends here.
-        if (end + key.length + 13 + 2 > kMaxImageSize) break;
+        if (end + VisitedLinkRecordSize(key.length) + 2 > kMaxImageSize) break;
         key.row = document_.recordCount;
         key.timeOffset = end + 9 + key.length;
         end = AppendVisitedLink(end, UrlOfKey(visit.key), visit.time);
@@ -174,9 +168,9 @@ class VisitedLinksMerge {
         continue;
       }
       // The time bytes were found within the image, which has only grown since.
-      const auto held = static_cast<int32_t>(*ReadU32Be(document_.Image(), key.timeOffset));
+      const auto held = static_cast<int32_t>(*ReadUnsignedBe(document_.Image(), key.timeOffset, 4));
       if (static_cast<int32_t>(visit.time) > held) {
-        WriteU32Be(image.data() + key.timeOffset, visit.time);
+        StoreUnsignedBe(image.data() + key.timeOffset, visit.time, 4);
         document_.index[key.row] |= SelectedBit;
         changed = true;
       }
@@ -187,16 +181,8 @@ class VisitedLinksMerge {
   // A new selected record of a URL and its time, as the browser writes it, at
   // the end of the data; returns the new end.
   uint32_t AppendVisitedLink(uint32_t end, ByteSpan url, uint32_t time) {
-    uint8_t* at = document_.image.data() + end;
-    *at++ = 0x02;
-    WriteU16Be(at, url.size() + 10);
-    *at++ = 0x03;
-    WriteU16Be(at, url.size());
-    at = std::copy(url.begin(), url.end(), at);
-    *at++ = 0x04;
-    WriteU16Be(at, 4);
-    WriteU32Be(at, time);
-    const uint32_t newEnd = end + static_cast<uint32_t>(url.size()) + 13;
+    WriteVisitedLinkRecord(document_.image.data() + end, url, time);
+    const uint32_t newEnd = end + static_cast<uint32_t>(VisitedLinkRecordSize(url.size()));
     document_.index[document_.recordCount] = end | SelectedBit;
     document_.index.push_back(newEnd);
     ++document_.recordCount;

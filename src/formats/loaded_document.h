@@ -8,6 +8,7 @@
 #include "shell/doc_kind.h"
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
+#include "shell/result.h"
 
 namespace kemx {
 
@@ -22,11 +23,20 @@ struct LoadedDocument {
   FileTime fileTime = 0;       // LoadedFileTime
 };
 
-struct LoadResult {
-  int result = 0;  // the loader's own result code (1/0, the cache loader's 0/1/2)
-  std::optional<LoadedDocument> document;  // present exactly when the load succeeded
-  Messages messages;                       // to be shown in order, also on success
-  bool stoppedAtReadError = false;         // the document holds only the records before a read error
+// A load that succeeded: the document, the notices it reports on the way
+// (to be shown in order, e.g. "%s  は削除されています。"), and whether it holds
+// only the records before a read error.
+struct Loaded {
+  LoadedDocument document;
+  Messages notices;
+  bool stoppedAtReadError = false;
 };
+
+using LoadResult = Result<Loaded>;
+
+// What the user is told about a load: the notices of a success, else the
+// error's text; nothing for a cancelled load or one without cached files,
+// whose message the caller words.
+Messages LoadMessages(const LoadResult& result);
 
 }  // namespace kemx

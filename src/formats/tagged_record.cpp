@@ -4,21 +4,14 @@
 
 namespace kemx {
 
-bool HasFileHeader(ByteSpan data, const FileHeader& header) {
-  const std::optional<ByteSpan> head = ReadBytes(data, 0, header.size());
-  return head && std::equal(head->begin(), head->end(), header.begin());
+std::optional<FileHeaderFields> ReadFileHeader(ByteSpan data) {
+  if (!InBounds(data, 0, 12)) return std::nullopt;
+  return FileHeaderFields{*ReadU32Be(data, 0), *ReadU32Be(data, 4), *ReadU16Be(data, 8), *ReadU16Be(data, 10)};
 }
 
-std::optional<TaggedItem> ReadTaggedItem(ByteSpan data, size_t offset, OneByteItems oneByteItems) {
-  ByteReader reader(data, offset);
-  const std::optional<uint8_t> tag = reader.U8();
-  if (!tag) return std::nullopt;
-  if (oneByteItems == OneByteItems::Allowed && IsOneByteTag(*tag)) return TaggedItem{*tag, offset, 1, {}};
-  const std::optional<uint16_t> length = reader.U16Be();
-  if (!length) return std::nullopt;
-  const std::optional<ByteSpan> bytes = reader.Bytes(*length);
-  if (!bytes) return std::nullopt;
-  return TaggedItem{*tag, offset, 3u + *length, *bytes};
+bool HasAcceptedHeader(ByteSpan data, std::span<const FileHeaderFields> accepted) {
+  const std::optional<FileHeaderFields> header = ReadFileHeader(data);
+  return header && std::find(accepted.begin(), accepted.end(), *header) != accepted.end();
 }
 
 std::optional<TaggedItem> TaggedItemWalker::Next() {

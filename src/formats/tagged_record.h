@@ -5,22 +5,49 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "shell/byte_reader.h"
 
 namespace kemx {
 
+// The 12-byte file header, taken apart: the file format's version, the
+// writing application's version, and the sizes of an item's tag and length.
+struct FileHeaderFields {
+  uint32_t fileVersion = 0;
+  uint32_t applicationVersion = 0;
+  uint16_t tagSize = 0;
+  uint16_t lengthSize = 0;
+  friend bool operator==(const FileHeaderFields&, const FileHeaderFields&) = default;
+};
+
 using FileHeader = std::array<uint8_t, 12>;
 
-// VLINK4.DAT and DCACHE4.URL.
-inline constexpr FileHeader kVisitedLinksHeader{0x00, 0x00, 0x10, 0x00, 0x00, 0x02,
-                                                0x00, 0x00, 0x00, 0x01, 0x00, 0x02};
-// COOKIES4.DAT and every cookie image and file the program writes.
-inline constexpr FileHeader kCookieFileHeader{0x00, 0x00, 0x10, 0x00, 0x00, 0x00,
-                                              0x20, 0x00, 0x00, 0x01, 0x00, 0x02};
+constexpr FileHeader EncodeFileHeader(const FileHeaderFields& fields) {
+  FileHeader bytes{};
+  for (size_t i = 0; i < 4; ++i) {
+    bytes[i] = static_cast<uint8_t>(fields.fileVersion >> (24 - 8 * i));
+    bytes[4 + i] = static_cast<uint8_t>(fields.applicationVersion >> (24 - 8 * i));
+  }
+  bytes[8] = static_cast<uint8_t>(fields.tagSize >> 8);
+  bytes[9] = static_cast<uint8_t>(fields.tagSize);
+  bytes[10] = static_cast<uint8_t>(fields.lengthSize >> 8);
+  bytes[11] = static_cast<uint8_t>(fields.lengthSize);
+  return bytes;
+}
 
-// Compared as one constant: a file shorter than 12 bytes never has it.
-bool HasFileHeader(ByteSpan data, const FileHeader& header);
+// The headers the program writes: VLINK4.DAT and DCACHE4.URL have the first,
+// COOKIES4.DAT and every cookie image and file the program writes the second.
+inline constexpr FileHeaderFields kVisitedLinksHeaderFields{0x1000, 0x20000, 1, 2};
+inline constexpr FileHeaderFields kCookieHeaderFields{0x1000, 0x2000, 1, 2};
+inline constexpr FileHeader kVisitedLinksHeader = EncodeFileHeader(kVisitedLinksHeaderFields);
+inline constexpr FileHeader kCookieFileHeader = EncodeFileHeader(kCookieHeaderFields);
+
+// The header's fields; nothing for a file shorter than 12 bytes.
+std::optional<FileHeaderFields> ReadFileHeader(ByteSpan data);
+
+// Whether the file starts with one of the headers a kind accepts.
+bool HasAcceptedHeader(ByteSpan data, std::span<const FileHeaderFields> accepted);
 
 enum class OneByteItems { NotAllowed, Allowed };
 
@@ -33,8 +60,27 @@ struct TaggedItem {
   ByteSpan data;      // empty for a one-byte item
 };
 
+struct TaggedItemHead {
+  uint8_t tag = 0;
+  uint16_t length = 0;  // of the data after the 3-byte head
+};
+
+// The tag and length of the item at `offset`, the one place an item's length
+// is read; nothing when the head runs past the end. Its data is not checked.
+// Inline: the loaders call it once per item of a large file.
+inline std::optional<TaggedItemHead> ReadTaggedItemHead(ByteSpan data, size_t offset) {
+  if (!InBounds(data, offset, 3)) return std::nullopt;
+  return TaggedItemHead{data[offset], static_cast<uint16_t>(data[offset + 1] << 8 | data[offset + 2])};
+}
+
 // The item at `offset`, or nothing when its head or data runs past the end.
-std::optional<TaggedItem> ReadTaggedItem(ByteSpan data, size_t offset, OneByteItems oneByteItems);
+inline std::optional<TaggedItem> ReadTaggedItem(ByteSpan data, size_t offset, OneByteItems oneByteItems) {
+  if (oneByteItems == OneByteItems::Allowed && offset < data.size() && IsOneByteTag(data[offset]))
+    return TaggedItem{data[offset], offset, 1, {}};
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(data, offset);
+  if (!head || !InBounds(data, offset + 3, head->length)) return std::nullopt;
+  return TaggedItem{head->tag, offset, 3u + head->length, data.subspan(offset + 3, head->length)};
+}
 
 // Steps over the items of `data` one after the other; stops at the end or at
 // the first item that does not fit (Malformed() tells which).

@@ -18,18 +18,27 @@ inline std::optional<uint8_t> ReadU8(ByteSpan data, size_t offset) {
   if (!InBounds(data, offset, 1)) return std::nullopt;
   return data[offset];
 }
+// An unsigned big-endian integer of `length` bytes (1 to 8); nothing for
+// any other length, so a field of an unexpected size is never half read.
+inline std::optional<uint64_t> ReadUnsignedBe(ByteSpan data, size_t offset, size_t length) {
+  if (length == 0 || length > 8 || !InBounds(data, offset, length)) return std::nullopt;
+  uint64_t value = 0;
+  for (size_t i = 0; i < length; ++i) value = value << 8 | data[offset + i];
+  return value;
+}
 inline std::optional<uint16_t> ReadU16Be(ByteSpan data, size_t offset) {
-  if (!InBounds(data, offset, 2)) return std::nullopt;
-  return static_cast<uint16_t>(data[offset] << 8 | data[offset + 1]);
+  const std::optional<uint64_t> value = ReadUnsignedBe(data, offset, 2);
+  if (!value) return std::nullopt;
+  return static_cast<uint16_t>(*value);
 }
 inline std::optional<uint16_t> ReadU16Le(ByteSpan data, size_t offset) {
   if (!InBounds(data, offset, 2)) return std::nullopt;
   return static_cast<uint16_t>(data[offset + 1] << 8 | data[offset]);
 }
 inline std::optional<uint32_t> ReadU32Be(ByteSpan data, size_t offset) {
-  if (!InBounds(data, offset, 4)) return std::nullopt;
-  return static_cast<uint32_t>(data[offset]) << 24 | static_cast<uint32_t>(data[offset + 1]) << 16 |
-         static_cast<uint32_t>(data[offset + 2]) << 8 | static_cast<uint32_t>(data[offset + 3]);
+  const std::optional<uint64_t> value = ReadUnsignedBe(data, offset, 4);
+  if (!value) return std::nullopt;
+  return static_cast<uint32_t>(*value);
 }
 inline std::optional<uint32_t> ReadU32Le(ByteSpan data, size_t offset) {
   if (!InBounds(data, offset, 4)) return std::nullopt;

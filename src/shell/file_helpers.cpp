@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "shell/message_texts.h"
-#include "shell/open_file.h"
+#include "shell/file_for_loading.h"
 
 namespace kemx {
 
@@ -32,21 +32,21 @@ std::optional<FileTime> FileModificationTime(const std::filesystem::path& path) 
 
 WholeFileResult ReadWholeFile(const std::filesystem::path& path, std::string_view currentTitle) {
   WholeFileResult result;
-  const OpenFile file = OpenForReading(path);
+  std::optional<FileForLoading> file = FileForLoading::Open(path);
   if (!file) {
     result.messages.push_back(FormatMessage(text::kCannotOpen, currentTitle));
     return result;
   }
-  const std::optional<uint64_t> size = FileSizeOf(file.get());
   WholeFile whole;
-  if (!size || *size >= SIZE_MAX) {
+  if (file->Size() >= SIZE_MAX) {
     result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
     return result;
   }
-  whole.bytes.assign(static_cast<size_t>(*size) + 1, 0);
-  const size_t read = std::fread(whole.bytes.data(), 1, static_cast<size_t>(*size), file.get());
-  whole.bytes.resize(read + 1);  // a file that shrank while read keeps what was there
-  whole.modificationTime = FileModificationTime(file.get());
+  whole.bytes.assign(static_cast<size_t>(file->Size()) + 1, 0);
+  // Settings and text files: one that shrank while read keeps what was there.
+  static_cast<void>(file->ReadWhole(std::span(whole.bytes).first(static_cast<size_t>(file->Size()))));
+  whole.bytes.resize(file->BytesRead() + 1);
+  whole.modificationTime = file->ModificationTime();
   if (!whole.modificationTime) result.messages.push_back(FormatMessage(text::kDeleted, currentTitle));
   result.file = std::move(whole);
   return result;

@@ -15,6 +15,18 @@ std::string ErrorText(const Error& error) {
       return FormatMessage(text::kOutOfMemory, argument);
     case ErrorCode::WriteError:
       return FormatMessage(text::kWriteError, argument);
+    case ErrorCode::NoLines:
+      return FormatMessage(text::kNoLines, argument);
+    case ErrorCode::NoCookies:
+      return FormatMessage(text::kNoCookies, argument);
+    case ErrorCode::ReadError:
+      return text::kReadError;
+    case ErrorCode::ReadErrorAt: {
+      const std::string offset = error.arguments.size() > 1 ? error.arguments[1] : std::string();
+      return FormatMessage(std::string("%s ") + text::kReadError + " @ " + offset, argument);
+    }
+    case ErrorCode::NoCachedFiles:
+      return FormatMessage(text::kNoCachedFiles, argument);
     case ErrorCode::Interrupted:
       return {};
   }

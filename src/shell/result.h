@@ -17,6 +17,11 @@ enum class ErrorCode {
   OutOfMemory,  // what was being done (often empty)
   WriteError,   // the target's title
   Interrupted,  // a key press or Cancel: nothing to tell, the caller words it where it says anything
+  NoLines,      // the file's full path
+  NoCookies,    // the file's title
+  ReadError,    // nothing: the bare words
+  ReadErrorAt,  // the file's title, the offset as the reader writes it ("0x1f", "0X1F")
+  NoCachedFiles,  // what the caller names: the loader leaves it to the caller
 };
 
 struct Error {

@@ -24,13 +24,13 @@ TEST(LoadDocumentTest, VisitedLinksAndHistoryGoToTheirLoader) {
   const auto path = dir.Write("FILE", test::VisitedLinksFile(test::VisitedLink("http://x/", 1)));
   NoProgress progress;
   const LoadResult visited = LoadDocument(DocKind::VL, path, "FILE", Settings{}, progress);
-  ASSERT_EQ(visited.result, 1);
-  EXPECT_EQ(visited.document->kind, DocKind::VL);
-  EXPECT_EQ(visited.document->count, 1u);
+  ASSERT_TRUE(visited.Ok());
+  EXPECT_EQ(visited->document.kind, DocKind::VL);
+  EXPECT_EQ(visited->document.count, 1u);
   // The same bytes hold no line of a global history: the header starts with a zero byte.
   const LoadResult history = LoadDocument(DocKind::GH, path, "FILE", Settings{}, progress);
-  EXPECT_EQ(history.result, 0);
-  EXPECT_EQ(history.messages, Messages{PathText(path) + " 内に行がありません。"});
+  EXPECT_FALSE(history.Ok());
+  EXPECT_EQ(LoadMessages(history), Messages{PathText(path) + " 内に行がありません。"});
 }
 
 }  // namespace

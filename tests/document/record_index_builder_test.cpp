@@ -4,7 +4,7 @@
 
 #include "formats/global_history/global_history_formatter.h"
 #include "formats/visited_links/visited_links_formatter.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "support/vlgh_fixtures.h"
 
 namespace kemx {
@@ -108,8 +108,8 @@ TEST_F(RecordIndexBuilderTest, LargeFilesAcrossManySegments) {
                           std::to_string(1000000000 + i));
   ASSERT_GT(text.size(), 10u * 65536);
   const LoadResult history = CheckVisitedOrHistory(TextBytes(text), true, "GLOBAL.DAT", "/GLOBAL.DAT", 0);
-  ASSERT_EQ(history.result, 1);
-  const LoadedDocument& gh = *history.document;
+  ASSERT_TRUE(history.Ok());
+  const LoadedDocument& gh = history->document;
   ASSERT_EQ(gh.count, 30000u);
   const std::optional<RecordIndex> ghIndex = BuildRecordIndex(DocKind::GH, gh.image, gh.size, gh.count, this->history);
   ASSERT_TRUE(ghIndex);
@@ -125,8 +125,8 @@ TEST_F(RecordIndexBuilderTest, LargeFilesAcrossManySegments) {
   for (uint32_t i = 0; i < 20000; ++i)
     test::AppendTo(records, test::VisitedLink("http://site" + std::to_string(i) + ".example/", 2000000000 - i));
   const LoadResult visitedLoad = CheckVisitedOrHistory(test::VisitedLinksFile(records), false, "V", "/V", 0);
-  ASSERT_EQ(visitedLoad.result, 1);
-  const LoadedDocument& vl = *visitedLoad.document;
+  ASSERT_TRUE(visitedLoad.Ok());
+  const LoadedDocument& vl = visitedLoad->document;
   ASSERT_EQ(vl.count, 20000u);
   const std::optional<RecordIndex> vlIndex = BuildRecordIndex(DocKind::VL, vl.image, vl.size, vl.count, visited);
   ASSERT_TRUE(vlIndex);

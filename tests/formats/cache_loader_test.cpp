@@ -37,15 +37,15 @@ class CountingProgress final : public ProgressPort {
 };
 
 std::vector<CacheRow> RowsOf(const LoadResult& result) {
-  if (!result.document) return {};
-  Bytes image = result.document->image;
-  EXPECT_EQ(image.size(), result.document->size + 1u);
+  if (!result) return {};
+  Bytes image = result->document.image;
+  EXPECT_EQ(image.size(), result->document.size + 1u);
   EXPECT_EQ(image.back(), 0);
   image.pop_back();
   const std::optional<std::vector<CacheRow>> rows = test::DecodeCacheImage(image);
   EXPECT_TRUE(rows.has_value());
   if (!rows) return {};
-  EXPECT_EQ(rows->size(), result.document->count);
+  EXPECT_EQ(rows->size(), result->document.count);
   return *rows;
 }
 
@@ -110,8 +110,8 @@ class CacheFolderTest : public ::testing::Test {
 TEST_F(CacheFolderTest, ListsPresentFilesOnceAndAddsUnindexedOnes) {
   for (bool checked : {true, false}) {
     const LoadResult result = Load(folder_, checked);
-    EXPECT_EQ(result.result, kCacheLoaded);
-    EXPECT_TRUE(result.messages.empty());
+    EXPECT_TRUE(result.Ok());
+    EXPECT_TRUE(LoadMessages(result).empty());
     EXPECT_EQ(RowsOf(result), Expected(checked)) << "checkCacheFiles " << checked;
   }
 }
@@ -120,9 +120,9 @@ TEST_F(CacheFolderTest, HandsOverTheIndexTimeAndFormattableRecords) {
   SetTime(folder_.IndexPath(), 1234567890);
   CountingProgress progress;
   const LoadResult result = Load(folder_, true, progress);
-  ASSERT_TRUE(result.document);
-  EXPECT_EQ(result.document->kind, DocKind::Ca);
-  EXPECT_EQ(result.document->fileTime, 1234567890);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.kind, DocKind::Ca);
+  EXPECT_EQ(result->document.fileTime, 1234567890);
   EXPECT_EQ(progress.last.first, progress.last.second);
   EXPECT_GT(progress.checks, 0);
 
@@ -130,14 +130,14 @@ TEST_F(CacheFolderTest, HandsOverTheIndexTimeAndFormattableRecords) {
   const CacheFormatter formatter(context);
   uint32_t offset = 0, last = 0;
   std::vector<std::string> names;
-  while (offset < result.document->size) {
-    names.push_back(*formatter.ColumnText(result.document->image, offset, 1));
+  while (offset < result->document.size) {
+    names.push_back(*formatter.ColumnText(result->document.image, offset, 1));
     last = offset;
-    offset += *formatter.RecordLength(result.document->image, offset);
+    offset += *formatter.RecordLength(result->document.image, offset);
   }
-  EXPECT_EQ(offset, result.document->size);
-  EXPECT_EQ(names.size(), result.document->count);
-  EXPECT_EQ(*formatter.ColumnText(result.document->image, last, 7), " ?:") << "the unindexed file";
+  EXPECT_EQ(offset, result->document.size);
+  EXPECT_EQ(names.size(), result->document.count);
+  EXPECT_EQ(*formatter.ColumnText(result->document.image, last, 7), " ?:") << "the unindexed file";
 }
 
 TEST_F(CacheFolderTest, StopsWhenAKeyIsPressed) {
@@ -145,9 +145,9 @@ TEST_F(CacheFolderTest, StopsWhenAKeyIsPressed) {
     for (int i = 0; i < 12; ++i) folder_.Write("opr1000" + std::to_string(i % 10) + "." + std::to_string(i), "x");
     CountingProgress progress(cancelAt);
     const LoadResult result = Load(folder_, true, progress);
-    EXPECT_EQ(result.result, kCacheLoadFailed) << cancelAt;
-    EXPECT_FALSE(result.document) << cancelAt;
-    EXPECT_TRUE(result.messages.empty()) << cancelAt;
+    EXPECT_EQ(result.GetError().code, ErrorCode::Interrupted) << cancelAt;
+    EXPECT_FALSE(result.Ok()) << cancelAt;
+    EXPECT_TRUE(LoadMessages(result).empty()) << cancelAt;
     EXPECT_EQ(progress.checks, cancelAt);
   }
 }
@@ -156,12 +156,12 @@ TEST(CacheLoader, FindsNoCachedFilesBeforeReadingTheIndex) {
   CacheFolder folder;
   folder.Write("opr0001.htm", "too short a name");
   std::filesystem::create_directory(folder.Path() / "opr00001.htm");
-  EXPECT_EQ(Load(folder).result, kCacheNoCachedFiles) << "no index at all";
+  EXPECT_EQ(Load(folder).GetError().code, ErrorCode::NoCachedFiles) << "no index at all";
   folder.Write("DCACHE4.URL", "not an index");
   const LoadResult result = Load(folder);
-  EXPECT_EQ(result.result, kCacheNoCachedFiles);
-  EXPECT_TRUE(result.messages.empty());
-  EXPECT_FALSE(result.document);
+  EXPECT_EQ(result.GetError().code, ErrorCode::NoCachedFiles);
+  EXPECT_TRUE(LoadMessages(result).empty());
+  EXPECT_FALSE(result.Ok());
 }
 
 TEST(CacheLoader, RejectsMissingShortAndForeignIndexes) {
@@ -177,9 +177,9 @@ TEST(CacheLoader, RejectsMissingShortAndForeignIndexes) {
     folder.Write("opr00001.htm", test::kHtmlContent);
     if (index) folder.Write("DCACHE4.URL", *index);
     const LoadResult result = Load(folder);
-    EXPECT_EQ(result.result, kCacheLoadFailed) << message;
-    EXPECT_FALSE(result.document);
-    EXPECT_EQ(result.messages, std::vector<std::string>{message});
+    ASSERT_FALSE(result.Ok()) << message;
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(LoadMessages(result), std::vector<std::string>{message});
   }
 }
 
@@ -212,7 +212,7 @@ TEST(CacheLoader, KeepsTheIndexSpellingOfANameMatchedWithoutCase) {
                                                    {"http://b/", zeroInName, "text/html", 3, 4, kHtmlSize, "HTM"}}));
   const FormatContext context;
   const CacheFormatter formatter(context);
-  const ByteSpan image(result.document->image);
+  const ByteSpan image(result->document.image);
   const uint32_t second = 6 + 14 + 12 + 10 + 15;  // the first record's 6 + U + N + M + 15 bytes
   EXPECT_EQ(formatter.ColumnText(image, 0, 1), "opr3xrnq.PAS");
   EXPECT_EQ(formatter.ColumnText(image, second, 1), "opr00001.htm");

@@ -35,7 +35,7 @@ LoadResult Import(std::string_view text, std::string_view title = "cookies.txt",
 }
 
 Bytes ImageData(const LoadResult& result) {
-  const Bytes& image = result.document->image;
+  const Bytes& image = result->document.image;
   return Bytes(image.begin(), image.end() - 1);
 }
 
@@ -58,9 +58,9 @@ class NetscapeHeaders : public testing::TestWithParam<HeaderCase> {};
 TEST_P(NetscapeHeaders, LineBecomesOneRecord) {
   const HeaderCase& c = GetParam();
   const LoadResult result = Import(std::string("# Netscape HTTP Cookie File\n\n") + c.line + "\n");
-  ASSERT_EQ(result.result, 1);
-  EXPECT_TRUE(result.messages.empty());
-  EXPECT_EQ(result.document->count, 1u);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(LoadMessages(result).empty());
+  EXPECT_EQ(result->document.count, 1u);
   EXPECT_EQ(ImageData(result), CookieHeaderBytes() + c.record);  // no 0xFF after an import
 }
 
@@ -83,8 +83,8 @@ TEST(NetscapeImport, SiteTextReadsLabelsAndComponentsInOrder) {
   const LoadResult result = Import(".x.y.z\tTRUE\t/a/b\tFALSE\t1000\tname\tvalue\n");
   const FormatContext context;
   const CookieFormatter formatter(context);
-  EXPECT_EQ(formatter.ColumnText(result.document->image, 12, 4), "x.y.z/a/b/");
-  EXPECT_EQ(formatter.ColumnText(result.document->image, 12, 5), "name=value");
+  EXPECT_EQ(formatter.ColumnText(result->document.image, 12, 4), "x.y.z/a/b/");
+  EXPECT_EQ(formatter.ColumnText(result->document.image, 12, 5), "name=value");
 }
 
 std::string Lines(int count, const char* domain = "a.com") {
@@ -99,17 +99,17 @@ std::string Lines(int count, const char* domain = "a.com") {
 
 TEST(NetscapeImport, StopsSilentlyAfter600Cookies) {
   const LoadResult result = Import(Lines(600) + "bad\tline\n");  // the 601st line is not even read
-  ASSERT_EQ(result.result, 1);
-  EXPECT_TRUE(result.messages.empty());
-  EXPECT_FALSE(result.stoppedAtReadError);
-  ASSERT_EQ(result.document->count, 600u);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(LoadMessages(result).empty());
+  EXPECT_FALSE(result->stoppedAtReadError);
+  ASSERT_EQ(result->document.count, 600u);
   const FormatContext context;
   const CookieFormatter formatter(context);
-  const ByteSpan image(result.document->image);
+  const ByteSpan image(result->document.image);
   uint32_t last = 12;
   for (int i = 0; i < 599; ++i) last += *formatter.RecordLength(image, last);
   EXPECT_EQ(formatter.ColumnText(image, last, 5), "c599=v");
-  EXPECT_EQ(last + *formatter.RecordLength(image, last), result.document->size);
+  EXPECT_EQ(last + *formatter.RecordLength(image, last), result->document.size);
 }
 
 struct BadLineCase {
@@ -127,11 +127,11 @@ TEST_P(NetscapeBadLine, KeepsTheCookiesBeforeIt) {
   const std::string good = Lines(2);
   const std::string text = good + c.badLine + "\n" + Lines(1, "after.com");
   const LoadResult result = Import(text, "my.txt");
-  ASSERT_EQ(result.result, 1);
-  EXPECT_EQ(result.document->count, 2u);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 2u);
   EXPECT_EQ(ImageData(result), ImageData(Import(good)));
-  EXPECT_EQ(result.messages, Messages{ReadError("my.txt", text.find(c.badField, good.size()))});
-  EXPECT_TRUE(result.stoppedAtReadError);  // a command-line save must not take the partial document
+  EXPECT_EQ(LoadMessages(result), Messages{ReadError("my.txt", text.find(c.badField, good.size()))});
+  EXPECT_TRUE(result->stoppedAtReadError);  // a command-line save must not take the partial document
 }
 
 std::string Labels(int count) {
@@ -153,17 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NetscapeImport, ThirtyOneLevelsAndLongestTextsLoad) {
   const std::string name(4096, 'n');
   const LoadResult result = Import(Labels(30) + "\tTRUE\t/p\tFALSE\t1\t" + name + "\t" + name + "\n");
-  ASSERT_EQ(result.result, 1);
-  EXPECT_TRUE(result.messages.empty());
-  EXPECT_EQ(result.document->count, 1u);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(LoadMessages(result).empty());
+  EXPECT_EQ(result->document.count, 1u);
 }
 
 TEST(NetscapeImport, BadFirstLineReportsOffsetZeroAndLoadsNothing) {
   const LoadResult result = Import("localhost\tFALSE\t/\tFALSE\t0\tn\tv\n");
-  ASSERT_EQ(result.result, 1);
-  EXPECT_EQ(result.document->count, 0u);
-  EXPECT_EQ(result.document->size, 12u);
-  EXPECT_EQ(result.messages, Messages{"cookies.txt ファイルの読み込みエラー @ 0"});
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 0u);
+  EXPECT_EQ(result->document.size, 12u);
+  EXPECT_EQ(LoadMessages(result), Messages{"cookies.txt ファイルの読み込みエラー @ 0"});
 }
 
 TEST(NetscapeImport, OrdersRecordsStablyByLocation) {
@@ -174,12 +174,12 @@ TEST(NetscapeImport, OrdersRecordsStablyByLocation) {
       "b.com\tTRUE\t/\tFALSE\t1\tfourth\tv\n"
       "a.com\tTRUE\t/\tFALSE\t1\tfifth\tv\n";
   const LoadResult result = Import(text);
-  ASSERT_EQ(result.document->count, 5u);
+  ASSERT_EQ(result->document.count, 5u);
   const FormatContext context;
   const CookieFormatter formatter(context);
-  const ByteSpan image(result.document->image);
+  const ByteSpan image(result->document.image);
   std::vector<std::string> names;
-  for (uint32_t offset = 12; offset < result.document->size; offset += *formatter.RecordLength(image, offset))
+  for (uint32_t offset = 12; offset < result->document.size; offset += *formatter.RecordLength(image, offset))
     names.push_back(*formatter.ColumnText(image, offset, 5));
   // " com  a" < " com  a x" < " com  b" < " org  a"
   EXPECT_EQ(names, (std::vector<std::string>{"fifth=v", "third=v", "first=v", "fourth=v", "second=v"}));
@@ -199,9 +199,9 @@ class NetscapeAcceptance : public testing::TestWithParam<AcceptCase> {};
 TEST_P(NetscapeAcceptance, FindsTheFirstDataLine) {
   const AcceptCase& c = GetParam();
   const LoadResult result = Import(c.text, c.title);
-  EXPECT_EQ(result.result, c.accepted ? 1 : 0);
+  EXPECT_EQ(result.Ok(), c.accepted);
   if (!c.accepted) {
-    EXPECT_EQ(result.messages, Messages{"ファイルの読み込みエラー"});
+    EXPECT_EQ(LoadMessages(result), Messages{"ファイルの読み込みエラー"});
   }
 }
 

@@ -28,7 +28,8 @@ constexpr std::string_view kTitle = "C.DAT";
 void ExpectSameConversion(const Bytes& file) {
   const CookieConversion expected = test::ReferenceOperaConversion(file, kTitle);
   const CookieConversion actual = ConvertOperaCookies(file, kTitle);
-  ASSERT_EQ(actual.succeeded, expected.succeeded);
+  ASSERT_EQ(actual.failure.has_value(), expected.failure.has_value());
+  if (actual.failure) ASSERT_EQ(ErrorText(*actual.failure), ErrorText(*expected.failure));
   ASSERT_EQ(actual.count, expected.count);
   ASSERT_EQ(actual.messages, expected.messages);
   ASSERT_EQ(actual.image, expected.image);
@@ -107,7 +108,7 @@ TEST(CookieOperaConversion, MatchesTheReferenceOnRandomFiles) {
     ExpectSameConversion(file);
     if (HasFatalFailure()) return;
     const CookieConversion converted = ConvertOperaCookies(file, kTitle);
-    if (converted.succeeded && converted.count > 0) ++loadedWithRecords;
+    if (!converted.failure && converted.count > 0) ++loadedWithRecords;
   }
   // Most files must get past their first items, or the comparison shows little.
   EXPECT_GT(loadedWithRecords, 1000);
@@ -136,8 +137,9 @@ TEST(CookieOperaConversion, AnImagePastTheOffsetLimitRunsOutOfMemory) {
   for (int i = 0; i < 4200; ++i) file = file + Cookie({});
   file = file + Raw({0x07, 0x00, 0x00, 0x84});
   const CookieConversion converted = ConvertOperaCookies(file, kTitle);
-  EXPECT_FALSE(converted.succeeded);
-  EXPECT_EQ(converted.messages, Messages{FormatMessage(text::kOutOfMemory, kTitle)});
+  ASSERT_TRUE(converted.failure);
+  EXPECT_EQ(ErrorText(*converted.failure), FormatMessage(text::kOutOfMemory, kTitle));
+  EXPECT_TRUE(converted.messages.empty());
   EXPECT_TRUE(converted.image.empty());
   ExpectSameConversion(file);
 }

@@ -22,8 +22,8 @@ constexpr uint32_t kLater = 1300000000;
 LoadResult Convert(const Bytes& file) { return ConvertCookies(file, "COOKIES4.DAT", NormalizedTimeZone{}); }
 
 Bytes ImageData(const LoadResult& result) {
-  const Bytes& image = result.document->image;
-  EXPECT_EQ(image.size(), result.document->size + 1u);
+  const Bytes& image = result->document.image;
+  EXPECT_EQ(image.size(), result->document.size + 1u);
   EXPECT_EQ(image.back(), 0);
   return Bytes(image.begin(), image.end() - 1);
 }
@@ -42,8 +42,8 @@ TEST(CookieOperaLoader, TwoDomainsTwoPathsBecomeSelfContainedRecords) {
                      Raw({0x85, 0x85, 0x84, 0x84});
 
   const LoadResult result = Convert(file);
-  ASSERT_EQ(result.result, 1);
-  EXPECT_TRUE(result.messages.empty());
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(LoadMessages(result).empty());
   const Bytes record1 = com + Raw({0x85}) + example + a + c1Filled + Raw({0x85, 0x84, 0x84});
   const Bytes record2 = com + Raw({0x85}) + example + a + c2 + Raw({0x85, 0x84, 0x84});
   const Bytes record3 = com + Raw({0x85}) + example + b + c3 + Raw({0x85, 0x85, 0x84, 0x84});
@@ -51,12 +51,12 @@ TEST(CookieOperaLoader, TwoDomainsTwoPathsBecomeSelfContainedRecords) {
   // is re-opened before the closing 0xFF (beyond the last record).
   const Bytes expected = CookieHeaderBytes() + record1 + record2 + record3 + com + Raw({0x85, 0xFF});
   EXPECT_EQ(ImageData(result), expected);
-  EXPECT_EQ(result.document->count, 3u);
-  EXPECT_EQ(result.document->kind, DocKind::Co);
+  EXPECT_EQ(result->document.count, 3u);
+  EXPECT_EQ(result->document.kind, DocKind::Co);
 
   const FormatContext context;
   const CookieFormatter formatter(context);
-  const ByteSpan image(result.document->image);
+  const ByteSpan image(result->document.image);
   uint32_t offset = 12;
   for (const Bytes* record : {&record1, &record2, &record3}) {
     EXPECT_EQ(formatter.RecordLength(image, offset), record->size());
@@ -80,11 +80,11 @@ class CookieExpiryGroupTest : public testing::TestWithParam<ExpiryCase> {};
 TEST_P(CookieExpiryGroupTest, ZeroExpiriesTakeTheGroupsTime) {
   const ExpiryCase& c = GetParam();
   const LoadResult result = Convert(CookieHeaderBytes() + DomainHeader("org") + c.body + Raw({0x84}));
-  ASSERT_EQ(result.result, 1);
-  ASSERT_EQ(result.document->count, c.expiries.size());
+  ASSERT_TRUE(result.Ok());
+  ASSERT_EQ(result->document.count, c.expiries.size());
   const FormatContext context;
   const CookieFormatter formatter(context);
-  const ByteSpan image(result.document->image);
+  const ByteSpan image(result->document.image);
   uint32_t offset = 12;
   for (const uint32_t expiry : c.expiries) {
     EXPECT_EQ(formatter.NumericKey(image, offset, 1), expiry);
@@ -125,9 +125,8 @@ class CookieOperaRefusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(CookieOperaRefusal, FailsWithItsMessage) {
   const RefusalCase& c = GetParam();
   const LoadResult result = ConvertCookies(c.file, c.title, NormalizedTimeZone{});
-  EXPECT_EQ(result.result, 0);
-  EXPECT_FALSE(result.document);
-  EXPECT_EQ(result.messages, Messages{c.message});
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(LoadMessages(result), Messages{c.message});
 }
 
 Bytes Nested(int levels) {
@@ -156,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CookieOperaLoader, ThirtyTwoLevelsLoad) {
   const LoadResult result = Convert(Nested(32));
-  ASSERT_EQ(result.result, 1);
-  EXPECT_EQ(result.document->count, 1u);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 1u);
 }
 
 // Found by fuzzing: a cookies.txt line of 31 levels, saved, came back as a
@@ -168,19 +167,19 @@ TEST(CookieOperaLoader, ADomainsEndMarkIsNoLevel) {
   file = file + DomainHeader("x") + Cookie(CookieFields("n", "v", 1)) + Raw({0x85});
   for (int i = 0; i < 33; ++i) file = file + Raw({0x84});
   const LoadResult result = Convert(file);
-  ASSERT_EQ(result.result, 1) << (result.messages.empty() ? "" : result.messages.front());
-  EXPECT_EQ(result.document->count, 1u);
+  ASSERT_TRUE(result.Ok()) << (LoadMessages(result).empty() ? "" : LoadMessages(result).front());
+  EXPECT_EQ(result->document.count, 1u);
 }
 
 TEST(CookieOperaLoader, LevelsClosedWithoutACookieMakeAnEmptyRecord) {
   const Bytes file = CookieHeaderBytes() + DomainHeader("net") + PathHeader("p") + Raw({0x85}) +
                      Cookie(CookieFields("n", "v", 1)) + Raw({0x84, 0x84});
   const LoadResult result = Convert(file);
-  ASSERT_EQ(result.result, 1);
-  ASSERT_EQ(result.document->count, 2u);
+  ASSERT_TRUE(result.Ok());
+  ASSERT_EQ(result->document.count, 2u);
   const FormatContext context;
   const CookieFormatter formatter(context);
-  const ByteSpan image(result.document->image);
+  const ByteSpan image(result->document.image);
   EXPECT_EQ(formatter.ColumnText(image, 12, 4), "net/p/");
   EXPECT_EQ(formatter.ColumnText(image, 12, 5), "");
   const uint32_t second = 12 + *formatter.RecordLength(image, 12);
@@ -191,8 +190,8 @@ TEST(CookieOperaLoader, EndMarkersOutsideEveryLevelMakeNoRecord) {
   // A record of markers alone would measure 0 bytes and hide every record after it.
   const Bytes cookie = DomainHeader("com") + Cookie(CookieFields("n", "v", 1));
   const LoadResult result = Convert(CookieHeaderBytes() + Raw({0x85, 0x84}) + cookie + Raw({0x84, 0x85, 0x84}));
-  ASSERT_EQ(result.result, 1);
-  EXPECT_EQ(result.document->count, 1u);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 1u);
   EXPECT_EQ(ImageData(result), CookieHeaderBytes() + cookie + Raw({0x84, 0xFF}));
 }
 
@@ -200,13 +199,13 @@ TEST(CookieLoader, ReadsTheFileAndItsTime) {
   test::TempDir dir;
   const Bytes file = CookieHeaderBytes() + DomainHeader("com") + Cookie(CookieFields("n", "v", 1)) + Raw({0x84});
   const LoadResult loaded = LoadCookies(dir.Write("COOKIES4.DAT", file), "COOKIES4.DAT", NormalizedTimeZone{});
-  ASSERT_EQ(loaded.result, 1);
-  EXPECT_EQ(loaded.document->fileTime, FileModificationTime(dir.Path() / "COOKIES4.DAT"));
-  EXPECT_EQ(loaded.document->image, Convert(file).document->image);
+  ASSERT_TRUE(loaded.Ok());
+  EXPECT_EQ(loaded->document.fileTime, FileModificationTime(dir.Path() / "COOKIES4.DAT"));
+  EXPECT_EQ(loaded->document.image, Convert(file)->document.image);
 
   const LoadResult missing = LoadCookies(dir.Path() / "none.dat", "none.dat", NormalizedTimeZone{});
-  EXPECT_EQ(missing.result, 0);
-  EXPECT_EQ(missing.messages, Messages{"none.dat を開けません"});
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_EQ(LoadMessages(missing), Messages{"none.dat を開けません"});
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
+#include "formats/cache/cache_index_headers.h"
+#include "formats/cookies/cookie_headers.h"
+#include "formats/visited_links/visited_links_headers.h"
 #include "support/tagged_builder.h"
 
 namespace kemx {
@@ -12,13 +17,50 @@ using test::Concat;
 using test::Field;
 using test::OneByte;
 
-TEST(FileHeaderTest, EachHeaderRejectsTheOther) {
+TEST(FileHeaderTest, ReadsTheFourFields) {
+  const std::optional<FileHeaderFields> header = ReadFileHeader(test::HeaderBytes(kCookieFileHeader));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->fileVersion, 0x1000u);
+  EXPECT_EQ(header->applicationVersion, 0x2000u);
+  EXPECT_EQ(header->tagSize, 1u);
+  EXPECT_EQ(header->lengthSize, 2u);
+  EXPECT_EQ(test::HeaderBytes(kVisitedLinksHeader),
+            (Bytes{0x00, 0x00, 0x10, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02}));
+  EXPECT_FALSE(ReadFileHeader(ByteSpan(test::HeaderBytes(kCookieFileHeader)).first(11)));
+}
+
+TEST(FileHeaderTest, EachKindAcceptsOnlyItsVersions) {
+  const auto with = [](FileHeaderFields fields, auto change) {
+    change(fields);
+    return test::HeaderBytes(EncodeFileHeader(fields));
+  };
   const Bytes visited = test::HeaderBytes(kVisitedLinksHeader);
   const Bytes cookies = test::HeaderBytes(kCookieFileHeader);
-  EXPECT_TRUE(HasFileHeader(visited, kVisitedLinksHeader));
-  EXPECT_FALSE(HasFileHeader(visited, kCookieFileHeader));
-  EXPECT_FALSE(HasFileHeader(cookies, kVisitedLinksHeader));
-  EXPECT_FALSE(HasFileHeader(ByteSpan(visited).first(11), kVisitedLinksHeader));
+  const struct {
+    const char* name;
+    Bytes file;
+    std::span<const FileHeaderFields> accepted;
+    bool expected;
+  } cases[] = {
+      {"visited links", visited, kAcceptedVisitedLinksHeaders, true},
+      {"cache index", visited, kAcceptedCacheIndexHeaders, true},
+      {"cookies", Concat(cookies, OneByte(0x84)), kAcceptedCookieHeaders, true},
+      {"cookie header as visited links", cookies, kAcceptedVisitedLinksHeaders, false},
+      {"visited header as cookies", visited, kAcceptedCookieHeaders, false},
+      {"wrong file version",
+       with(kCookieHeaderFields, [](FileHeaderFields& f) { f.fileVersion = 0x1001; }), kAcceptedCookieHeaders, false},
+      {"newer application version",
+       with(kCookieHeaderFields, [](FileHeaderFields& f) { f.applicationVersion = 0x2001; }), kAcceptedCookieHeaders,
+       false},
+      {"wrong tag size",
+       with(kVisitedLinksHeaderFields, [](FileHeaderFields& f) { f.tagSize = 2; }), kAcceptedVisitedLinksHeaders,
+       false},
+      {"wrong length size",
+       with(kVisitedLinksHeaderFields, [](FileHeaderFields& f) { f.lengthSize = 4; }), kAcceptedCacheIndexHeaders,
+       false},
+      {"shorter than a header", Bytes(visited.begin(), visited.end() - 1), kAcceptedVisitedLinksHeaders, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HasAcceptedHeader(c.file, c.accepted), c.expected) << c.name;
 }
 
 std::vector<uint8_t> Tags(ByteSpan data, OneByteItems oneByteItems, bool& malformed) {
@@ -57,6 +99,16 @@ TEST(ReadTaggedItemTest, GivesDataAndSize) {
   EXPECT_EQ(item->size, 6u);
   EXPECT_EQ(std::string(item->data.begin(), item->data.end()), "com");
   EXPECT_FALSE(ReadTaggedItem(data, data.size(), OneByteItems::Allowed));
+}
+
+TEST(ReadTaggedItemTest, HeadReadsTagAndLengthWithoutTheData) {
+  const Bytes data{0x02, 0x01, 0x00, 0x03};  // says 256 data bytes, holds one
+  const std::optional<TaggedItemHead> head = ReadTaggedItemHead(data, 0);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->tag, 0x02);
+  EXPECT_EQ(head->length, 256u);
+  EXPECT_FALSE(ReadTaggedItem(data, 0, OneByteItems::NotAllowed));
+  EXPECT_FALSE(ReadTaggedItemHead(data, 2));  // the length runs past the end
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ class CachedFileOpenerTest : public ::testing::Test {
                                    .Build());
     NoProgress progress;
     LoadResult loaded = LoadDocument(DocKind::Ca, cache.IndexPath(), "DCACHE4.URL", Settings(), progress);
-    EXPECT_TRUE(loaded.document.has_value());
+    EXPECT_TRUE(loaded.Ok());
     document.kind = DocKind::Ca;
-    document.recordCount = loaded.document->count;
-    document.size = loaded.document->size;
-    document.image = std::move(loaded.document->image);
+    document.recordCount = loaded->document.count;
+    document.size = loaded->document.size;
+    document.image = std::move(loaded->document.image);
     document.index = *BuildRecordIndex(DocKind::Ca, document.Image(), document.size, document.recordCount, *formatter);
   }
 

@@ -219,8 +219,8 @@ TEST_F(ListEditCommandsTest, ACookieFileImportedFromTextIsSavedOnlyUnderANewName
   EXPECT_EQ(list->View().Window().filePath, target);
   NoProgress progress;
   const LoadResult saved = LoadDocument(DocKind::Co, target, "COOKIES4.DAT", settings, progress);
-  ASSERT_TRUE(saved.document.has_value());
-  EXPECT_EQ(saved.document->count, 1u);
+  ASSERT_TRUE(saved.Ok());
+  EXPECT_EQ(saved->document.count, 1u);
   EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
 }
 

@@ -41,7 +41,7 @@ struct ReaderCase {
 Reader Loader(DocKind kind) {
   return [kind](const std::filesystem::path& input) {
     NoProgress progress;
-    return Joined(LoadDocument(kind, input, "IN", Settings{}, progress).messages);
+    return Joined(LoadMessages(LoadDocument(kind, input, "IN", Settings{}, progress)));
   };
 }
 

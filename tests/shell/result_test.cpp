@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace kemx {
 namespace {
 
@@ -19,6 +22,18 @@ TEST(ResultTest, HoldsTheValueOrTheErrorWithItsMessage) {
   ASSERT_FALSE(odd);
   EXPECT_EQ(odd.GetError().code, ErrorCode::CannotOpen);
   EXPECT_EQ(ErrorText(odd.GetError()), "ODD.DAT を開けません");
+}
+
+TEST(ErrorTextTest, LoadErrorsKeepTheirWording) {
+  const std::pair<Error, std::string> cases[] = {
+      {{ErrorCode::NoLines, {"/p/GLOBAL.DAT"}}, "/p/GLOBAL.DAT 内に行がありません。"},
+      {{ErrorCode::NoCookies, {"COOKIES4.DAT"}}, "COOKIES4.DAT 内にクッキーはありません。"},
+      {{ErrorCode::ReadError, {}}, "ファイルの読み込みエラー"},
+      {{ErrorCode::ReadErrorAt, {"100%s", "0X1F"}}, "100%s ファイルの読み込みエラー @ 0X1F"},
+      {{ErrorCode::NoCachedFiles, {"/p/cache4"}}, "/p/cache4 内にキャッシュされたファイルはありません。"},
+      {{ErrorCode::Interrupted, {}}, ""},
+  };
+  for (const auto& [error, text] : cases) EXPECT_EQ(ErrorText(error), text);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "formats/cookies/cookie_read_error.h"
 #include "formats/loaded_document.h"
 #include "formats/tagged_record.h"
-#include "shell/message_texts.h"
 
 namespace kemx::test {
 namespace {
@@ -105,7 +104,7 @@ class ReferenceConverter {
     Append(file_.first(kFirstItem));
     position_ = kFirstItem;
     while (!done_) Step();
-    if (!result_.succeeded) result_.image.clear();
+    if (result_.failure) result_.image.clear();
     return std::move(result_);
   }
 
@@ -123,7 +122,7 @@ class ReferenceConverter {
       case CookieItemKind::PathHeader: return OpenHeader(LevelKind::Path);
       case CookieItemKind::Cookie: return CopyCookie();
       case CookieItemKind::EndMarker: return EndRecord();
-      case CookieItemKind::Other: return Fail(CookieReadErrorMessage(title_, position_));
+      case CookieItemKind::Other: return Fail(CookieReadError(title_, position_));
     }
   }
 
@@ -137,11 +136,11 @@ class ReferenceConverter {
     const auto isLevel = [](const OpenLevel& level) { return level.kind != LevelKind::DomainOwnEnd; };
     if (kind != LevelKind::DomainOwnEnd &&
         static_cast<size_t>(std::count_if(levels_.begin(), levels_.end(), isLevel)) == kMaxCookieLevels) {
-      Fail(CookieReadErrorMessage(title_, position_));
+      Fail(CookieReadError(title_, position_));
       return false;
     }
     if (!Fits(length)) {
-      Fail(FormatMessage(text::kOutOfMemory, title_));
+      Fail(Error{ErrorCode::OutOfMemory, {std::string(title_)}});
       return false;
     }
     levels_.push_back(OpenLevel{kind, Image().size(), length});
@@ -153,7 +152,7 @@ class ReferenceConverter {
 
   void OpenHeader(LevelKind kind) {
     const std::optional<size_t> size = ItemSize();
-    if (!size) return Fail(CookieReadErrorMessage(title_, position_));
+    if (!size) return Fail(CookieReadError(title_, position_));
     if (!Push(kind, *size)) return;
     expiryGroup_.Clear();
     if (kind == LevelKind::Domain && ReadU8(file_, position_) == kCookieEndPath) Push(LevelKind::DomainOwnEnd, 1);
@@ -161,8 +160,8 @@ class ReferenceConverter {
 
   void CopyCookie() {
     const std::optional<size_t> size = ItemSize();
-    if (!size) return Fail(CookieReadErrorMessage(title_, position_));
-    if (!Fits(*size)) return Fail(FormatMessage(text::kOutOfMemory, title_));
+    if (!size) return Fail(CookieReadError(title_, position_));
+    if (!Fits(*size)) return Fail(Error{ErrorCode::OutOfMemory, {std::string(title_)}});
     const size_t cookieOffset = Image().size();
     const ByteSpan cookie = file_.subspan(position_, *size);
     Append(cookie);
@@ -204,7 +203,7 @@ class ReferenceConverter {
   void EndRecord() {
     CopyEndMarkers();
     const std::vector<uint8_t> sequence = CloseAndReopen();
-    if (!Fits(sequence.size() + 1)) return Fail(FormatMessage(text::kOutOfMemory, title_));
+    if (!Fits(sequence.size() + 1)) return Fail(Error{ErrorCode::OutOfMemory, {std::string(title_)}});
     if (recordHasItems_) {
       Append(sequence);
       ++result_.count;
@@ -215,14 +214,12 @@ class ReferenceConverter {
     recordHasItems_ = !levels_.empty();
     if (file_.size() - position_ <= 1) {
       Image().push_back(kCookieImageEnd);
-      result_.succeeded = true;
       done_ = true;
     }
   }
 
-  void Fail(std::string message) {
-    result_.messages.push_back(std::move(message));
-    result_.succeeded = false;
+  void Fail(Error error) {
+    result_.failure = std::move(error);
     result_.count = 0;
     done_ = true;
   }

@@ -5,7 +5,7 @@
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
 #include "formats/row_formatters.h"
-#include "formats/visited_or_history_loader.h"
+#include "formats/record_file_loader.h"
 #include "document/record_index_builder.h"
 #include "support/vlgh_fixtures.h"
 
@@ -18,17 +18,17 @@ EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes, std::string_view c
                           ? ConvertCookies(ByteSpan(fileBytes.data(), fileBytes.size()), cookieFileTitle,
                                            fixture.context->dates.zone)
                           : CheckVisitedOrHistory(fileBytes, kind == DocKind::GH, "FILE", "/FILE", 0);
-  EXPECT_TRUE(loaded.document.has_value()) << (loaded.messages.empty() ? "" : loaded.messages.front());
-  if (!loaded.document) return fixture;
+  EXPECT_TRUE(loaded.Ok()) << (LoadMessages(loaded).empty() ? "" : LoadMessages(loaded).front());
+  if (!loaded) return fixture;
   if (kind == DocKind::Co)
     fixture.formatter = std::make_unique<CookieFormatter>(*fixture.context);
   else
     fixture.formatter = MakeRowFormatter(kind, *fixture.context);
   ListDocument& document = fixture.document;
   document.kind = kind;
-  document.image = std::move(loaded.document->image);
-  document.size = loaded.document->size;
-  document.recordCount = loaded.document->count;
+  document.image = std::move(loaded->document.image);
+  document.size = loaded->document.size;
+  document.recordCount = loaded->document.count;
   std::optional<RecordIndex> index =
       BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, *fixture.formatter);
   EXPECT_TRUE(index.has_value());

@@ -67,7 +67,8 @@ struct IndexFields {
   uint32_t time1 = 0, time2 = 0;
 };
 
-uint32_t TimeOf(ByteSpan data) { return ReadU32Be(data, 0).value_or(0); }
+// Only the first four bytes of a longer field count.
+uint32_t TimeOf(ByteSpan data) { return static_cast<uint32_t>(ReadUnsignedBe(data, 0, 4).value_or(0)); }
 
 IndexFields ReadIndexFields(ByteSpan recordData) {
   IndexFields fields;
@@ -104,13 +105,11 @@ class Converter {
   void WalkIndex() {
     size_t offset = kCacheIndexFirstRecord;
     for (uint32_t walked = 1;; ++walked) {
-      const std::optional<uint8_t> tag = ReadU8(index_, offset);
-      const std::optional<uint16_t> length = ReadU16Be(index_, offset + 1);
-      if (!tag || !length || (*tag != kDocumentRecord && *tag != kSkippedRecord)) return;
-      const size_t size = 3u + *length;
-      if (size > kMaxWalkedRecordSize || !InBounds(index_, offset, size)) return;
-      if (*tag == kDocumentRecord && size <= kMaxConvertedRecordSize) ConvertRecord(index_.subspan(offset + 3, *length));
-      offset += size;
+      const std::optional<TaggedItem> record = ReadTaggedItem(index_, offset, OneByteItems::NotAllowed);
+      if (!record || (record->tag != kDocumentRecord && record->tag != kSkippedRecord)) return;
+      if (record->size > kMaxWalkedRecordSize) return;
+      if (record->tag == kDocumentRecord && record->size <= kMaxConvertedRecordSize) ConvertRecord(record->data);
+      offset += record->size;
       if (result_.tooLarge) return;
       if (walked % kProgressStep == 0) progress_.Progress(offset, total_);
       if (progress_.CancelRequested()) {

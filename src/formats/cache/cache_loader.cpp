@@ -1,25 +1,17 @@
 #include "formats/cache/cache_loader.h"
 
-#include <cstdio>
-
 #include "formats/cache/cache_file_list.h"
 #include "formats/cache/cache_index_conversion.h"
+#include "formats/cache/cache_index_headers.h"
 #include "formats/tagged_record.h"
+#include "shell/file_for_loading.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
-#include "shell/open_file.h"
 
 namespace kemx {
 namespace {
 
 constexpr uint64_t kMinIndexSize = 20;
-
-LoadResult Failure(std::string_view format, std::string_view argument) {
-  LoadResult result;
-  result.result = kCacheLoadFailed;
-  result.messages.push_back(FormatMessage(format, argument));
-  return result;
-}
 
 }  // namespace
 
@@ -27,34 +19,30 @@ LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_vi
                           ProgressPort& progress) {
   const std::filesystem::path folder = indexPath.has_parent_path() ? indexPath.parent_path() : ".";
   CacheFileList files = CacheFileList::ReadFolder(folder);
-  if (files.Empty()) return LoadResult{kCacheNoCachedFiles, std::nullopt, {}};
+  if (files.Empty()) return Error{ErrorCode::NoCachedFiles, {}};
 
-  const OpenFile file = OpenForReading(indexPath);
-  if (!file) return Failure(text::kCannotOpen, fileTitle);
-  const std::optional<uint64_t> size = FileSizeOf(file.get());
-  if (!size || *size < kMinIndexSize) return Failure(text::kReadError, fileTitle);
-  if (*size > kMaxImageSize) return Failure(text::kTooLarge, fileTitle);
-  std::vector<uint8_t> index(static_cast<size_t>(*size));
-  index.resize(std::fread(index.data(), 1, index.size(), file.get()));
-  if (index.size() < kMinIndexSize || !HasFileHeader(index, kVisitedLinksHeader))
-    return Failure(text::kReadError, fileTitle);
+  const Error readError{ErrorCode::ReadError, {}};
+  std::optional<FileForLoading> file = FileForLoading::Open(indexPath);
+  if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
+  if (file->Size() < kMinIndexSize) return readError;
+  if (file->Size() > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
+  std::vector<uint8_t> index(static_cast<size_t>(file->Size()));
+  if (!file->ReadWhole(index) || !HasAcceptedHeader(index, kAcceptedCacheIndexHeaders)) return readError;
 
   CacheConversion conversion = ConvertCacheIndex(index, folder, files, checkCacheFiles, progress);
-  if (conversion.cancelled) return LoadResult{kCacheLoadFailed, std::nullopt, {}};
-  if (conversion.tooLarge) return Failure(text::kOutOfMemory, fileTitle);
+  if (conversion.cancelled) return Error{ErrorCode::Interrupted, {}};
+  if (conversion.tooLarge) return Error{ErrorCode::OutOfMemory, {std::string(fileTitle)}};
 
-  LoadResult result;
-  const std::optional<FileTime> modified = FileModificationTime(file.get());
-  if (!modified) result.messages.push_back(FormatMessage(text::kDeleted, fileTitle));
-  LoadedDocument document;
+  Loaded result;
+  const std::optional<FileTime> modified = file->ModificationTime();
+  if (!modified) result.notices.push_back(FormatMessage(text::kDeleted, fileTitle));
+  LoadedDocument& document = result.document;
   document.kind = DocKind::Ca;
   document.size = static_cast<uint32_t>(conversion.image.size());
   document.count = conversion.count;
   document.fileTime = modified.value_or(0);
   document.image = std::move(conversion.image);
   document.image.push_back(0);
-  result.result = kCacheLoaded;
-  result.document = std::move(document);
   return result;
 }
 

@@ -9,13 +9,10 @@
 
 namespace kemx {
 
-inline constexpr int kCacheLoaded = 0;
-inline constexpr int kCacheLoadFailed = 1;     // also when cancelled, then without a message
-inline constexpr int kCacheNoCachedFiles = 2;  // the caller reports "%s 内にキャッシュされたファイルはありません。"
-
 // Messages name `fileTitle`. The folder is searched before the index is
-// opened, so a folder without cached files gives kCacheNoCachedFiles even
-// when the index is missing.
+// opened, so a folder without cached files gives ErrorCode::NoCachedFiles
+// (whose argument the caller names) even when the index is missing; a
+// cancelled load gives ErrorCode::Interrupted.
 LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_view fileTitle, bool checkCacheFiles,
                           ProgressPort& progress);
 

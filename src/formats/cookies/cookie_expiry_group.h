@@ -34,7 +34,7 @@ class CookieExpiryGroup {
     const size_t data = ExpiryData(cookie);
     if (data == 0) return;
     const size_t expiry = cookieOffset + data;
-    const uint32_t time = ReadU32Be(cookie, data).value_or(0);
+    const uint64_t time = ReadUnsignedBe(cookie, data, kTimeSize).value_or(0);
     if (count_ == 0) {
       entries_[0] = expiry;
       count_ = 1;
@@ -68,8 +68,9 @@ class CookieExpiryGroup {
         ++position;
         continue;
       }
-      if (end - position < 3) return 0;
-      const size_t fieldLength = size_t{cookie[position + 1]} << 8 | cookie[position + 2];
+      const std::optional<TaggedItemHead> head = ReadTaggedItemHead(cookie, position);
+      if (!head) return 0;
+      const size_t fieldLength = head->length;
       if (tag == kCookieExpiryTag)
         return fieldLength < kTimeSize || fieldLength > end - position - 3 ? 0 : position + 3;
       position += 3 + fieldLength;

@@ -34,7 +34,9 @@ std::optional<uint32_t> FieldTime(const CookieEntry* cookie, uint8_t tag) {
   if (!cookie) return std::nullopt;
   const std::optional<TaggedItem> field = FindCookieField(*cookie, tag);
   if (!field) return std::nullopt;
-  return ReadU32Be(field->data, 0);
+  const std::optional<uint64_t> time = ReadUnsignedBe(field->data, 0, 4);  // a longer field: its first four bytes
+  if (!time) return std::nullopt;
+  return static_cast<uint32_t>(*time);
 }
 
 uint8_t TimeTag(int column) { return column == kExpiryColumn ? kCookieExpiryTag : kCookieLastUseTag; }
@@ -109,12 +111,12 @@ ByteSpan DataCut(ByteSpan bytes, size_t start, size_t length) {
 
 NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
   NameAndValue result;
-  const std::optional<uint16_t> nameLength = ReadU16Be(cookie.item, 4);
-  if (!nameLength) return result;
-  result.name = DataCut(cookie.item, 6, *nameLength);
-  const size_t valueField = 6 + size_t{*nameLength};
-  if (const std::optional<uint16_t> valueLength = ReadU16Be(cookie.item, valueField + 1))
-    result.value = DataCut(cookie.item, valueField + 3, *valueLength);
+  const std::optional<TaggedItemHead> name = ReadTaggedItemHead(cookie.item, 3);
+  if (!name) return result;
+  result.name = DataCut(cookie.item, 6, name->length);
+  const size_t valueField = 6 + size_t{name->length};
+  if (const std::optional<TaggedItemHead> value = ReadTaggedItemHead(cookie.item, valueField))
+    result.value = DataCut(cookie.item, valueField + 3, value->length);
   return result;
 }
 

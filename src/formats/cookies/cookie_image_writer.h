@@ -8,6 +8,7 @@
 
 #include "formats/loaded_document.h"
 #include "shell/byte_reader.h"
+#include "shell/byte_writer.h"
 
 namespace kemx {
 
@@ -31,14 +32,8 @@ class CookieImageWriter {
   [[gnu::always_inline]] void Append(ByteSpan bytes) { Copy(Reserve(bytes.size()), bytes.data(), bytes.size()); }
   void Append(std::string_view text) { Append(ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size())); }
   void Byte(uint8_t value) { *Reserve(1) = value; }
-  void U16Be(uint16_t value) {
-    Byte(static_cast<uint8_t>(value >> 8));
-    Byte(static_cast<uint8_t>(value & 0xFF));
-  }
-  void U32Be(uint32_t value) {
-    U16Be(static_cast<uint16_t>(value >> 16));
-    U16Be(static_cast<uint16_t>(value & 0xFFFF));
-  }
+  void U16Be(uint16_t value) { StoreUnsignedBe(Reserve(2), value, 2); }
+  void U32Be(uint32_t value) { StoreUnsignedBe(Reserve(4), value, 4); }
   void Truncate(size_t size) { size_ = size; }
   void Finish() { image_->resize(size_); }
 

@@ -1,15 +1,17 @@
 #include "formats/cookies/cookie_loader.h"
 
-#include <cstdio>
 #include <memory>
+#include <span>
 
+#include "formats/cookies/cookie_headers.h"
 #include "formats/cookies/cookie_netscape_import.h"
 #include "formats/cookies/cookie_opera_conversion.h"
+#include "formats/cookies/cookie_read_error.h"
 #include "formats/tagged_record.h"
 #include "shell/ascii_case.h"
 #include "shell/file_helpers.h"
 #include "shell/message_texts.h"
-#include "shell/open_file.h"
+#include "shell/file_for_loading.h"
 
 namespace kemx {
 namespace {
@@ -20,57 +22,48 @@ bool TitleIsText(std::string_view fileTitle) {
   return EndsWithIgnoringAsciiCase(fileTitle, ".txt");
 }
 
-LoadResult Failure(std::string message) {
-  LoadResult result;
-  result.messages.push_back(std::move(message));
-  return result;
-}
-
 }  // namespace
 
 LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const NormalizedTimeZone& zone) {
-  if (bytes.size() < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
+  if (bytes.size() < kMinimumFileSize) return Error{ErrorCode::NoCookies, {std::string(fileTitle)}};
   CookieConversion conversion;
-  if (HasFileHeader(bytes, kCookieFileHeader)) {
+  if (HasAcceptedHeader(bytes, kAcceptedCookieHeaders)) {
     conversion = ConvertOperaCookies(bytes, fileTitle);
   } else {
     const std::optional<size_t> dataStart = TitleIsText(fileTitle) ? FindNetscapeDataStart(bytes) : std::nullopt;
-    if (!dataStart) return Failure(FormatMessage(text::kReadError, ""));
+    if (!dataStart) return Error{ErrorCode::ReadError, {}};
     conversion = ImportNetscapeCookies(bytes, *dataStart, fileTitle, zone);
   }
-  LoadResult result;
-  result.messages = std::move(conversion.messages);
-  if (!conversion.succeeded) return result;
-  LoadedDocument document;
+  if (conversion.failure) return std::move(*conversion.failure);
+  Loaded result;
+  result.notices = std::move(conversion.messages);
+  result.stoppedAtReadError = conversion.stoppedAtReadError;
+  LoadedDocument& document = result.document;
   document.kind = DocKind::Co;
   document.size = static_cast<uint32_t>(conversion.image.size());
   document.count = conversion.count;
   document.image = std::move(conversion.image);
   document.image.push_back(0);
-  result.document = std::move(document);
-  result.result = 1;
-  result.stoppedAtReadError = conversion.stoppedAtReadError;
   return result;
 }
 
 LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone) {
-  const OpenFile file = OpenForReading(path);
-  if (!file) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  const std::optional<uint64_t> size = FileSizeOf(file.get());
-  if (!size) return Failure(FormatMessage(text::kCannotOpen, fileTitle));
-  if (*size < kMinimumFileSize) return Failure(FormatMessage(text::kNoCookies, fileTitle));
-  if (*size > kMaxImageSize) return Failure(FormatMessage(text::kTooLarge, fileTitle));
+  std::optional<FileForLoading> file = FileForLoading::Open(path);
+  if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
+  if (file->Size() < kMinimumFileSize) return Error{ErrorCode::NoCookies, {std::string(fileTitle)}};
+  if (file->Size() > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
   // Not zero-filled: only the bytes read are looked at.
-  const std::unique_ptr<uint8_t[]> bytes(new uint8_t[static_cast<size_t>(*size)]);
-  const size_t read = std::fread(bytes.get(), 1, static_cast<size_t>(*size), file.get());
+  const size_t size = static_cast<size_t>(file->Size());
+  const std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
+  if (!file->ReadWhole(std::span(bytes.get(), size))) return CookieReadError(fileTitle, file->BytesRead());
 
-  LoadResult result = ConvertCookies(ByteSpan(bytes.get(), read), fileTitle, zone);
-  if (!result.document) return result;
-  const std::optional<FileTime> modified = FileModificationTime(file.get());
+  LoadResult result = ConvertCookies(ByteSpan(bytes.get(), size), fileTitle, zone);
+  if (!result) return result;
+  const std::optional<FileTime> modified = file->ModificationTime();
   if (modified)
-    result.document->fileTime = *modified;
+    result->document.fileTime = *modified;
   else
-    result.messages.push_back(FormatMessage(text::kDeleted, fileTitle));
+    result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
   return result;
 }
 

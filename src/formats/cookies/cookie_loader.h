@@ -11,9 +11,9 @@
 
 namespace kemx {
 
-// Result 1 with the document, or 0 with the reason in the messages. A bad
-// line of a Netscape file keeps the cookies before it: result 1 with the
-// read-error message. `zone` shifts imported expiry times.
+// The document, or the error it failed with. A bad line of a Netscape file
+// keeps the cookies before it: a document with the read-error notice. `zone`
+// shifts imported expiry times.
 LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone);
 
 // The same on the bytes of a whole file (no file time).

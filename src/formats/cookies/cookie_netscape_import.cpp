@@ -8,7 +8,6 @@
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
 #include "formats/tagged_record.h"
-#include "shell/message_texts.h"
 
 namespace kemx {
 namespace {
@@ -115,7 +114,6 @@ class NetscapeImporter {
 
   CookieConversion Run() {
     out_.Append(ByteSpan(kCookieFileHeader));
-    result_.succeeded = true;
     while (result_.count < kMaxImportedCookies && fields_.NextLine()) {
       const size_t lineStart = out_.Size();
       if (!ImportLine()) {
@@ -126,7 +124,7 @@ class NetscapeImporter {
       ++result_.count;
     }
     out_.Finish();
-    if (!result_.succeeded) {
+    if (result_.failure) {
       result_.image.clear();
       result_.count = 0;
       return std::move(result_);
@@ -179,8 +177,7 @@ class NetscapeImporter {
     for (std::string_view part : labels) needed += 7 + part.size();
     for (std::string_view part : components) needed += 6 + part.size();
     if (!out_.Fits(needed)) {
-      result_.messages.push_back(FormatMessage(text::kOutOfMemory, title_));
-      result_.succeeded = false;  // an image that cannot grow fails the load
+      result_.failure = kemx::Error{ErrorCode::OutOfMemory, {std::string(title_)}};  // an image that cannot grow fails the load
       return false;
     }
 

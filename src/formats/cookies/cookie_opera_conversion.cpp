@@ -9,7 +9,6 @@
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
 #include "formats/tagged_record.h"
-#include "shell/message_texts.h"
 
 namespace kemx {
 namespace {
@@ -51,7 +50,7 @@ class OperaCookieConverter {
     position_ = kFirstItem;
     while (!done_) Step();
     out_.Finish();
-    if (!result_.succeeded) result_.image.clear();
+    if (result_.failure) result_.image.clear();
     return std::move(result_);
   }
 
@@ -62,24 +61,24 @@ class OperaCookieConverter {
       case CookieItemKind::PathHeader: return OpenHeader(LevelKind::Path);
       case CookieItemKind::Cookie: return CopyCookies();
       case CookieItemKind::EndMarker: return CopyEndMarkers();
-      case CookieItemKind::Other: return Fail(CookieReadErrorMessage(title_, position_));
+      case CookieItemKind::Other: return Fail(CookieReadError(title_, position_));
     }
   }
 
   std::optional<size_t> ItemSize() const {
-    const std::optional<uint16_t> length = ReadU16Be(file_, position_ + 1);
-    if (!length || !InBounds(file_, position_, 3u + *length)) return std::nullopt;
-    return 3u + *length;
+    const std::optional<TaggedItem> item = ReadTaggedItem(file_, position_, OneByteItems::NotAllowed);
+    if (!item) return std::nullopt;
+    return item->size;
   }
 
   bool Push(LevelKind kind, size_t length) {
     // The limit counts domain and path levels; a domain's 0x85 is no level.
     if (kind != LevelKind::DomainOwnEnd && closers_ == kMaxCookieLevels) {
-      Fail(CookieReadErrorMessage(title_, position_));
+      Fail(CookieReadError(title_, position_));
       return false;
     }
     if (!out_.Fits(length)) {
-      Fail(FormatMessage(text::kOutOfMemory, title_));
+      Fail(OutOfMemory());
       return false;
     }
     levels_[depth_++] = OpenLevel{kind, length};
@@ -103,7 +102,7 @@ class OperaCookieConverter {
 
   void OpenHeader(LevelKind kind) {
     const std::optional<size_t> size = ItemSize();
-    if (!size) return Fail(CookieReadErrorMessage(title_, position_));
+    if (!size) return Fail(CookieReadError(title_, position_));
     if (!Push(kind, *size)) return;
     expiryGroup_.Clear();
     if (kind == LevelKind::Domain && ReadU8(file_, position_) == kCookieEndPath) Push(LevelKind::DomainOwnEnd, 1);
@@ -119,16 +118,17 @@ class OperaCookieConverter {
     size_t position = position_;
     uint32_t count = 0;
     ByteSpan sequence = CloseAndReopen();
-    std::optional<std::string> failure;
+    std::optional<Error> failure;
     while (true) {
-      const std::optional<uint16_t> length = ReadU16Be(file, position + 1);
-      if (!length || !InBounds(file, position, 3u + *length)) {
-        failure = CookieReadErrorMessage(title_, position);
+      // The head and a bounds check, not a whole TaggedItem: measurably faster in this loop.
+      const std::optional<TaggedItemHead> head = ReadTaggedItemHead(file, position);
+      if (!head || !InBounds(file, position, 3u + head->length)) {
+        failure = CookieReadError(title_, position);
         break;
       }
-      const size_t size = 3u + *length;
+      const size_t size = 3u + head->length;
       if (!out.Fits(size)) {
-        failure = FormatMessage(text::kOutOfMemory, title_);
+        failure = OutOfMemory();
         break;
       }
       const size_t cookieOffset = out.Size();
@@ -143,14 +143,13 @@ class OperaCookieConverter {
       out.Append(file.subspan(start, position - start));
       expiryGroup_.Apply(std::span(result_.image).first(out.Size()), cookieOffset, file.subspan(start, size));
       if (!out.Fits(sequence.size() + 1)) {
-        failure = FormatMessage(text::kOutOfMemory, title_);
+        failure = OutOfMemory();
         break;
       }
       out.Append(sequence);
       ++count;
       if (file.size() - position <= 1) {
         out.Byte(kCookieImageEnd);
-        result_.succeeded = true;
         done_ = true;
         break;
       }
@@ -195,7 +194,7 @@ class OperaCookieConverter {
   // Closes the levels still open and opens them again for the next record.
   void EndRecord() {
     const ByteSpan sequence = CloseAndReopen();
-    if (!out_.Fits(sequence.size() + 1)) return Fail(FormatMessage(text::kOutOfMemory, title_));
+    if (!out_.Fits(sequence.size() + 1)) return Fail(OutOfMemory());
     if (recordHasItems_) {
       out_.Append(sequence);
       ++result_.count;
@@ -206,14 +205,14 @@ class OperaCookieConverter {
     recordHasItems_ = depth_ != 0;
     if (file_.size() - position_ <= 1) {
       out_.Byte(kCookieImageEnd);
-      result_.succeeded = true;
       done_ = true;
     }
   }
 
-  void Fail(std::string message) {
-    result_.messages.push_back(std::move(message));
-    result_.succeeded = false;
+  Error OutOfMemory() const { return Error{ErrorCode::OutOfMemory, {std::string(title_)}}; }
+
+  void Fail(Error error) {
+    result_.failure = std::move(error);
     result_.count = 0;
     done_ = true;
   }

@@ -2,21 +2,18 @@
 
 #include <cstdio>
 
-#include "shell/message_texts.h"
-#include "shell/messages.h"
 
 namespace kemx {
 
-std::string CookieReadErrorMessage(std::string_view fileTitle, size_t offset) {
-  // The format "%cs %s%s%#lX" filled with '%', the error words, " @ " and the
-  // offset; %#lX writes 0 without its prefix.
+Error CookieReadError(std::string_view fileTitle, size_t offset) {
+  // printf's %#zX writes 0 without its prefix.
   char number[24];
   std::snprintf(number, sizeof number, "%#zX", offset);
-  std::string format = "%s ";
-  format += text::kReadError;
-  format += " @ ";
-  format += number;
-  return FormatMessage(format, fileTitle);
+  return Error{ErrorCode::ReadErrorAt, {std::string(fileTitle), number}};
+}
+
+std::string CookieReadErrorMessage(std::string_view fileTitle, size_t offset) {
+  return ErrorText(CookieReadError(fileTitle, offset));
 }
 
 }  // namespace kemx

@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "shell/result.h"
+
 namespace kemx {
 
-// "<title> ファイルの読み込みエラー @ 0X1F": the read error at a file offset.
+// The read error at a file offset, shown "<title> ファイルの読み込みエラー @ 0X1F".
+Error CookieReadError(std::string_view fileTitle, size_t offset);
 std::string CookieReadErrorMessage(std::string_view fileTitle, size_t offset);
 
 }  // namespace kemx

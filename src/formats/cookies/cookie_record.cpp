@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "formats/tagged_record.h"
+
 namespace kemx {
 namespace {
 
@@ -28,9 +30,9 @@ CookieRecord CookieRecord::Read(ByteSpan data, size_t offset) {
       default: kind = previous; break;  // an unknown item keeps the kind before it
     }
     if (!kind) break;
-    const std::optional<uint16_t> length = ReadU16Be(data, position + 1);
-    if (!length || !InBounds(data, position, 3u + *length)) break;
-    const size_t itemLength = 3u + *length;
+    const std::optional<TaggedItem> item = ReadTaggedItem(data, position, OneByteItems::NotAllowed);
+    if (!item) break;
+    const size_t itemLength = item->size;
     size_t end = position + itemLength;
     if (*kind == CookieEntryKind::Cookie) {
       end = SkipEndMarkers(data, end);
@@ -65,10 +67,10 @@ size_t CookieRecord::Length() const {
 }
 
 ByteSpan CookieHeaderName(ByteSpan header) {
-  const std::optional<uint16_t> length = ReadU16Be(header, 4);
-  if (!length || header.size() < kCookieHeaderNameOffset) return {};
+  const std::optional<TaggedItemHead> name = ReadTaggedItemHead(header, 3);
+  if (!name || header.size() < kCookieHeaderNameOffset) return {};
   return header.subspan(kCookieHeaderNameOffset,
-                        std::min<size_t>(*length, header.size() - kCookieHeaderNameOffset));
+                        std::min<size_t>(name->length, header.size() - kCookieHeaderNameOffset));
 }
 
 }  // namespace kemx

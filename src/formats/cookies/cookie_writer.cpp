@@ -7,6 +7,7 @@
 #include "formats/cookies/cookie_expiry_group.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
+#include "formats/tagged_record.h"
 #include "shell/atomic_file_writer.h"
 
 namespace kemx {
@@ -57,9 +58,9 @@ class CookieFileMerger {
 
  private:
   std::optional<size_t> ItemLength(size_t position) const {
-    const std::optional<uint16_t> length = ReadU16Be(image_, position + 1);
-    if (!length || !InBounds(image_, position, 3u + *length)) return std::nullopt;
-    return 3u + *length;
+    const std::optional<TaggedItem> item = ReadTaggedItem(image_, position, OneByteItems::NotAllowed);
+    if (!item) return std::nullopt;
+    return item->size;
   }
 
   bool BadData() {
@@ -107,7 +108,7 @@ class CookieFileMerger {
     const ByteSpan cookie = image_.subspan(position_, *length);
     const size_t expiry = CookieExpiryGroup::ExpiryData(cookie);
     if (expiry != 0) {
-      const bool zero = ReadU32Be(cookie, expiry) == 0u;
+      const bool zero = ReadUnsignedBe(cookie, expiry, 4) == 0u;
       if ((zero ? groupHasNonZeroExpiry_ : groupHasZeroExpiry_) && depth_ > 0) {
         const OpenHeader innermost = open_[--depth_];
         if (!OpenHeaderAt(innermost.offset, innermost.length, innermost.kind, innermost.withOwnEnd)) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/tagged_record.h"
+#include "formats/visited_links/visited_links_record.h"
 #include "formats/zero_terminated.h"
 #include "shell/byte_writer.h"
 
@@ -12,28 +13,6 @@ namespace {
 inline constexpr uint8_t kAnchorTag = 0x22;
 inline constexpr uint8_t kAnchorNameTag = 0x23;
 inline constexpr size_t kSchemeSearchLength = 16;
-
-// One record, every part cut to the record's own length and to the image.
-struct VisitedLinkRecord {
-  ByteSpan url;
-  ByteSpan fieldsAfterUrl;
-  uint32_t visitTime = 0;  // 0 when the record is too short to hold one
-};
-
-std::optional<VisitedLinkRecord> ReadRecord(ByteSpan image, uint32_t offset) {
-  const std::optional<uint16_t> recordLength = ReadU16Be(image, size_t{offset} + 1);
-  if (!recordLength) return std::nullopt;
-  const ByteSpan record = image.subspan(offset, std::min<size_t>(3u + *recordLength, image.size() - offset));
-  const std::optional<uint16_t> urlLength = ReadU16Be(record, 4);
-  if (!urlLength) return std::nullopt;
-  const size_t urlEnd = std::min<size_t>(6u + *urlLength, record.size());
-  VisitedLinkRecord result;
-  result.url = record.subspan(6, urlEnd - 6);
-  result.fieldsAfterUrl = record.subspan(urlEnd);
-  // The field after the URL is taken as the time without looking at its tag.
-  result.visitTime = ReadU32Be(result.fieldsAfterUrl, 3).value_or(0);
-  return result;
-}
 
 std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -67,7 +46,7 @@ std::string AnchorList(ByteSpan fields) {
 std::optional<std::string> VisitedLinksFormatter::ColumnText(ByteSpan image, uint32_t recordOffset,
                                                              int column) const {
   if (column < 1 || column > 4) return std::nullopt;
-  const std::optional<VisitedLinkRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
   if (!record) return std::nullopt;
   const size_t schemeEnd = SchemeEnd(record->url);
   std::string text;
@@ -90,13 +69,13 @@ std::optional<std::string> VisitedLinksFormatter::ColumnText(ByteSpan image, uin
 std::optional<uint32_t> VisitedLinksFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
                                                           int column) const {
   if (column != 1) return std::nullopt;
-  const std::optional<VisitedLinkRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
   if (!record) return std::nullopt;
   return record->visitTime;
 }
 
 std::optional<std::string> VisitedLinksFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
-  const std::optional<VisitedLinkRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
   if (!record) return std::nullopt;
   std::vector<uint8_t> form;
   form.reserve(record->url.size() + 8);

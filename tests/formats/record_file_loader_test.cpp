@@ -1,4 +1,6 @@
-#include "formats/visited_or_history_loader.h"
+#include "formats/global_history/global_history_loader.h"
+#include "formats/record_file_loader.h"
+#include "formats/visited_links/visited_links_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -93,15 +95,13 @@ TEST_P(CheckVisitedOrHistoryTest, ResultMessageAndCount) {
   const Case& c = GetParam();
   const LoadResult result = CheckVisitedOrHistory(c.bytes, c.isGlobalHistory, kTitle, kPath, 1234);
   if (!c.message.empty()) {
-    EXPECT_EQ(result.result, 0);
-    EXPECT_FALSE(result.document);
-    EXPECT_EQ(result.messages, Messages{c.message});
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(LoadMessages(result), Messages{c.message});
     return;
   }
-  ASSERT_EQ(result.result, 1);
-  ASSERT_TRUE(result.document);
-  EXPECT_TRUE(result.messages.empty());
-  const LoadedDocument& document = *result.document;
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(LoadMessages(result).empty());
+  const LoadedDocument& document = result->document;
   EXPECT_EQ(document.kind, c.isGlobalHistory ? DocKind::GH : DocKind::VL);
   EXPECT_EQ(document.count, c.count);
   EXPECT_EQ(document.size, c.bytes.size());
@@ -131,25 +131,25 @@ TEST(GlobalHistoryCheckTest, ByteByByteMatchesOneWalk) {
 }
 
 TEST(ReadErrorMessageTest, OffsetInLowercaseHexWithoutPrefixForZero) {
-  EXPECT_EQ(ReadErrorMessage("VLINK4.DAT", 0x1f), "VLINK4.DAT ファイルの読み込みエラー @ 0x1f");
-  EXPECT_EQ(ReadErrorMessage("VLINK4.DAT", 0), "VLINK4.DAT ファイルの読み込みエラー @ 0");
-  EXPECT_EQ(ReadErrorMessage("100%s", 0xABCDEF), "100%s ファイルの読み込みエラー @ 0xabcdef");
+  EXPECT_EQ(ErrorText(ReadErrorAt("VLINK4.DAT", 0x1f)), "VLINK4.DAT ファイルの読み込みエラー @ 0x1f");
+  EXPECT_EQ(ErrorText(ReadErrorAt("VLINK4.DAT", 0)), "VLINK4.DAT ファイルの読み込みエラー @ 0");
+  EXPECT_EQ(ErrorText(ReadErrorAt("100%s", 0xABCDEF)), "100%s ファイルの読み込みエラー @ 0xabcdef");
 }
 
 TEST(LoadVisitedOrHistoryTest, MissingFileCannotBeOpened) {
   const test::TempDir dir;
-  const LoadResult result = LoadVisitedOrHistory(dir.Path() / "GLOBAL.DAT", true, "GLOBAL.DAT");
-  EXPECT_EQ(result.result, 0);
-  EXPECT_EQ(result.messages, Messages{"GLOBAL.DAT を開けません"});
+  const LoadResult result = LoadGlobalHistory(dir.Path() / "GLOBAL.DAT", "GLOBAL.DAT");
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(LoadMessages(result), Messages{"GLOBAL.DAT を開けません"});
 }
 
 TEST(LoadVisitedOrHistoryTest, ShortFileNamesFullPathForEitherKind) {
   const test::TempDir dir;
   const auto path = dir.Write("VLINK4.DAT", std::string(13, 'x'));
   for (bool isGlobalHistory : {false, true}) {
-    const LoadResult result = LoadVisitedOrHistory(path, isGlobalHistory, "VLINK4.DAT");
-    EXPECT_EQ(result.result, 0);
-    EXPECT_EQ(result.messages, Messages{PathText(path) + " 内に行がありません。"});
+    const LoadResult result = (isGlobalHistory ? LoadGlobalHistory : LoadVisitedLinks)(path, "VLINK4.DAT");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(LoadMessages(result), Messages{PathText(path) + " 内に行がありません。"});
   }
 }
 
@@ -157,11 +157,11 @@ TEST(LoadVisitedOrHistoryTest, ReadsFileWithItsModificationTime) {
   const test::TempDir dir;
   const std::string text = HistoryRecord("Title", "http://x.example/", "99");
   const auto path = dir.Write("GLOBAL.DAT", text);
-  const LoadResult result = LoadVisitedOrHistory(path, true, "GLOBAL.DAT");
-  ASSERT_EQ(result.result, 1);
-  EXPECT_EQ(result.document->count, 1u);
-  EXPECT_EQ(result.document->image.size(), text.size() + 1);
-  EXPECT_EQ(result.document->fileTime, FileModificationTime(path).value());
+  const LoadResult result = LoadGlobalHistory(path, "GLOBAL.DAT");
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 1u);
+  EXPECT_EQ(result->document.image.size(), text.size() + 1);
+  EXPECT_EQ(result->document.fileTime, FileModificationTime(path).value());
 }
 
 // Several read chunks: the walk runs on across their boundaries.
@@ -171,15 +171,15 @@ TEST(LoadVisitedOrHistoryTest, LargeHistoryFile) {
   for (int i = 0; i < 30000; ++i)
     text += HistoryRecord("Page " + std::to_string(i), "http://www.example.com/" + std::to_string(i), "1041379200");
   ASSERT_GT(text.size(), 1000000u);
-  const LoadResult good = LoadVisitedOrHistory(dir.Write("GLOBAL.DAT", text), true, "GLOBAL.DAT");
-  ASSERT_EQ(good.result, 1);
-  EXPECT_EQ(good.document->count, 30000u);
-  EXPECT_EQ(good.document->size, text.size());
+  const LoadResult good = LoadGlobalHistory(dir.Write("GLOBAL.DAT", text), "GLOBAL.DAT");
+  ASSERT_TRUE(good.Ok());
+  EXPECT_EQ(good->document.count, 30000u);
+  EXPECT_EQ(good->document.size, text.size());
 
   const size_t eofMark = 700001;
   text[eofMark] = 0x1A;
-  const LoadResult bad = LoadVisitedOrHistory(dir.Write("GLOBAL.DAT", text), true, "GLOBAL.DAT");
-  EXPECT_EQ(bad.messages, Messages{"GLOBAL.DAT ファイルの読み込みエラー @ 0xaae61"});
+  const LoadResult bad = LoadGlobalHistory(dir.Write("GLOBAL.DAT", text), "GLOBAL.DAT");
+  EXPECT_EQ(LoadMessages(bad), Messages{"GLOBAL.DAT ファイルの読み込みエラー @ 0xaae61"});
 }
 
 }  // namespace

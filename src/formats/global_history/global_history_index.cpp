@@ -1,0 +1,30 @@
+#include "formats/global_history/global_history_index.h"
+
+#include <cstring>
+
+namespace kemx {
+
+// A record starts after every third line feed; the last three bytes are not
+// examined, so the final line feed never starts an empty record.
+std::optional<RecordOffsets> GlobalHistoryIndex(ByteSpan, ByteSpan data, uint32_t count, const RowFormatter&) {
+  RecordOffsets index;
+  index.reserve(size_t{count} + 1);
+  if (count > 0) index.push_back(0);
+  const size_t scanEnd = data.size() > 3 ? data.size() - 3 : 0;
+  int lines = 0;
+  size_t p = 0;
+  while (p < scanEnd && index.size() < count) {
+    const void* found = std::memchr(data.data() + p, '\n', scanEnd - p);
+    if (!found) break;
+    p = static_cast<size_t>(static_cast<const uint8_t*>(found) - data.data()) + 1;
+    if (++lines == 3) {
+      lines = 0;
+      index.push_back(static_cast<uint32_t>(p));
+    }
+  }
+  if (index.size() != count) return std::nullopt;
+  index.push_back(static_cast<uint32_t>(data.size()));
+  return index;
+}
+
+}  // namespace kemx
