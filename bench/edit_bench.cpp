@@ -594,12 +594,12 @@ void BM_EditPasteGlobalHistoryLoadSaveReference(benchmark::State& state) {
   uint32_t records = 0;
   bool saved = true;
   for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadVisitedOrHistory(paste.resultFile, true, "FILE");
+    kemx::LoadResult loaded = kemx::LoadGlobalHistory(paste.resultFile, "FILE");
     kemx::ListDocument document;
     document.kind = DocKind::GH;
-    document.size = loaded.document->size;
-    document.recordCount = loaded.document->count;
-    document.image = std::move(loaded.document->image);
+    document.size = loaded->document.size;
+    document.recordCount = loaded->document.count;
+    document.image = std::move(loaded->document.image);
     document.index =
         *kemx::BuildRecordIndex(DocKind::GH, document.Image(), document.size, document.recordCount, *formatter);
     records = document.recordCount;

@@ -1,6 +1,7 @@
 #include "edit/paste_records.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "formats/loaded_document.h"
@@ -25,30 +26,38 @@ bool AppendRecord(ListDocument& document, ByteSpan bytes) {
   return true;
 }
 
+namespace {
+
+using KindMerge = PasteResult (*)(ListDocument& document, const ClipboardBlockView& block, const EditOrder& order,
+                                  const RowFormatter& formatter, ProgressPort& progress);
+
+PasteResult PasteVisitedLinks(ListDocument& document, const ClipboardBlockView& block, const EditOrder&,
+                              const RowFormatter&, ProgressPort&) {
+  return {MergeVisitedLinks(document, block), {}};
+}
+
+PasteResult PasteGlobalHistory(ListDocument& document, const ClipboardBlockView& block, const EditOrder&,
+                               const RowFormatter&, ProgressPort&) {
+  return {MergeGlobalHistory(document, block), {}};
+}
+
+// Each kind's merge, in DocKind order: VL, GH, Co, Ca (a cache window takes nothing).
+constexpr std::array<KindMerge, 4> kMerges{PasteVisitedLinks, PasteGlobalHistory, MergeCookies, nullptr};
+
+}  // namespace
+
 PasteResult PasteRecords(ListDocument& document, ByteSpan clipboardBlock, const EditOrder& order,
                          const RowFormatter& formatter, ProgressPort& progress) {
   PasteResult result;
-  if (document.kind == DocKind::Ca) return result;
+  const KindMerge merge = kMerges[static_cast<size_t>(document.kind)];
+  if (!merge) return result;
   const std::optional<ClipboardBlockView> block = ReadClipboardBlock(clipboardBlock);
   if (!block) {
     result.messages.push_back(FormatMessage("%s " + std::string(text::kReadError), "Clipboard"));
     return result;
   }
   document.index[document.recordCount] &= OffsetMask;
-  switch (document.kind) {
-    case DocKind::VL:
-      result.changed = MergeVisitedLinks(document, *block);
-      break;
-    case DocKind::GH:
-      result.changed = MergeGlobalHistory(document, *block);
-      break;
-    case DocKind::Co:
-      result = MergeCookies(document, *block, order, formatter, progress);
-      break;
-    case DocKind::Ca:
-      break;
-  }
-  return result;
+  return merge(document, *block, order, formatter, progress);
 }
 
 }  // namespace kemx

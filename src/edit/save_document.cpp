@@ -1,5 +1,6 @@
 #include "edit/save_document.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +50,40 @@ bool WriteGlobalHistory(const ListDocument& document, const std::filesystem::pat
   return file->Write(ByteSpan(chunk.data(), chunk.size())) && file->Commit();
 }
 
+// How each kind goes back into its file; the record count is not 0. A cache
+// index is never rewritten.
+using KindWriter = bool (*)(ListDocument& document, const SaveRequest& request, const RowFormatter& formatter,
+                            ProgressPort& progress, SaveResult& result);
+
+bool WriteVisitedLinksFile(ListDocument& document, const SaveRequest& request, const RowFormatter&, ProgressPort&,
+                           SaveResult&) {
+  return WriteWholeFile(request.target, document.Image().subspan(0, EndOffset(document)));
+}
+
+// Sorted by date in the direction the file had, then written record by record.
+bool WriteGlobalHistoryFile(ListDocument& document, const SaveRequest& request, const RowFormatter& formatter,
+                            ProgressPort& progress, SaveResult& result) {
+  const SortKey byDate = static_cast<SortKey>(request.fileOrderKey + 1 + (request.historyOrder < 0 ? kDescendingBit : 0));
+  result.sortKey = byDate;
+  const Result<Done> sorted =
+      SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress);
+  if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory) result.notices.push_back(ErrorText(sorted.GetError()));
+  return WriteGlobalHistory(document, request.target);
+}
+
+bool WriteCookiesFile(ListDocument& document, const SaveRequest& request, const RowFormatter&, ProgressPort&,
+                      SaveResult& result) {
+  const uint32_t end = EndOffset(document);
+  // The writer reads two bytes past the end: a zero pair where the image has none.
+  if (document.image.size() < size_t{end} + 2) document.image.resize(size_t{end} + 2, 0);
+  CookieWriteResult cookies = WriteCookieFile(request.target, document.Image(), end + 2);
+  result.notices = std::move(cookies.messages);
+  return cookies.success;
+}
+
+// In DocKind order: VL, GH, Co, Ca.
+constexpr std::array<KindWriter, 4> kWriters{WriteVisitedLinksFile, WriteGlobalHistoryFile, WriteCookiesFile, nullptr};
+
 }  // namespace
 
 Messages SaveResult::AllMessages() const {
@@ -66,34 +101,8 @@ SaveResult SaveDocument(ListDocument& document, const SaveRequest& request, cons
     if (file && RemoveRegularFile(file->path)) result.saved = SavedFile{false, std::nullopt, true};
     return result;
   }
-  const uint32_t end = EndOffset(document);
-  bool written = false;
-  switch (document.kind) {
-    case DocKind::VL:
-      written = WriteWholeFile(request.target, document.Image().subspan(0, end));
-      break;
-    case DocKind::GH: {
-      const SortKey byDate = static_cast<SortKey>(request.fileOrderKey + 1 + (request.historyOrder < 0 ? kDescendingBit : 0));
-      result.sortKey = byDate;
-      const Result<Done> sorted =
-          SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress);
-      if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory)
-        result.notices.push_back(ErrorText(sorted.GetError()));
-      written = WriteGlobalHistory(document, request.target);
-      break;
-    }
-    case DocKind::Co: {
-      // The writer reads two bytes past the end: a zero pair where the image has none.
-      if (document.image.size() < size_t{end} + 2) document.image.resize(size_t{end} + 2, 0);
-      CookieWriteResult cookies = WriteCookieFile(request.target, document.Image(), end + 2);
-      result.notices = std::move(cookies.messages);
-      written = cookies.success;
-      break;
-    }
-    case DocKind::Ca:
-      return result;  // a cache index is never rewritten
-  }
-  if (!written) return result;
+  const KindWriter write = kWriters[static_cast<size_t>(document.kind)];
+  if (!write || !write(document, request, formatter, progress, result)) return result;
   const std::optional<FileTime> fileTime = FileModificationTime(request.target);
   result.saved = SavedFile{fileTime.has_value(), fileTime, false};
   if (!fileTime) result.notices.push_back(FormatMessage(text::kDeleted, PathText(request.target)));
