@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 
 #include "list_title.h"
 #include "mdi_layout.h"
@@ -11,13 +12,9 @@
 namespace kemx {
 
 QIcon ListWindowIcon(DocKind kind) {
-  switch (kind) {
-    case DocKind::VL: return QIcon(QStringLiteral(":/icons/opv.png"));
-    case DocKind::GH: return QIcon(QStringLiteral(":/icons/oph.png"));
-    case DocKind::Co: return QIcon(QStringLiteral(":/icons/opco.png"));
-    case DocKind::Ca: return QIcon(QStringLiteral(":/icons/opc.png"));
-  }
-  return {};
+  // In DocKind order: VL, GH, Co, Ca.
+  constexpr std::array<const char*, 4> icons{":/icons/opv.png", ":/icons/oph.png", ":/icons/opco.png", ":/icons/opc.png"};
+  return QIcon(QString::fromLatin1(icons[static_cast<size_t>(kind)]));
 }
 
 ListWindowFactory::ListWindowFactory(QMdiArea& area, MdiWindowCommands& windows, Settings& settings,

@@ -1,5 +1,6 @@
 #include "open_procedure.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -12,26 +13,14 @@ namespace kemx {
 OpenDialogRequest OpenDialogFor(DocKind kind) {
   const FileFilter all{"全てのファイル (*.*)", "*.*"};
   const FileFilter data{"データファイル (*.DAT)", "*.dat"};
-  OpenDialogRequest request;
-  switch (kind) {
-    case DocKind::Ca:
-      request.dialogTitle = "キャッシュを開く";
-      request.filters = {{"インデックスファイル (*.URL)", "*.url"}, all};
-      break;
-    case DocKind::Co:
-      request.dialogTitle = "クッキーを開く";
-      request.filters = {{"クッキーファイル (*.DAT)", "*.dat"}, {"Netscapeクッキー (*.TXT)", "*.txt"}, all};
-      break;
-    case DocKind::GH:
-      request.dialogTitle = "全体の履歴を開く";
-      request.filters = {data, all};
-      break;
-    case DocKind::VL:
-      request.dialogTitle = "リンクの表示歴を開く";
-      request.filters = {data, all};
-      break;
-  }
-  return request;
+  // In DocKind order: VL, GH, Co, Ca.
+  const std::array<OpenDialogRequest, 4> requests{{
+      {"リンクの表示歴を開く", {data, all}, {}, {}},
+      {"全体の履歴を開く", {data, all}, {}, {}},
+      {"クッキーを開く", {{"クッキーファイル (*.DAT)", "*.dat"}, {"Netscapeクッキー (*.TXT)", "*.txt"}, all}, {}, {}},
+      {"キャッシュを開く", {{"インデックスファイル (*.URL)", "*.url"}, all}, {}, {}},
+  }};
+  return requests[static_cast<size_t>(kind)];
 }
 
 OpenProcedure::OpenProcedure(Settings& settings, FileDialogPort& dialogs, MessageSink& sink, DocumentHost& host,
