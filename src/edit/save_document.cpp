@@ -76,9 +76,10 @@ bool WriteCookiesFile(ListDocument& document, const SaveRequest& request, const 
   const uint32_t end = EndOffset(document);
   // The writer reads two bytes past the end: a zero pair where the image has none.
   if (document.image.size() < size_t{end} + 2) document.image.resize(size_t{end} + 2, 0);
-  CookieWriteResult cookies = WriteCookieFile(request.target, document.Image(), end + 2);
-  result.notices = std::move(cookies.messages);
-  return cookies.success;
+  const Result<Done> written = WriteCookieFile(request.target, document.Image(), end + 2);
+  // The write error names the file once, below; a bad record is told before it.
+  if (!written && written.GetError().code != ErrorCode::WriteError) result.notices.push_back(ErrorText(written.GetError()));
+  return written.Ok();
 }
 
 // In DocKind order: VL, GH, Co, Ca.

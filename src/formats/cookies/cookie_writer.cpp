@@ -13,6 +13,8 @@
 namespace kemx {
 namespace {
 
+Error WriteFailed() { return Error{ErrorCode::WriteError, {}}; }
+
 constexpr int kMaxOpenHeaders = static_cast<int>(kMaxCookieLevels);
 constexpr size_t kLimitPastRecords = 2;  // the limit is the end of the records + 2
 
@@ -35,7 +37,7 @@ class CookieFileMerger {
  public:
   CookieFileMerger(ByteSpan image, size_t limit, AtomicFileWriter& file) : image_(image), limit_(limit), file_(file) {}
 
-  CookieWriteResult Run() {
+  Result<Done> Run() {
     Append(image_.subspan(0, 12));
     position_ = 12;
     while (position_ < limit_) {
@@ -50,10 +52,10 @@ class CookieFileMerger {
       } else {
         ok = BadData();
       }
-      if (!ok) return std::move(result_);
+      if (!ok) return badData_ ? CookieReadError("Memory", *badData_) : WriteFailed();
     }
-    result_.success = position_ == limit_;
-    return std::move(result_);
+    if (position_ != limit_) return WriteFailed();
+    return Done{};
   }
 
  private:
@@ -64,7 +66,7 @@ class CookieFileMerger {
   }
 
   bool BadData() {
-    result_.messages.push_back(CookieReadErrorMessage("Memory", position_));
+    badData_ = position_;
     return false;
   }
 
@@ -193,7 +195,7 @@ class CookieFileMerger {
   ByteSpan image_;
   size_t limit_;
   AtomicFileWriter& file_;
-  CookieWriteResult result_;
+  std::optional<size_t> badData_;  // where a byte starts no record
   std::vector<uint8_t> buffer_;
   std::array<OpenHeader, kMaxOpenHeaders> open_{};
   size_t position_ = 0;
@@ -208,17 +210,13 @@ class CookieFileMerger {
 
 }  // namespace
 
-CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit) {
-  CookieWriteResult result;
-  if (image.size() < 12 || limit > image.size() || limit < 12) {
-    result.messages.push_back(CookieReadErrorMessage("Memory", 0));
-    return result;
-  }
+Result<Done> WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit) {
+  if (image.size() < 12 || limit > image.size() || limit < 12) return CookieReadError("Memory", 0);
   std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(path);
-  if (!file) return result;
-  result = CookieFileMerger(image, limit, *file).Run();
-  if (result.success && !file->Commit()) result.success = false;
-  return result;
+  if (!file) return WriteFailed();
+  Result<Done> written = CookieFileMerger(image, limit, *file).Run();
+  if (written && !file->Commit()) return WriteFailed();
+  return written;
 }
 
 }  // namespace kemx

@@ -6,17 +6,14 @@
 #include <filesystem>
 
 #include "shell/byte_reader.h"
-#include "shell/messages.h"
+#include "shell/result.h"
 
 namespace kemx {
 
-struct CookieWriteResult {
-  bool success = false;
-  Messages messages;  // the bad-data message; the caller adds the write-error message
-};
-
 // Reads `image` from byte 12 up to `limit` (the end offset + 2). The target is
 // replaced only after a complete write; a chain deeper than 32 headers is refused.
-CookieWriteResult WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit);
+// Errors: ReadErrorAt ("Memory" and the position of a byte that starts no
+// record), or WriteError without an argument (the caller names the file).
+Result<Done> WriteCookieFile(const std::filesystem::path& path, ByteSpan image, uint32_t limit);
 
 }  // namespace kemx
