@@ -1,5 +1,7 @@
 #include "tools/dump_session.h"
 
+#include <string_view>
+
 #include "formats/code_page_list.h"
 #include "document/open_document.h"
 #include "edit/clipboard_block.h"
@@ -92,8 +94,9 @@ Messages DumpSession::DeleteSelected() {
 
 Messages DumpSession::PasteAllOf(const DumpSession& source) {
   readInPart_ = readInPart_ || source.readInPart_;
-  // Only the kind's own clipboard format reaches a window.
-  if (ClipboardFormatNameOf(source.Kind()) != ClipboardFormatNameOf(Kind())) return {};
+  // Only the kind's own clipboard format reaches a window. The names compare
+  // as texts: each kind's table may hold its own copy of the same literal.
+  if (std::string_view(ClipboardFormatNameOf(source.Kind())) != ClipboardFormatNameOf(Kind())) return {};
   if (source.document_.recordCount == 0) return {};
   const std::string block = AllRecordsBlock(*source.formatter_, source.document_);
   NoProgress progress;
