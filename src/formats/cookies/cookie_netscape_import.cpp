@@ -39,7 +39,8 @@ class LineReader {
   std::optional<Line> Next() {
     if (position_ >= text_.size()) return std::nullopt;
     const size_t start = position_;
-    const size_t end = std::min(text_.find_first_of("\n\r", start), text_.size());
+    size_t end = start;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;  // find_first_of is far slower
     position_ = end + 1;
     return Line{start, text_.substr(start, end - start)};
   }
