@@ -131,7 +131,7 @@ TEST(CookieRoundTrip, ALastRecordClosedByTwentyMarkersIsSaved) {
 // Found by fuzzing: 31 levels, the most an import takes, of which three
 // are domains with their 0x85 marks.
 TEST(CookieRoundTrip, AnImportOfThirtyOneLevelsLoadsAgain) {
-  const std::string line = "a..\tTRUE\tn" + std::string(27, '/') + "\t\t E\t4";
+  const std::string line = "a..\tTRUE\tn" + std::string(27, '/') + "\t\t\tE\t4";
   test::EditFixture fixture = test::LoadForEdit(DocKind::Co, test::ToBytes(line), "cookies.txt");
   ASSERT_EQ(fixture.document.recordCount, 1u);
   const test::EditFixture again = SavedAndReloaded(fixture);

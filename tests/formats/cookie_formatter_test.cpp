@@ -73,6 +73,13 @@ TEST_F(CookieFormatterTest, BrowserRecordWithSettingsAndFlagsBetweenTexts) {
   EXPECT_EQ(comparison.name, "id");
 }
 
+// The later versions mark HttpOnly cookies with 0xA7; 0xA9, whose meaning is
+// unknown, and flags never seen give no letter.
+TEST_F(CookieFormatterTest, HttpOnlyFlagShowsAsH) {
+  const Bytes fields = CookieFields("n", "v", kTime) + Raw({0xA9, 0xA7, 0x9A, 0x99});
+  EXPECT_EQ(Column(InImage(DomainHeader("d") + Cookie(fields) + Raw({0x85, 0x84})), 3), "hs");
+}
+
 TEST_F(CookieFormatterTest, CookiesOfOneLocationDifferByTheirWholeNames) {
   const Bytes location = DomainHeader("com", ByteField(0x1F, 0)) + Raw({0x85}) + DomainHeader("a");
   const Bytes first = InImage(location + Cookie(CookieFields("one", "1", kTime)) + Raw({0x85, 0x84, 0x84}));

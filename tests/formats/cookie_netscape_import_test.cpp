@@ -20,6 +20,8 @@ using test::CookieHeaderBytes;
 using test::DomainHeader;
 using test::PathHeader;
 using test::Raw;
+using test::TextField;
+using test::TimeField;
 
 NormalizedTimeZone FixedZone(int32_t bias) {
   NormalizedTimeZone zone;
@@ -76,7 +78,27 @@ INSTANTIATE_TEST_SUITE_P(
                        Raw({0x85, 0x85, 0x85, 0x84, 0x84, 0x84})},
         HeaderCase{"SecureFlagOtherThanTrue", "w.org\tTRUE\t/p\ttrue\t1000\tn\tv",
                    DomainHeader("org") + Raw({0x85}) + DomainHeader("w") + PathHeader("p") +
-                       Cookie(CookieFields("n", "v", 1000)) + Raw({0x85, 0x85, 0x84, 0x84})}),
+                       Cookie(CookieFields("n", "v", 1000)) + Raw({0x85, 0x85, 0x84, 0x84})},
+        HeaderCase{"SingleLabelDomain", "localhost\tTRUE\t/\tFALSE\t1000\tn\tv",
+                   DomainHeader("localhost") + Cookie(CookieFields("n", "v", 1000)) + Raw({0x85, 0x84})},
+        HeaderCase{"SingleLabelAfterADot", ".intranet\tTRUE\t/\tFALSE\t1000\tn\tv",
+                   DomainHeader("intranet") + Cookie(CookieFields("n", "v", 1000)) + Raw({0x85, 0x84})},
+        HeaderCase{"HttpOnlyAfterTheOtherFlags", "#HttpOnly_a.com\tFALSE\t/\tTRUE\t1000\tn\tv",
+                   DomainHeader("com") + Raw({0x85}) + DomainHeader("a") +
+                       Cookie(CookieFields("n", "v", 1000) + Raw({0x99, 0x9B, 0xA7})) + Raw({0x85, 0x84, 0x84})},
+        HeaderCase{"ValueWithBlanksAndMarks", "a\tTRUE\t/\tFALSE\t1000\tn\t a \"^#=| b ",
+                   DomainHeader("a") + Cookie(CookieFields("n", " a \"^#=| b ", 1000)) + Raw({0x85, 0x84})},
+        HeaderCase{"EmptyValue", "a\tTRUE\t/\tFALSE\t1000\tn\t",
+                   DomainHeader("a") + Cookie(CookieFields("n", "", 1000)) + Raw({0x85, 0x84})},
+        HeaderCase{"FractionalExpiryEndedByCarriageReturn", "a\tTRUE\t/\tFALSE\t1000.9\tn\tv\r",
+                   DomainHeader("a") + Cookie(CookieFields("n", "v", 1000)) + Raw({0x85, 0x84})},
+        // A session cookie has no expiry field, whether the expiry is empty or 0.
+        HeaderCase{"EmptyExpiry", "a\tTRUE\t/\tFALSE\t\tn\tv",
+                   DomainHeader("a") + Cookie(TextField(0x10, "n") + TextField(0x11, "v") + TimeField(0x13, 0)) +
+                       Raw({0x85, 0x84})},
+        HeaderCase{"ZeroExpiry", "a\tTRUE\t/\tFALSE\t0\tn\tv",
+                   DomainHeader("a") + Cookie(TextField(0x10, "n") + TextField(0x11, "v") + TimeField(0x13, 0)) +
+                       Raw({0x85, 0x84})}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(NetscapeImport, SiteTextReadsLabelsAndComponentsInOrder) {
@@ -97,40 +119,50 @@ std::string Lines(int count, const char* domain = "a.com") {
   return text;
 }
 
-TEST(NetscapeImport, StopsSilentlyAfter600Cookies) {
-  const LoadResult result = Import(Lines(600) + "bad\tline\n");  // the 601st line is not even read
+TEST(NetscapeImport, KeepsEveryCookiePast600) {
+  const LoadResult result = Import(Lines(700));
   ASSERT_TRUE(result.Ok());
   EXPECT_TRUE(LoadMessages(result).empty());
-  EXPECT_FALSE(result->stoppedAtReadError);
-  ASSERT_EQ(result->document.count, 600u);
+  ASSERT_EQ(result->document.count, 700u);
   const FormatContext context;
   const CookieFormatter formatter(context);
   const ByteSpan image(result->document.image);
   uint32_t last = 12;
-  for (int i = 0; i < 599; ++i) last += *formatter.RecordLength(image, last);
-  EXPECT_EQ(formatter.ColumnText(image, last, 5), "c599=v");
+  for (int i = 0; i < 699; ++i) last += *formatter.RecordLength(image, last);
+  EXPECT_EQ(formatter.ColumnText(image, last, 5), "c699=v");
   EXPECT_EQ(last + *formatter.RecordLength(image, last), result->document.size);
+}
+
+TEST(NetscapeImport, SkipsCommentAndEmptyLinesAnywhere) {
+  const std::string text = "a.com\tTRUE\t/\tFALSE\t1\tfirst\tv\n"
+                           "# a comment between cookies\n\n \t\r\n#\n#HttpOnly\tno prefix\n"
+                           "b.com\tTRUE\t/\tFALSE\t1\tsecond\tv\n";
+  const LoadResult result = Import(text);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_TRUE(LoadMessages(result).empty());
+  EXPECT_FALSE(result->stoppedAtReadError);
+  EXPECT_EQ(result->document.count, 2u);
 }
 
 struct BadLineCase {
   const char* name;
   std::string badLine;
-  std::string badField;  // the text at which the error is reported, searched from the bad line
 };
 
 void PrintTo(const BadLineCase& c, std::ostream* os) { *os << c.name; }
 
 class NetscapeBadLine : public testing::TestWithParam<BadLineCase> {};
 
-TEST_P(NetscapeBadLine, KeepsTheCookiesBeforeIt) {
+TEST_P(NetscapeBadLine, IsSkippedAndReportedOnce) {
   const BadLineCase& c = GetParam();
-  const std::string good = Lines(2);
-  const std::string text = good + c.badLine + "\n" + Lines(1, "after.com");
+  const std::string before = Lines(2);
+  const std::string after = Lines(1, "after.com");
+  const std::string text = before + c.badLine + "\n" + after + c.badLine + "\n";
   const LoadResult result = Import(text, "my.txt");
   ASSERT_TRUE(result.Ok());
-  EXPECT_EQ(result->document.count, 2u);
-  EXPECT_EQ(ImageData(result), ImageData(Import(good)));
-  EXPECT_EQ(LoadMessages(result), Messages{ReadError("my.txt", text.find(c.badField, good.size()))});
+  EXPECT_EQ(result->document.count, 3u);
+  EXPECT_EQ(ImageData(result), ImageData(Import(before + after)));
+  EXPECT_EQ(LoadMessages(result), Messages{ReadError("my.txt", before.size())});  // the first bad line's start
   EXPECT_TRUE(result->stoppedAtReadError);  // a command-line save must not take the partial document
 }
 
@@ -142,12 +174,17 @@ std::string Labels(int count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NetscapeBadLine,
-    testing::Values(BadLineCase{"EmptyName", "a.com\tTRUE\t/\tFALSE\t1\t\tv", "\tv"},
-                    BadLineCase{"NameOf4097Bytes", "a.com\tTRUE\t/\tFALSE\t1\t" + std::string(4097, 'n') + "\tv", "nnn"},
-                    BadLineCase{"DomainWithoutDot", ".localhost\tTRUE\t/\tFALSE\t1\tn\tv", ".localhost"},
-                    BadLineCase{"SubdomainFlagCase", "a.com\tTrue\t/\tFALSE\t1\tn\tv", "True"},
-                    BadLineCase{"ThirtyTwoLabels", Labels(32) + "\tTRUE\t/\tFALSE\t1\tn\tv", "l.l"},
-                    BadLineCase{"ThirtyTwoLevelsWithThePath", Labels(30) + "\tTRUE\t/p/q\tFALSE\t1\tn\tv", "/p/q"}),
+    testing::Values(BadLineCase{"EmptyName", "a.com\tTRUE\t/\tFALSE\t1\t\tv"},
+                    BadLineCase{"NameOf4097Bytes", "a.com\tTRUE\t/\tFALSE\t1\t" + std::string(4097, 'n') + "\tv"},
+                    BadLineCase{"ValueOf4097Bytes", "a.com\tTRUE\t/\tFALSE\t1\tn\t" + std::string(4097, 'v')},
+                    BadLineCase{"EmptyDomain", "\tTRUE\t/\tFALSE\t1\tn\tv"},
+                    BadLineCase{"EmptyHttpOnlyDomain", "#HttpOnly_\tTRUE\t/\tFALSE\t1\tn\tv"},
+                    BadLineCase{"SubdomainFlagCase", "a.com\tTrue\t/\tFALSE\t1\tn\tv"},
+                    BadLineCase{"SixFields", "a.com\tTRUE\t/\tFALSE\t1\tn"},
+                    BadLineCase{"EightFields", "a.com\tTRUE\t/\tFALSE\t1\tn\tv\tw"},
+                    BadLineCase{"BlanksDoNotSplitFields", "a.com TRUE / FALSE 1 n v"},
+                    BadLineCase{"ThirtyTwoLabels", Labels(32) + "\tTRUE\t/\tFALSE\t1\tn\tv"},
+                    BadLineCase{"ThirtyTwoLevelsWithThePath", Labels(30) + "\tTRUE\t/p/q\tFALSE\t1\tn\tv"}),
     [](const testing::TestParamInfo<BadLineCase>& info) { return std::string(info.param.name); });
 
 TEST(NetscapeImport, ThirtyOneLevelsAndLongestTextsLoad) {
@@ -159,7 +196,7 @@ TEST(NetscapeImport, ThirtyOneLevelsAndLongestTextsLoad) {
 }
 
 TEST(NetscapeImport, BadFirstLineReportsOffsetZeroAndLoadsNothing) {
-  const LoadResult result = Import("localhost\tFALSE\t/\tFALSE\t0\tn\tv\n");
+  const LoadResult result = Import("localhost\tFALSE\t/\tFALSE\t0\tn\n");
   ASSERT_TRUE(result.Ok());
   EXPECT_EQ(result->document.count, 0u);
   EXPECT_EQ(result->document.size, 12u);
@@ -222,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptCase{"CommentWithoutLineEndWithin250Bytes", "#" + std::string(300, 'x') + "\n" + kLine,
                                "c.txt", false},
                     AcceptCase{"CommentEndedByCarriageReturn", "# c\ra.com\tTRUE\t/\tFALSE\t1\tname\tvalue", "c.txt", true},
+                    AcceptCase{"HttpOnlyLineLongerThan250Bytes",
+                               "#HttpOnly_a.com\tTRUE\t/\tFALSE\t1\tn\t" + std::string(300, 'v') + "\n", "c.txt", true},
                     AcceptCase{"FewerThan20BytesOfData", "\n\na.b\tTRUE\t/\tF\t1\tn", "c.txt", false}),
     [](const testing::TestParamInfo<AcceptCase>& info) { return std::string(info.param.name); });
 
@@ -253,8 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpiryCase{"LargerOfTheTwoBiases", "1000000000", TwoRuleZone(18000, 14400), 1000018000},
                     ExpiryCase{"AboveTheLimit", "2147433248", FixedZone(0), 2147433247},
                     ExpiryCase{"PushedAboveTheLimitByTheBias", "2147400000", FixedZone(36000), 2147433247},
-                    ExpiryCase{"TopBitCleared", "4294967295", FixedZone(-2147433247), 50400},
-                    ExpiryCase{"DigitsWrapAt32Bits", "4294967396", FixedZone(0), 100},
+                    ExpiryCase{"AboveTheTopBit", "3626384461", FixedZone(-32400), 2147433247},
+                    ExpiryCase{"Microseconds", "1474129249000000", FixedZone(0), 2147433247},
+                    ExpiryCase{"BeyondAnyWidth", "99999999999999999999999", FixedZone(-86400), 2147433247},
+                    ExpiryCase{"FractionDropped", "1463304912.5", FixedZone(0), 1463304912},
+                    ExpiryCase{"OnlyTheLeadingDigits", "1.7976931348623157e+308", FixedZone(0), 1},
+                    ExpiryCase{"EmptyIsASessionCookie", "", FixedZone(-32400), 0},
+                    ExpiryCase{"NoDigitsIsASessionCookie", "-1", FixedZone(-32400), 0},
                     ExpiryCase{"SessionCookieStaysZero", "0", FixedZone(-32400), 0},
                     ExpiryCase{"NeverBelowZero", "100", FixedZone(-32400), 0}),
     [](const testing::TestParamInfo<ExpiryCase>& info) { return std::string(info.param.name); });

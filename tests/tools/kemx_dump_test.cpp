@@ -183,11 +183,11 @@ TEST_F(KemxDumpEditTest, AFailedSaveExitsWithTheMessage) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
 }
 
-// A localhost line stops the import: the document holds only the cookies before it.
+// A line that cannot be converted is skipped: the document lacks its cookie.
 TEST_F(KemxDumpTest, ALoadCutShortByAReadErrorIsSavedOnlyWithPartial) {
-  const std::string badLine = "localhost\tFALSE\t/\tFALSE\t0\tlocal\tv\n";
+  const std::string badLine = "localhost\tfalse\t/\tFALSE\t0\tlost\tv\n";
   dir.Write("cookies.txt", "a.example\tTRUE\t/\tFALSE\t2000000000\tkept\tv\n" + badLine +
-                               "b.example\tTRUE\t/\tFALSE\t2000000000\tlost\tv\n");
+                               "b.example\tTRUE\t/\tFALSE\t2000000000\tafter\tv\n");
   const std::string old = "the user's cookie file";
   const std::filesystem::path target = dir.Write("COOKIES4.DAT", old);
 
@@ -201,6 +201,7 @@ TEST_F(KemxDumpTest, ALoadCutShortByAReadErrorIsSavedOnlyWithPartial) {
   EXPECT_EQ(kept.exitCode, 0) << kept.err;
   const std::string saved = test::ReadFileText(target);
   EXPECT_NE(saved.find("kept"), std::string::npos);
+  EXPECT_NE(saved.find("after"), std::string::npos);
   EXPECT_EQ(saved.find("lost"), std::string::npos);
 
   // The same for a pasted file cut short, and a load without a read error saves as before.

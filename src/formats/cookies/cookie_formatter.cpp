@@ -50,6 +50,7 @@ std::optional<char> StateLetter(const TaggedItem& item) {
     case 0xA2: return 'v';
     case 0xA3: return 'w';
     case 0xA4: return 'x';
+    case 0xA7: return 'h';
     default: break;
   }
   if (item.data.empty()) return std::nullopt;

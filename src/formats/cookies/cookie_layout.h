@@ -21,6 +21,7 @@ inline constexpr uint8_t kCookieLastUseTag = 0x13;
 
 inline constexpr uint8_t kCookieSecureFlag = 0x99;
 inline constexpr uint8_t kCookieServerOnlyFlag = 0x9B;
+inline constexpr uint8_t kCookieHttpOnlyFlag = 0xA7;  // as the browser's later versions write it
 
 inline constexpr uint8_t kCookieEndPath = 0x85;    // also: end of a domain's own cookies
 inline constexpr uint8_t kCookieEndDomain = 0x84;

@@ -1,6 +1,7 @@
 #include "formats/cookies/cookie_netscape_import.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "formats/cookies/cookie_image_order.h"
@@ -19,42 +20,41 @@ inline constexpr size_t kMaxTextLength = 4096;
 inline constexpr size_t kMaxNameLength = 0xFFFF - 6;  // a header's 16-bit length holds 3 + 3 + name
 inline constexpr uint32_t kLatestExpiry = 2147433247;   // 50400 seconds below the largest signed value
 
-struct Field {
+inline constexpr std::string_view kHttpOnlyPrefix = "#HttpOnly_";
+inline constexpr size_t kCookieLineFields = 7;
+inline constexpr uint32_t kLargestExpiryDigits = 0xFFFFFFFF;  // anything larger clamps all the same
+
+struct Line {
   size_t offset;  // in the file
   std::string_view text;
 };
 
-// The text after the first data byte with every byte below 0x21 made a zero,
-// read as zero-terminated fields; past the end every field is empty.
-class FieldReader {
+// The lines from the first data byte on, ended by a line feed or a carriage
+// return (CR LF gives an empty line, which is skipped anyway).
+class LineReader {
  public:
-  FieldReader(ByteSpan file, size_t dataStart) : start_(dataStart), text_(file.begin() + dataStart, file.end()) {
-    for (size_t i = 1; i < text_.size(); ++i)
-      if (static_cast<uint8_t>(text_[i]) < 0x21) text_[i] = '\0';
-  }
+  LineReader(ByteSpan file, size_t dataStart)
+      : text_(reinterpret_cast<const char*>(file.data()), file.size()), position_(dataStart) {}
 
-  Field Next() {
-    const size_t at = position_;
-    if (at >= text_.size()) {
-      ++position_;
-      return Field{start_ + at, {}};
-    }
-    const size_t end = std::min(text_.find('\0', at), text_.size());
+  std::optional<Line> Next() {
+    if (position_ >= text_.size()) return std::nullopt;
+    const size_t start = position_;
+    size_t end = start;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;  // find_first_of is far slower
     position_ = end + 1;
-    return Field{start_ + at, std::string_view(text_).substr(at, end - at)};
-  }
-
-  // Skips the zero bytes before the next line; false at the end of the file.
-  bool NextLine() {
-    while (position_ < text_.size() && text_[position_] == '\0') ++position_;
-    return position_ < text_.size();
+    return Line{start, text_.substr(start, end - start)};
   }
 
  private:
-  size_t start_;
-  std::string text_;
-  size_t position_ = 0;
+  std::string_view text_;
+  size_t position_;
 };
+
+bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
+  return bytes.size() >= kHttpOnlyPrefix.size() && std::equal(kHttpOnlyPrefix.begin(), kHttpOnlyPrefix.end(), bytes.begin());
+}
+
+bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -110,15 +110,19 @@ int64_t AsLocalTime(uint32_t time) {
 class NetscapeImporter {
  public:
   NetscapeImporter(ByteSpan file, size_t dataStart, std::string_view title, const NormalizedTimeZone& zone)
-      : fields_(file, dataStart), title_(title), zone_(zone), out_(result_.image) {}
+      : lines_(file, dataStart), title_(title), zone_(zone), out_(result_.image) {}
 
   CookieConversion Run() {
     out_.Append(ByteSpan(kCookieFileHeader));
-    while (result_.count < kMaxImportedCookies && fields_.NextLine()) {
+    while (const std::optional<Line> line = lines_.Next()) {
+      if (IsEmptyLine(line->text)) continue;
+      const bool httpOnly = line->text.starts_with(kHttpOnlyPrefix);
+      if (!httpOnly && line->text.front() == '#') continue;  // a comment
       const size_t lineStart = out_.Size();
-      if (!ImportLine()) {
-        out_.Truncate(lineStart);  // the line's partial record is not kept
-        break;
+      if (!ImportLine(httpOnly ? line->text.substr(kHttpOnlyPrefix.size()) : line->text, httpOnly)) {
+        if (result_.failure) break;
+        if (!firstBadLine_) firstBadLine_ = line->offset;
+        continue;
       }
       recordOffsets_.push_back(static_cast<uint32_t>(lineStart));
       ++result_.count;
@@ -129,50 +133,51 @@ class NetscapeImporter {
       result_.count = 0;
       return std::move(result_);
     }
+    if (firstBadLine_) {
+      // One message for all the lines skipped, naming the first.
+      result_.messages.push_back(CookieReadErrorMessage(title_, *firstBadLine_));
+      result_.stoppedAtReadError = true;
+    }
     OrderCookieRecordsByLocation(result_.image, recordOffsets_);
     return std::move(result_);
   }
 
  private:
-  bool Error(const Field& field) {
-    result_.messages.push_back(CookieReadErrorMessage(title_, field.offset));
-    result_.stoppedAtReadError = true;
-    return false;
-  }
-
-  bool ImportLine() {
-    const Field domain = fields_.Next();
-    const Field subdomain = fields_.Next();
-    const Field path = fields_.Next();
-    const Field secure = fields_.Next();
-    const Field expiry = fields_.Next();
-    const Field name = fields_.Next();
-    const Field value = fields_.Next();
-
-    std::vector<std::string_view> labels;
-    if (IsAddress(domain.text)) {
-      labels.push_back(domain.text);
-    } else {
-      std::string_view rest = domain.text;
-      if (!rest.empty() && rest.front() == '.') rest.remove_prefix(1);
-      labels = Split(rest, '.');
-      if (labels.size() < 2) return Error(domain);
+  // False, with nothing written, when the line cannot be converted (or, with
+  // `failure` set, when the image cannot grow).
+  bool ImportLine(std::string_view text, bool httpOnly) {
+    std::array<std::string_view, kCookieLineFields> fields;
+    size_t count = 0;
+    for (std::string_view field : Split(text, '\t')) {
+      if (count == fields.size()) return false;
+      fields[count++] = field;
     }
-    if (labels.size() >= kMaxCookieLevels || !NamesFit(labels)) return Error(domain);
-    if (subdomain.text != "TRUE" && subdomain.text != "FALSE") return Error(subdomain);
-    std::vector<std::string_view> components;
-    if (path.text.size() >= 2) components = Split(path.text.substr(1), '/');
-    if (labels.size() + components.size() >= kMaxCookieLevels || !NamesFit(components)) return Error(path);
-    if (name.text.empty() || name.text.size() > kMaxTextLength) return Error(name);
-    if (value.text.empty() || value.text.size() > kMaxTextLength) return Error(value);
+    if (count != fields.size()) return false;
+    const auto [domain, subdomain, path, secure, expiry, name, value] = fields;
 
-    const bool isSecure = secure.text == "TRUE";
-    const bool serverOnly = subdomain.text == "FALSE";
+    if (domain.empty()) return false;
+    std::vector<std::string_view> labels;
+    if (IsAddress(domain)) {
+      labels.push_back(domain);
+    } else {
+      labels = Split(domain.starts_with('.') ? domain.substr(1) : domain, '.');
+    }
+    if (labels.size() >= kMaxCookieLevels || !NamesFit(labels)) return false;
+    if (subdomain != "TRUE" && subdomain != "FALSE") return false;
+    std::vector<std::string_view> components;
+    if (path.size() >= 2) components = Split(path.substr(1), '/');
+    if (labels.size() + components.size() >= kMaxCookieLevels || !NamesFit(components)) return false;
+    if (name.empty() || name.size() > kMaxTextLength) return false;
+    if (value.size() > kMaxTextLength) return false;
+
+    const bool isSecure = secure == "TRUE";
+    const bool serverOnly = subdomain == "FALSE";
     // A session cookie gets no expiry field: a zero one would take a
     // neighbour's expiry when the saved file is loaded again.
-    const uint32_t expiryTime = ImportedExpiry(expiry.text, zone_);
+    const uint32_t expiryTime = ImportedExpiry(expiry, zone_);
     const size_t expiryField = expiryTime != 0 ? 7 : 0;
-    const size_t cookieData = 3 + name.text.size() + 3 + value.text.size() + expiryField + 7 + isSecure + serverOnly;
+    const size_t cookieData =
+        3 + name.size() + 3 + value.size() + expiryField + 7 + isSecure + serverOnly + httpOnly;
     size_t needed = 3 + cookieData + 3 + labels.size() * 2 + components.size();
     for (std::string_view part : labels) needed += 7 + part.size();
     for (std::string_view part : components) needed += 6 + part.size();
@@ -191,12 +196,13 @@ class NetscapeImporter {
 
     out_.Byte(kCookieRecordTag);
     out_.U16Be(static_cast<uint16_t>(cookieData));
-    WriteTextField(out_, kCookieNameTag, name.text);
-    WriteTextField(out_, kCookieValueTag, value.text);
+    WriteTextField(out_, kCookieNameTag, name);
+    WriteTextField(out_, kCookieValueTag, value);
     if (expiryTime != 0) WriteTimeField(out_, kCookieExpiryTag, expiryTime);
     WriteTimeField(out_, kCookieLastUseTag, 0);
     if (isSecure) out_.Byte(kCookieSecureFlag);
     if (serverOnly) out_.Byte(kCookieServerOnlyFlag);
+    if (httpOnly) out_.Byte(kCookieHttpOnlyFlag);
 
     out_.Byte(kCookieEndPath);
     for (size_t i = 0; i < components.size(); ++i) out_.Byte(kCookieEndPath);
@@ -204,12 +210,13 @@ class NetscapeImporter {
     return true;
   }
 
-  FieldReader fields_;
+  LineReader lines_;
   std::string_view title_;
   const NormalizedTimeZone& zone_;
   CookieConversion result_;
   CookieImageWriter out_;
   std::vector<uint32_t> recordOffsets_;
+  std::optional<size_t> firstBadLine_;
 };
 
 }  // namespace
@@ -219,7 +226,7 @@ std::optional<size_t> FindNetscapeDataStart(ByteSpan file) {
   size_t position = 0;
   while (position < searched) {
     const uint8_t byte = file[position];
-    if (byte == '#') {
+    if (byte == '#' && !StartsWithHttpOnlyPrefix(file.subspan(position, searched - position))) {
       const auto window = file.subspan(position, std::min(kCommentLineLimit, searched - position));
       auto end = std::find(window.begin(), window.end(), '\n');
       if (end == window.end()) end = std::find(window.begin(), window.end(), '\r');
@@ -238,9 +245,13 @@ std::optional<size_t> FindNetscapeDataStart(ByteSpan file) {
 }
 
 uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone) {
+  // Its leading digits: a fraction, as some programs write, is dropped.
   uint32_t value = 0;
-  for (const char digit : digits) value = value * 10 + (static_cast<uint8_t>(digit) & 0x0F);
-  value &= 0x7FFFFFFF;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') break;
+    const uint64_t next = uint64_t{value} * 10 + static_cast<uint32_t>(digit - '0');
+    value = static_cast<uint32_t>(std::min<uint64_t>(next, kLargestExpiryDigits));
+  }
   if (value == 0) return 0;  // a session cookie keeps having no expiry
   const int64_t shifted = zone.timeZoneMode != 0 ? int64_t{value} + std::max(zone.outerBias, zone.innerBias)
                                                  : AsLocalTime(value);
