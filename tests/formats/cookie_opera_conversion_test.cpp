@@ -29,7 +29,9 @@ void ExpectSameConversion(const Bytes& file) {
   const CookieConversion expected = test::ReferenceOperaConversion(file, kTitle);
   const CookieConversion actual = ConvertOperaCookies(file, kTitle);
   ASSERT_EQ(actual.failure.has_value(), expected.failure.has_value());
-  if (actual.failure) ASSERT_EQ(ErrorText(*actual.failure), ErrorText(*expected.failure));
+  if (actual.failure) {
+    ASSERT_EQ(ErrorText(*actual.failure), ErrorText(*expected.failure));
+  }
   ASSERT_EQ(actual.count, expected.count);
   ASSERT_EQ(actual.messages, expected.messages);
   ASSERT_EQ(actual.image, expected.image);
