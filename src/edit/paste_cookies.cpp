@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "formats/byte_compare.h"
+#include "formats/cookies/cookie_record.h"
 #include "edit/paste_merges.h"
 #include "document/sort_records.h"
 #include "shell/message_texts.h"
@@ -13,7 +15,7 @@ namespace {
 
 // A record of the window in file order: its bytes are either in the image or,
 // once pasted, in the clipboard block.
-struct CookieRecord {
+struct WindowRecord {
   ByteSpan source;
   uint32_t offset = 0;
   uint32_t length = 0;
@@ -22,22 +24,45 @@ struct CookieRecord {
   std::string name;
 };
 
+// The location a pasted cookie is filed by: its headers' names alone, a blank
+// before a domain label and "/" before a path component. A header's other
+// fields (a domain's settings) and the 0x85 a domain may own differ between
+// files that hold the same domain, and a cookies.txt import has no settings,
+// so matching by them filed one cookie under two equal domains.
+std::string LocationByNames(ByteSpan data, uint32_t offset) {
+  std::string location;
+  for (const CookieEntry& entry : CookieRecord::Read(data, offset).Entries()) {
+    if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Path) continue;
+    const ByteSpan name = CookieHeaderName(entry.item);
+    location += entry.kind == CookieEntryKind::Domain ? ' ' : '/';
+    location.append(name.begin(), name.end());
+  }
+  return location;
+}
+
+// The bytes of a record's domain and path headers, which come first.
+ByteSpan Headers(ByteSpan data, uint32_t offset) {
+  size_t length = 0;
+  for (const CookieEntry& entry : CookieRecord::Read(data, offset).Entries())
+    if (entry.kind == CookieEntryKind::Domain || entry.kind == CookieEntryKind::Path) length += entry.bytes.size();
+  return data.subspan(offset, length);
+}
+
 std::string CookieKey(const std::string& location, const std::string& name) {
   return std::to_string(location.size()) + ':' + location + name;
 }
 
-// Answers, without a scan per pasted record, what a walk through the records
-// in file order would find: the first record whose location sorts after a
-// given one, the first copy of the same cookie, and how many records of the
-// same location come before a row.
+// Answers, without a scan per pasted record: the first record whose location
+// sorts after a given one in a walk in file order, the first copy of the same
+// cookie anywhere in the window, and how many records a location holds.
 class CookieLookup {
  public:
-  explicit CookieLookup(const std::vector<CookieRecord>& records) : records_(records) {
+  explicit CookieLookup(const std::vector<WindowRecord>& records) : records_(records) {
     highestSoFar_.reserve(records.size());
     for (uint32_t row = 0; row < records.size(); ++row) {
       const bool higher = row == 0 || Compare(row, highestSoFar_.back()) > 0;
       highestSoFar_.push_back(higher ? row : highestSoFar_.back());
-      rowsOfLocation_[records[row].location].push_back(row);
+      ++recordsOfLocation_[records[row].location];
       rowsOfCookie_[CookieKey(records[row].location, records[row].name)].push_back(row);
     }
   }
@@ -50,17 +75,17 @@ class CookieLookup {
                                  highestSoFar_.begin());
   }
 
+  // A window in the browser's own order is not sorted by location: a copy
+  // may lie past the place a new cookie of its location would go.
   std::optional<uint32_t> FirstCopy(const std::string& location, const std::string& name) const {
     const auto found = rowsOfCookie_.find(CookieKey(location, name));
     if (found == rowsOfCookie_.end()) return std::nullopt;
     return found->second.front();
   }
 
-  uint32_t CountBefore(const std::string& location, uint32_t row) const {
-    const auto found = rowsOfLocation_.find(location);
-    if (found == rowsOfLocation_.end()) return 0;
-    return static_cast<uint32_t>(std::lower_bound(found->second.begin(), found->second.end(), row) -
-                                 found->second.begin());
+  uint32_t RecordsOf(const std::string& location) const {
+    const auto found = recordsOfLocation_.find(location);
+    return found == recordsOfLocation_.end() ? 0 : found->second;
   }
 
   // Follows the insertion of records_[row]: the rows after it move down by one.
@@ -70,29 +95,25 @@ class CookieLookup {
     highestSoFar_.insert(highestSoFar_.begin() + row, row > 0 ? highestSoFar_[row - 1] : row);
     for (size_t later = row; later < highestSoFar_.size(); ++later)
       if (later == 0 || Compare(row, highestSoFar_[later]) > 0) highestSoFar_[later] = row;
-    for (auto* rows : {&rowsOfLocation_, &rowsOfCookie_})
-      for (auto& [key, list] : *rows)
-        for (uint32_t& listed : list)
-          if (listed >= row) ++listed;
-    AddRow(rowsOfLocation_[records_[row].location], row);
-    AddRow(rowsOfCookie_[CookieKey(records_[row].location, records_[row].name)], row);
+    for (auto& [key, list] : rowsOfCookie_)
+      for (uint32_t& listed : list)
+        if (listed >= row) ++listed;
+    ++recordsOfLocation_[records_[row].location];
+    std::vector<uint32_t>& rows = rowsOfCookie_[CookieKey(records_[row].location, records_[row].name)];
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
   }
 
  private:
   int Compare(uint32_t a, uint32_t b) const { return CompareBytes(records_[a].location, records_[b].location); }
 
-  static void AddRow(std::vector<uint32_t>& rows, uint32_t row) {
-    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
-  }
-
-  const std::vector<CookieRecord>& records_;
+  const std::vector<WindowRecord>& records_;
   std::vector<uint32_t> highestSoFar_;  // the row of the highest location up to each row
-  std::unordered_map<std::string, std::vector<uint32_t>> rowsOfLocation_;
+  std::unordered_map<std::string, uint32_t> recordsOfLocation_;
   std::unordered_map<std::string, std::vector<uint32_t>> rowsOfCookie_;
 };
 
 // Last-used time, then expiry: the existing copy stays unless the pasted one is newer.
-bool IsNewer(const RowFormatter& formatter, const CookieRecord& pasted, const CookieRecord& held) {
+bool IsNewer(const RowFormatter& formatter, const WindowRecord& pasted, const WindowRecord& held) {
   for (int column : {2, 1}) {
     const uint32_t mine = formatter.NumericKey(pasted.source, pasted.offset, column).value_or(0);
     const uint32_t theirs = formatter.NumericKey(held.source, held.offset, column).value_or(0);
@@ -101,14 +122,14 @@ bool IsNewer(const RowFormatter& formatter, const CookieRecord& pasted, const Co
   return false;
 }
 
-void RebuildImage(ListDocument& document, const std::vector<CookieRecord>& records) {
+void RebuildImage(ListDocument& document, const std::vector<WindowRecord>& records) {
   const uint32_t end = document.index[document.recordCount] & OffsetMask;
   const ByteSpan image = document.Image();
   const uint32_t first = document.recordCount > 0 ? document.index[0] & OffsetMask : end;
   std::vector<uint8_t> rebuilt(image.begin(), image.begin() + first);
   RecordIndex index;
   index.reserve(records.size() + 1);
-  for (const CookieRecord& record : records) {
+  for (const WindowRecord& record : records) {
     index.push_back(static_cast<uint32_t>(rebuilt.size()) | record.flags);
     const ByteSpan bytes = record.source.subspan(record.offset, record.length);
     rebuilt.insert(rebuilt.end(), bytes.begin(), bytes.end());
@@ -135,19 +156,25 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
     return result;
   }
 
-  std::vector<CookieRecord> records(document.recordCount);
+  std::vector<WindowRecord> records(document.recordCount);
   for (uint32_t row = 0; row < document.recordCount; ++row) {
-    CookieRecord& record = records[row];
+    WindowRecord& record = records[row];
     record.source = document.Image();
     record.offset = document.index[row] & OffsetMask;
     record.length = (document.index[row + 1] & OffsetMask) - record.offset;
     record.flags = document.index[row] & ~OffsetMask;
     if (std::optional<ComparisonText> text = formatter.Comparison(record.source, record.offset)) {
-      record.location = std::move(text->location);
+      record.location = LocationByNames(record.source, record.offset);
       record.name = std::move(text->name);
     }
   }
   CookieLookup lookup(records);
+  // The headers a location is filed under, as the window first holds them: a
+  // pasted cookie takes them, so a domain keeps its settings and stays one.
+  std::unordered_map<std::string, ByteSpan> headersOfLocation;
+  for (const WindowRecord& record : records)
+    headersOfLocation.try_emplace(record.location, Headers(record.source, record.offset));
+  std::deque<std::vector<uint8_t>> refiledRecords;
 
   size_t position = 8;
   for (uint32_t n = 0; n < block.recordCount && block.data.size() - position >= 8; ++n) {
@@ -155,14 +182,24 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
     if (!length || *length == 0 || !InBounds(block.data, position, *length)) break;
     std::optional<ComparisonText> text = formatter.Comparison(block.data, static_cast<uint32_t>(position));
     if (!text) break;
-    CookieRecord pasted{block.data, static_cast<uint32_t>(position), *length, SelectedBit,
-                        std::move(text->location), std::move(text->name)};
+    WindowRecord pasted{block.data, static_cast<uint32_t>(position), *length, SelectedBit,
+                        LocationByNames(block.data, static_cast<uint32_t>(position)), std::move(text->name)};
     position += *length;
+    const ByteSpan ownHeaders = Headers(pasted.source, pasted.offset);
+    const auto [filed, isNew] = headersOfLocation.try_emplace(pasted.location, ownHeaders);
+    if (!isNew && !std::ranges::equal(filed->second, ownHeaders)) {
+      std::vector<uint8_t>& bytes = refiledRecords.emplace_back(1, 0);  // offset 0 means "no record" to a formatter
+      bytes.insert(bytes.end(), filed->second.begin(), filed->second.end());
+      const ByteSpan cookie = pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
+      bytes.insert(bytes.end(), cookie.begin(), cookie.end());
+      pasted.source = ByteSpan(bytes.data(), bytes.size());
+      pasted.offset = 1;
+      pasted.length = static_cast<uint32_t>(bytes.size() - 1);
+    }
 
-    const uint32_t insertAt = lookup.FirstGreater(pasted.location);
     const std::optional<uint32_t> copy = lookup.FirstCopy(pasted.location, pasted.name);
-    if (copy && *copy < insertAt) {
-      CookieRecord& held = records[*copy];
+    if (copy) {
+      WindowRecord& held = records[*copy];
       if (!IsNewer(formatter, pasted, held)) continue;
       const bool sameLength = held.length == pasted.length;
       pasted.flags = held.flags | (sameLength ? 0 : SelectedBit);
@@ -170,9 +207,9 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
       result.changed = true;
       continue;
     }
-    if (lookup.CountBefore(pasted.location, insertAt) >= kMaxCookiesPerLocation ||
-        records.size() >= kMaxCookiesPerWindow)
-      continue;
+    // The window itself has no limit (the 600 records of old were the 16-bit heap's).
+    if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation) continue;
+    const uint32_t insertAt = lookup.FirstGreater(pasted.location);
     records.insert(records.begin() + insertAt, std::move(pasted));
     lookup.Inserted(insertAt);
     result.changed = true;

@@ -11,7 +11,6 @@
 namespace kemx {
 
 inline constexpr uint32_t kMaxCookiesPerLocation = 40;
-inline constexpr uint32_t kMaxCookiesPerWindow = 600;
 
 struct PasteResult {
   bool changed = false;  // records were added or changed: the window is modified

@@ -264,7 +264,7 @@ HeldCookie Describe(const RowFormatter& formatter, ByteSpan image, uint32_t offs
 TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
   // Locations in a file order that is not sorted, so that the place of a new
   // cookie depends on every record before it; pasted cookies land among each
-  // other, replace each other, and meet the 40 per location and 600 limits.
+  // other, replace each other, and meet the 40 per location limit.
   std::mt19937 random(9);
   const std::vector<std::string> paths = {"m", "c", "x", "c2", "a", "q", "m1", "z"};
   const auto pick = [&](size_t count) { return random() % count; };
@@ -291,29 +291,27 @@ TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
   for (const Bytes& record : pasted) {
     const Bytes placed = test::Raw({0}) + record;  // offset 0 means "no record" to a formatter
     const HeldCookie cookie = Describe(formatter, ByteSpan(placed.data(), placed.size()), 1, true);
-    size_t insertAt = expected.size();
-    uint32_t sameLocation = 0;
-    bool matched = false;
-    for (size_t k = 0; k < expected.size() && !matched; ++k) {
-      HeldCookie& held = expected[k];
-      if (CompareBytes(held.location, cookie.location) != 0) {
-        if (CompareBytes(held.location, cookie.location) > 0) {
-          insertAt = k;
-          break;
-        }
-        continue;
-      }
-      ++sameLocation;
-      if (held.name != cookie.name) continue;
-      matched = true;
-      const bool newer = cookie.lastUse != held.lastUse ? cookie.lastUse > held.lastUse : cookie.expiry > held.expiry;
+    // The first copy anywhere in the window; else filed before the first
+    // greater location, 40 per location.
+    const auto held = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
+      return h.location == cookie.location && h.name == cookie.name;
+    });
+    if (held != expected.end()) {
+      const bool newer = cookie.lastUse != held->lastUse ? cookie.lastUse > held->lastUse : cookie.expiry > held->expiry;
       if (newer) {
-        const bool selected = held.selected || held.length != cookie.length;
-        held = cookie;
-        held.selected = selected;
+        const bool selected = held->selected || held->length != cookie.length;
+        *held = cookie;
+        held->selected = selected;
       }
+      continue;
     }
-    if (!matched && sameLocation < 40 && expected.size() < 600) expected.insert(expected.begin() + insertAt, cookie);
+    const auto sameLocation = std::count_if(expected.begin(), expected.end(),
+                                            [&](const HeldCookie& h) { return h.location == cookie.location; });
+    if (sameLocation >= 40) continue;
+    const auto insertAt = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
+      return CompareBytes(h.location, cookie.location) > 0;
+    });
+    expected.insert(insertAt, cookie);
   }
 
   std::vector<std::string> forms;

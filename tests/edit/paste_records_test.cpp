@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,7 @@ TEST(PasteCookiesTest, NewCookiesAreFiledByLocationAndSelected) {
   EXPECT_EQ(test::SelectedRows(fixture.document), (std::vector<uint32_t>{1, 2}));
 }
 
-TEST(PasteCookiesTest, FortyCookiesPerLocationAndSixHundredPerWindow) {
+TEST(PasteCookiesTest, FortyCookiesPerLocationAndNoLimitPerWindow) {
   Bytes forty;
   for (int i = 0; i < 40; ++i) forty = forty + CookieRecordBytes("c" + std::to_string(i), 1, 1);
   test::EditFixture full = Cookies(forty);
@@ -161,13 +162,60 @@ TEST(PasteCookiesTest, FortyCookiesPerLocationAndSixHundredPerWindow) {
   EXPECT_FALSE(Paste(full, CookieBlock({CookieRecordBytes("41st", 1, 1)})).changed);
   EXPECT_TRUE(Paste(full, CookieBlock({CookieRecordBytes("elsewhere", 1, 1, "q")})).changed);
 
+  // Real files hold up to 2,464 cookies: a window of 600 or more still takes one.
   Bytes many;
   for (int i = 0; i < 600; ++i) many = many + CookieRecordBytes("c", 1, 1, "p" + std::to_string(i));
   test::EditFixture window = Cookies(many);
   ASSERT_EQ(window.document.recordCount, 600u);
-  EXPECT_FALSE(Paste(window, CookieBlock({CookieRecordBytes("new", 1, 1, "zz")})).changed);
-  // Replacing is no insertion: the limit does not stop it.
+  EXPECT_TRUE(Paste(window, CookieBlock({CookieRecordBytes("new", 1, 1, "zz")})).changed);
+  EXPECT_EQ(window.document.recordCount, 601u);
   EXPECT_TRUE(Paste(window, CookieBlock({CookieRecordBytes("c", 1, 2, "p7")})).changed);
+  EXPECT_EQ(window.document.recordCount, 601u);
+}
+
+// The same location as CookieRecordBytes, without the domain's setting and
+// with a 0x85 after "example", as a cookies.txt import files it.
+Bytes ImportedCookieBytes(std::string_view name, uint32_t expiry, uint32_t lastUse, std::string_view path = "p") {
+  using namespace test;
+  return DomainHeader("com") + Raw({0x85}) + DomainHeader("example") + Raw({0x85}) + PathHeader(path) +
+         Cookie(CookieFields(name, "v", expiry, lastUse)) + Raw({0x85, 0x85, 0x84, 0x84});
+}
+
+TEST(PasteCookiesTest, ALocationIsMatchedByItsHeadersNamesAndKeepsTheWindowsHeaders) {
+  using namespace test;
+  const Bytes heldHeaders =
+      DomainHeader("com") + Raw({0x85}) + DomainHeader("example", ByteField(0x1F, 0)) + PathHeader("p");
+  struct Case {
+    const char* what;
+    Bytes pasted;
+    uint32_t records;
+    bool changed;
+  } cases[] = {
+      {"an older copy", ImportedCookieBytes("a", 10, 4), 1, false},
+      {"a newer copy", ImportedCookieBytes("a", 10, 6), 1, true},
+      {"a new cookie", ImportedCookieBytes("b", 10, 5), 2, true},
+  };
+  for (const Case& c : cases) {
+    test::EditFixture fixture = Cookies(CookieRecordBytes("a", 10, 5));
+    EXPECT_EQ(Paste(fixture, CookieBlock({c.pasted})).changed, c.changed) << c.what;
+    ASSERT_EQ(fixture.document.recordCount, c.records) << c.what;
+    for (uint32_t row = 0; row < c.records; ++row) {
+      const uint32_t offset = fixture.document.index[row] & OffsetMask;
+      const Bytes record(fixture.document.image.begin() + offset,
+                         fixture.document.image.begin() + (fixture.document.index[row + 1] & OffsetMask));
+      // The domain's setting stays: the state shows it, the headers are the window's.
+      EXPECT_EQ(fixture.formatter->ColumnText(fixture.document.Image(), offset, 3), "0") << c.what;
+      EXPECT_TRUE(std::equal(heldHeaders.begin(), heldHeaders.end(), record.begin())) << c.what;
+    }
+  }
+}
+
+TEST(PasteCookiesTest, ACopyPastTheNewCookiesPlaceIsStillFound) {
+  // The browser's own order is not sorted: "q" before "b".
+  test::EditFixture fixture = Cookies(CookieRecordBytes("x", 10, 5, "q") + CookieRecordBytes("a", 10, 5, "b"));
+  EXPECT_FALSE(Paste(fixture, CookieBlock({CookieRecordBytes("a", 10, 4, "b")})).changed);
+  EXPECT_TRUE(Paste(fixture, CookieBlock({CookieRecordBytes("a", 10, 6, "b")})).changed);
+  EXPECT_EQ(test::ColumnOfRows(fixture, 5), (std::vector<std::string>{"x=v", "a=v"}));
 }
 
 TEST(PasteCookiesTest, ACacheWindowTakesNothing) {

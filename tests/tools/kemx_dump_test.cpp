@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,27 @@ class KemxDumpTest : public testing::Test {
 };
 
 std::string Title(DocKind kind, int column) { return std::string(KindTableOf(kind).titles[column - 1]); }
+
+TEST_F(KemxDumpTest, TheExampleCookiesTxtPastedIntoItsCookieFileHoldsEachCookieOnce) {
+  // The profile's domains carry settings that a cookies.txt has not.
+  for (const char* name : {"cookies.txt", "COOKIES4.DAT"})
+    dir.Write(name, test::ReadFileText(std::filesystem::path(KEMX_EXAMPLE_PROFILE) / name));
+  ASSERT_EQ(Dump({"--paste", "cookies.txt", "--save", "OUT.DAT", "COOKIES4.DAT"}).exitCode, 0);
+  const DumpRun run = Dump({"--kind", "co", "--format", "tsv", "OUT.DAT"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::set<std::string> cookies;
+  std::istringstream rows(run.out);
+  std::string row;
+  std::getline(rows, row);  // the column titles
+  while (std::getline(rows, row)) {
+    std::istringstream cells(row);
+    std::string cell, siteAndCookie;
+    for (int column = 1; std::getline(cells, cell, '\t') && column <= 5; ++column)
+      if (column >= 4) siteAndCookie += cell + '\t';
+    EXPECT_TRUE(cookies.insert(siteAndCookie).second) << siteAndCookie;
+  }
+  EXPECT_TRUE(cookies.contains("192.168.0.1/admin/\trouter=admin-session-77\t"));
+}
 
 TEST_F(KemxDumpTest, GlobalHistoryAsTheTextTable) {
   dir.Write("GLOBAL.DAT", test::HistoryRecord("Opera", "http://www.opera.com/", "1041379200") +
