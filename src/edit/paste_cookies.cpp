@@ -190,7 +190,8 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
     if (!isNew && !std::ranges::equal(filed->second, ownHeaders)) {
       std::vector<uint8_t>& bytes = refiledRecords.emplace_back(1, 0);  // offset 0 means "no record" to a formatter
       bytes.insert(bytes.end(), filed->second.begin(), filed->second.end());
-      const ByteSpan cookie = pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
+      const ByteSpan cookie =
+          pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
       bytes.insert(bytes.end(), cookie.begin(), cookie.end());
       pasted.source = ByteSpan(bytes.data(), bytes.size());
       pasted.offset = 1;
@@ -207,7 +208,7 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
       result.changed = true;
       continue;
     }
-    // The window itself has no limit (the 600 records of old were the 16-bit heap's).
+    // Only a location is limited: a window takes any number of cookies.
     if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation) continue;
     const uint32_t insertAt = lookup.FirstGreater(pasted.location);
     records.insert(records.begin() + insertAt, std::move(pasted));

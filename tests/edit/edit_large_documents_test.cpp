@@ -297,7 +297,8 @@ TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
       return h.location == cookie.location && h.name == cookie.name;
     });
     if (held != expected.end()) {
-      const bool newer = cookie.lastUse != held->lastUse ? cookie.lastUse > held->lastUse : cookie.expiry > held->expiry;
+      const bool newer =
+          cookie.lastUse != held->lastUse ? cookie.lastUse > held->lastUse : cookie.expiry > held->expiry;
       if (newer) {
         const bool selected = held->selected || held->length != cookie.length;
         *held = cookie;
