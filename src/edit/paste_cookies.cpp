@@ -208,8 +208,8 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
       result.changed = true;
       continue;
     }
-    // Only a location is limited: a window takes any number of cookies.
-    if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation) continue;
+    if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation || records.size() >= kMaxCookiesPerWindow)
+      continue;
     const uint32_t insertAt = lookup.FirstGreater(pasted.location);
     records.insert(records.begin() + insertAt, std::move(pasted));
     lookup.Inserted(insertAt);
