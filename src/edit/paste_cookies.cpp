@@ -31,7 +31,8 @@ struct WindowRecord {
 // so matching by them filed one cookie under two equal domains.
 std::string LocationByNames(ByteSpan data, uint32_t offset) {
   std::string location;
-  for (const CookieEntry& entry : CookieRecord::Read(data, offset).Entries()) {
+  const CookieRecord record = CookieRecord::Read(data, offset);  // the entries live in it
+  for (const CookieEntry& entry : record.Entries()) {
     if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Path) continue;
     const ByteSpan name = CookieHeaderName(entry.item);
     location += entry.kind == CookieEntryKind::Domain ? ' ' : '/';
@@ -43,7 +44,8 @@ std::string LocationByNames(ByteSpan data, uint32_t offset) {
 // The bytes of a record's domain and path headers, which come first.
 ByteSpan Headers(ByteSpan data, uint32_t offset) {
   size_t length = 0;
-  for (const CookieEntry& entry : CookieRecord::Read(data, offset).Entries())
+  const CookieRecord record = CookieRecord::Read(data, offset);  // the entries live in it
+  for (const CookieEntry& entry : record.Entries())
     if (entry.kind == CookieEntryKind::Domain || entry.kind == CookieEntryKind::Path) length += entry.bytes.size();
   return data.subspan(offset, length);
 }
