@@ -23,7 +23,7 @@ class FakeListFormatter final : public RowFormatter {
   DocKind Kind() const override { return kind_; }
   std::optional<std::string> ColumnText(ByteSpan, uint32_t offset, int column) const override;
   bool HasNumericKey(int) const override { return false; }
-  std::optional<uint32_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
+  std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
 
  private:
