@@ -7,15 +7,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "document/load_document.h"
+#include "export/export_format.h"
+#include "export/iso_time.h"
+#include "export/timeline.h"
+#include "formats/kind_traits.h"
 #include "shell/file_helpers.h"
 #include "shell/ini_file.h"
 #include "shell/message_texts.h"
 #include "shell/settings.h"
 #include "shell/stdio_text_sink.h"
 #include "tools/dump_session.h"
+#include "tools/profile_files.h"
 
 namespace {
 
@@ -23,11 +29,14 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
-    "usage: kemx-dump [--ini PATH] [--kind vl|gh|co|ca] [--format text|tsv|csv|json] [OPTION]... FILE\n"
-    "Writes the document FILE to stdout: as the save-as-text table (the default, in\n"
-    "the program's code page), or as TSV, CSV or JSON in UTF-8. Without --kind the kind\n"
-    "comes from the file name: DCACHE4.URL or *.url, COOKIES4.DAT or *.txt,\n"
-    "GLOBAL.DAT, VLINK4.DAT. Options apply in command-line order:\n"
+    "usage: kemx-dump [--ini PATH] [--kind vl|gh|co|ca] [--format FORMAT] [OPTION]... FILE\n"
+    "       kemx-dump --timeline [--ini PATH] [--format csv|jsonl] [--from TIME] [--to TIME] FILE|DIR...\n"
+    "       kemx-dump --help\n"
+    "Writes the document FILE to stdout in FORMAT: text, the save-as-text table (the\n"
+    "default, in the program's code page), or tsv, csv, jsonl (JSON Lines) or json, in\n"
+    "UTF-8 with English field names. Without --kind the kind comes from the file name:\n"
+    "DCACHE4.URL or *.url, COOKIES4.DAT or *.txt, GLOBAL.DAT, VLINK4.DAT. Options\n"
+    "apply in command-line order:\n"
     "  --sort N          click header cell N (1-based)\n"
     "  --select N=TEXT   select the records whose column N contains TEXT\n"
     "  --select-all      select every record\n"
@@ -36,12 +45,21 @@ constexpr const char* kUsage =
     "  --save OUT        save the document to OUT (then nothing is printed)\n"
     "A save is refused (exit 1, OUT untouched) when a read error ended the load of\n"
     "FILE or of a --paste FILE, unless this option, anywhere, allows it:\n"
-    "  --partial         save the records read before the error\n";
+    "  --partial         save the records read before the error\n"
+    "--timeline writes every time of every record of the FILEs, and of the profile\n"
+    "folders DIR (GLOBAL.DAT, global_history.dat, VLINK4.DAT, COOKIES4.DAT,\n"
+    "cache/DCACHE4.URL), as one event each, sorted by time, in CSV (the default) or\n"
+    "JSON Lines: time, event, url, title, source. --from and --to keep the events from\n"
+    "and up to a UTC time: YYYY-MM-DD (a --to day is kept whole), YYYY-MM-DDTHH:MM or\n"
+    "YYYY-MM-DDTHH:MM:SS, each with an optional Z.\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 a usage error.\n";
 
 enum class OperationKind { Sort, Select, SelectAll, Delete, Paste, Save };
 
 // Whether a save may write a document that a read error cut short.
 enum class PartialLoads { Refused, Saved };
+
+enum class Mode { Document, Timeline, Help };
 
 struct Operation {
   OperationKind kind;
@@ -50,29 +68,28 @@ struct Operation {
 };
 
 struct Arguments {
+  Mode mode = Mode::Document;
   std::optional<std::filesystem::path> iniPath;
   std::optional<kemx::DocKind> kind;
-  std::optional<kemx::ExportFormat> format;  // nothing: the text table
+  std::optional<kemx::ExportFormat> format;
   std::vector<Operation> operations;
   PartialLoads partialLoads = PartialLoads::Refused;
-  std::filesystem::path file;
+  kemx::TimeRange range;
+  std::vector<std::filesystem::path> files;  // one document, or the timeline's files and folders
 };
+
+// What is wrong with a command line, said to the user before the usage.
+struct UsageError {
+  std::string message;
+};
+
+using Parsed = std::variant<Arguments, UsageError>;
 
 std::optional<kemx::DocKind> KindFromOption(std::string_view value) {
   if (value == "vl") return kemx::DocKind::VL;
   if (value == "gh") return kemx::DocKind::GH;
   if (value == "co") return kemx::DocKind::Co;
   if (value == "ca") return kemx::DocKind::Ca;
-  return std::nullopt;
-}
-
-// Nothing for "text"; false in `known` for an unknown name.
-std::optional<kemx::ExportFormat> FormatFromOption(std::string_view value, bool& known) {
-  known = true;
-  if (value == "tsv") return kemx::ExportFormat::Tsv;
-  if (value == "csv") return kemx::ExportFormat::Csv;
-  if (value == "json") return kemx::ExportFormat::Json;
-  known = value == "text";
   return std::nullopt;
 }
 
@@ -83,58 +100,120 @@ std::optional<int> ColumnNumber(std::string_view text) {
   return column;
 }
 
-std::optional<Operation> ParseOperation(std::string_view option, std::string_view value) {
+std::variant<Operation, UsageError> ParseOperation(std::string_view option, std::string_view value) {
   if (option == "--sort") {
     const std::optional<int> column = ColumnNumber(value);
-    if (!column) return std::nullopt;
+    if (!column) return UsageError{"--sort: not a column number: " + std::string(value)};
     return Operation{OperationKind::Sort, *column, {}};
   }
   if (option == "--select") {
     const size_t equals = value.find('=');
     const std::optional<int> column = ColumnNumber(value.substr(0, equals));
-    if (equals == std::string_view::npos || !column) return std::nullopt;
+    if (equals == std::string_view::npos || !column)
+      return UsageError{"--select: not N=TEXT with a column number N: " + std::string(value)};
     return Operation{OperationKind::Select, *column, std::string(value.substr(equals + 1))};
   }
   if (option == "--paste") return Operation{OperationKind::Paste, 0, std::string(value)};
-  if (option == "--save") return Operation{OperationKind::Save, 0, std::string(value)};
+  return Operation{OperationKind::Save, 0, std::string(value)};
+}
+
+std::variant<kemx::ParsedTime, UsageError> ParseTimeOption(std::string_view option, std::string_view value) {
+  const std::optional<kemx::ParsedTime> time = kemx::ParseIsoTime(value);
+  if (!time)
+    return UsageError{std::string(option) + ": not a UTC time (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS], optional Z): " +
+                      std::string(value)};
+  return *time;
+}
+
+constexpr std::string_view kValueOptions[] = {"--ini",    "--kind",  "--format", "--sort", "--select",
+                                              "--paste",  "--save",  "--from",   "--to"};
+
+bool TakesValue(std::string_view option) {
+  for (std::string_view known : kValueOptions)
+    if (option == known) return true;
+  return false;
+}
+
+// The checks that need the whole line: what the mode allows, how many files.
+std::optional<UsageError> CheckMode(Arguments& arguments) {
+  if (arguments.mode == Mode::Timeline) {
+    if (!arguments.operations.empty() || arguments.kind || arguments.partialLoads == PartialLoads::Saved)
+      return UsageError{"--timeline takes no --kind and no editing options"};
+    if (arguments.format && *arguments.format != kemx::ExportFormat::Csv &&
+        *arguments.format != kemx::ExportFormat::JsonLines)
+      return UsageError{"--timeline writes --format csv or jsonl"};
+    if (arguments.files.empty()) return UsageError{"--timeline: no FILE or DIR given"};
+    return std::nullopt;
+  }
+  if (arguments.range.from || arguments.range.to) return UsageError{"--from and --to limit a --timeline only"};
+  if (arguments.files.empty()) return UsageError{"no FILE given"};
+  if (arguments.files.size() > 1) return UsageError{"one FILE only, not also " + kemx::PathText(arguments.files[1])};
+  if (!arguments.kind) {
+    arguments.kind = kemx::DocKindFromFileName(kemx::PathText(arguments.files[0].filename()));
+    if (!arguments.kind)
+      return UsageError{"the kind of " + kemx::PathText(arguments.files[0]) + " is not known (give --kind)"};
+  }
   return std::nullopt;
 }
 
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+Parsed ParseArguments(int argc, char** argv) {
   Arguments arguments;
-  std::optional<std::filesystem::path> file;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (argument == "--select-all") {
-      arguments.operations.push_back({OperationKind::SelectAll});
-    } else if (argument == "--delete") {
-      arguments.operations.push_back({OperationKind::Delete});
-    } else if (argument == "--partial") {
-      arguments.partialLoads = PartialLoads::Saved;
-    } else if (argument == "--ini" && hasValue) {
-      arguments.iniPath = argv[++i];
-    } else if (argument == "--kind" && hasValue) {
-      arguments.kind = KindFromOption(argv[++i]);
-      if (!arguments.kind) return std::nullopt;
-    } else if (argument == "--format" && hasValue) {
-      bool known = false;
-      arguments.format = FormatFromOption(argv[++i], known);
-      if (!known) return std::nullopt;
-    } else if (argument.starts_with("--") && hasValue) {
-      std::optional<Operation> operation = ParseOperation(argument, argv[++i]);
-      if (!operation) return std::nullopt;
-      arguments.operations.push_back(std::move(*operation));
-    } else if (argument.starts_with("--") || file) {
-      return std::nullopt;
-    } else {
-      file = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      arguments.mode = Mode::Help;
+      return arguments;
     }
   }
-  if (!file) return std::nullopt;
-  arguments.file = *file;
-  if (!arguments.kind) arguments.kind = kemx::DocKindFromFileName(kemx::PathText(file->filename()));
-  if (!arguments.kind) return std::nullopt;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (!argument.starts_with("-") || argument == "-") {
+      arguments.files.emplace_back(argv[i]);
+      continue;
+    }
+    if (argument == "--select-all") {
+      arguments.operations.push_back({OperationKind::SelectAll});
+      continue;
+    }
+    if (argument == "--delete") {
+      arguments.operations.push_back({OperationKind::Delete});
+      continue;
+    }
+    if (argument == "--partial") {
+      arguments.partialLoads = PartialLoads::Saved;
+      continue;
+    }
+    if (argument == "--timeline") {
+      arguments.mode = Mode::Timeline;
+      continue;
+    }
+    if (!TakesValue(argument)) return UsageError{"unknown option " + std::string(argument)};
+    if (i + 1 >= argc) return UsageError{std::string(argument) + " needs a value"};
+    const std::string_view value = argv[++i];
+    if (argument == "--ini") {
+      arguments.iniPath = value;
+    } else if (argument == "--kind") {
+      arguments.kind = KindFromOption(value);
+      if (!arguments.kind) return UsageError{"--kind: not vl, gh, co or ca: " + std::string(value)};
+    } else if (argument == "--format") {
+      arguments.format = kemx::ExportFormatNamed(value);
+      if (!arguments.format) return UsageError{"--format: not text, tsv, csv, jsonl or json: " + std::string(value)};
+    } else if (argument == "--from" || argument == "--to") {
+      std::variant<kemx::ParsedTime, UsageError> time = ParseTimeOption(argument, value);
+      if (UsageError* error = std::get_if<UsageError>(&time)) return std::move(*error);
+      const kemx::ParsedTime& parsed = std::get<kemx::ParsedTime>(time);
+      // A day given as --to is kept to its last second.
+      if (argument == "--from")
+        arguments.range.from = parsed.seconds;
+      else
+        arguments.range.to = parsed.seconds + (parsed.dateOnly ? 86399 : 0);
+    } else {
+      std::variant<Operation, UsageError> operation = ParseOperation(argument, value);
+      if (UsageError* error = std::get_if<UsageError>(&operation)) return std::move(*error);
+      arguments.operations.push_back(std::move(std::get<Operation>(operation)));
+    }
+  }
+  if (std::optional<UsageError> error = CheckMode(arguments)) return std::move(*error);
   return arguments;
 }
 
@@ -207,33 +286,86 @@ bool Apply(const Operation& operation, kemx::DumpSession& session, const kemx::S
   return ok;
 }
 
-int Run(int argc, char** argv) {
-  const std::optional<Arguments> arguments = ParseArguments(argc, argv);
-  if (!arguments) {
-    std::fputs(kUsage, stderr);
-    return kExitUsage;
+bool WriteOut(bool written) {
+  if (written && std::fflush(stdout) == 0) return true;
+  PrintMessages({kemx::FormatMessage(kemx::text::kWriteError, "stdout")});
+  return false;
+}
+
+// The files a timeline input stands for: a profile folder's known files, or the file itself.
+std::variant<std::vector<kemx::ProfileFile>, UsageError> TimelineFiles(const std::filesystem::path& input) {
+  std::error_code error;
+  if (std::filesystem::is_directory(input, error)) return kemx::ProfileFilesIn(input);
+  const std::optional<kemx::DocKind> kind = kemx::ProfileFileKind(kemx::PathText(input.filename()));
+  if (!kind) return UsageError{"--timeline: the kind of " + kemx::PathText(input) + " is not known"};
+  return std::vector<kemx::ProfileFile>{{input, *kind}};
+}
+
+// One document at a time is held: memory grows with the events only.
+int RunTimeline(const Arguments& arguments, const kemx::Settings& settings,
+                const std::filesystem::path& programDirectory) {
+  std::vector<kemx::ProfileFile> files;
+  for (const std::filesystem::path& input : arguments.files) {
+    std::variant<std::vector<kemx::ProfileFile>, UsageError> found = TimelineFiles(input);
+    if (const UsageError* error = std::get_if<UsageError>(&found)) {
+      std::fprintf(stderr, "kemx-dump: %s\n%s", error->message.c_str(), kUsage);
+      return kExitUsage;
+    }
+    const auto& inside = std::get<std::vector<kemx::ProfileFile>>(found);
+    if (inside.empty()) PrintMessages({kemx::PathText(input) + ": no file of a profile in this folder"});
+    files.insert(files.end(), inside.begin(), inside.end());
   }
-  const kemx::Settings settings = LoadSettings(arguments->iniPath);
-  const std::filesystem::path programDirectory = ProgramDirectory(argv[0]);
+  kemx::Timeline timeline(arguments.range);
+  bool allRead = !files.empty();
+  for (const kemx::ProfileFile& file : files) {
+    kemx::Messages messages;
+    const std::unique_ptr<kemx::DumpSession> session =
+        kemx::DumpSession::Open(file.kind, file.path, settings, programDirectory, messages);
+    PrintMessages(messages);
+    if (!session) {
+      allRead = false;
+      continue;
+    }
+    session->AddToTimeline(timeline, kemx::PathText(file.path), settings.fCharset);
+  }
+  kemx::StdioTextSink out(stdout);
+  const kemx::TimelineForm form = arguments.format == kemx::ExportFormat::JsonLines ? kemx::TimelineForm::JsonLines
+                                                                                     : kemx::TimelineForm::Csv;
+  if (!WriteOut(timeline.Write(form, out))) return kExitFailed;
+  return allRead ? 0 : kExitFailed;
+}
+
+int RunDocument(const Arguments& arguments, const kemx::Settings& settings,
+                const std::filesystem::path& programDirectory) {
   kemx::Messages messages;
   const std::unique_ptr<kemx::DumpSession> session =
-      kemx::DumpSession::Open(*arguments->kind, arguments->file, settings, programDirectory, messages);
+      kemx::DumpSession::Open(*arguments.kind, arguments.files[0], settings, programDirectory, messages);
   PrintMessages(messages);
   if (!session) return kExitFailed;
 
   bool saved = false;
-  for (const Operation& operation : arguments->operations)
-    if (!Apply(operation, *session, settings, programDirectory, arguments->partialLoads, saved)) return kExitFailed;
+  for (const Operation& operation : arguments.operations)
+    if (!Apply(operation, *session, settings, programDirectory, arguments.partialLoads, saved)) return kExitFailed;
   if (saved) return 0;
 
   kemx::StdioTextSink out(stdout);
-  const bool written = arguments->format ? session->WriteExport(*arguments->format, settings.fCharset, out)
-                                         : session->WriteTextTable(out);
-  if (!written || std::fflush(stdout) != 0) {
-    PrintMessages({kemx::FormatMessage(kemx::text::kWriteError, "stdout")});
-    return kExitFailed;
+  const bool written =
+      session->WriteExport(arguments.format.value_or(kemx::ExportFormat::Text), settings.fCharset, out);
+  return WriteOut(written) ? 0 : kExitFailed;
+}
+
+int Run(int argc, char** argv) {
+  const Parsed parsed = ParseArguments(argc, argv);
+  if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+    std::fprintf(stderr, "kemx-dump: %s\n%s", error->message.c_str(), kUsage);
+    return kExitUsage;
   }
-  return 0;
+  const Arguments& arguments = std::get<Arguments>(parsed);
+  if (arguments.mode == Mode::Help) return WriteOut(std::fputs(kUsage, stdout) >= 0) ? 0 : kExitFailed;
+  const kemx::Settings settings = LoadSettings(arguments.iniPath);
+  const std::filesystem::path programDirectory = ProgramDirectory(argv[0]);
+  if (arguments.mode == Mode::Timeline) return RunTimeline(arguments, settings, programDirectory);
+  return RunDocument(arguments, settings, programDirectory);
 }
 
 }  // namespace

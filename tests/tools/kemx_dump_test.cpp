@@ -64,15 +64,15 @@ TEST_F(KemxDumpTest, TheExampleCookiesTxtPastedIntoItsCookieFileHoldsEachCookieO
   std::set<std::string> cookies;
   std::istringstream rows(run.out);
   std::string row;
-  std::getline(rows, row);  // the column titles
+  std::getline(rows, row);  // the field names: domain, path, name, value first
+  ASSERT_EQ(row.substr(0, 22), "domain\tpath\tname\tvalue");
   while (std::getline(rows, row)) {
     std::istringstream cells(row);
-    std::string cell, siteAndCookie;
-    for (int column = 1; std::getline(cells, cell, '\t') && column <= 5; ++column)
-      if (column >= 4) siteAndCookie += cell + '\t';
-    EXPECT_TRUE(cookies.insert(siteAndCookie).second) << siteAndCookie;
+    std::string cell, cookie;
+    for (int field = 1; field <= 4 && std::getline(cells, cell, '\t'); ++field) cookie += cell + '\t';
+    EXPECT_TRUE(cookies.insert(cookie).second) << cookie;
   }
-  EXPECT_TRUE(cookies.contains("192.168.0.1/admin/\trouter=admin-session-77\t"));
+  EXPECT_TRUE(cookies.contains("192.168.0.1\t/admin\trouter\tadmin-session-77\t"));
 }
 
 TEST_F(KemxDumpTest, GlobalHistoryAsTheTextTable) {
@@ -250,19 +250,24 @@ TEST_F(KemxDumpEditTest, ACacheFolderWithoutCachedFiles) {
 namespace kemx {
 namespace {
 
-TEST_F(KemxDumpEditTest, ExportsForSpreadsheetsAndTimelines) {
-  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\", \x93\xFA\x96\x7B", "http://a.example/", "1010000000"));
+TEST_F(KemxDumpEditTest, ExportsWithFieldNamesAndTypedValues) {
+  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\", \x93\xFA\x96\x7B", "http://a.example/", "1010000000") +
+                              test::HistoryRecord("No time", "http://b.example/", "0"));
   const DumpRun csv = Dump({"--ini", Ini(), "--format", "csv", "GLOBAL.DAT"});
   EXPECT_EQ(csv.exitCode, 0);
-  EXPECT_EQ(csv.out, "更新日,タイトル,分類,サイト\r\n02/01/02  19:33:20,\"Say \"\"hi\"\", 日本\",http://,a.example/\r\n");
+  EXPECT_EQ(csv.out,
+            "time,time_seconds,title,url\r\n2002-01-02T19:33:20Z,1010000000,\"Say \"\"hi\"\", 日本\",http://a.example/\r\n"
+            ",,No time,http://b.example/\r\n");
   const DumpRun tsv = Dump({"--ini", Ini(), "--format", "tsv", "GLOBAL.DAT"});
-  EXPECT_EQ(tsv.out, "更新日\tタイトル\t分類\tサイト\n02/01/02  19:33:20\tSay \"hi\", 日本\thttp://\ta.example/\n");
-  const DumpRun json = Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"});
-  EXPECT_EQ(json.out,
-            "[\n  {\"更新日\": \"02/01/02  19:33:20\", \"更新日 (UTC)\": \"2002-01-02T19:33:20Z\", "
-            "\"更新日 (seconds)\": 1010000000, \"タイトル\": \"Say \\\"hi\\\", 日本\", \"分類\": \"http://\", "
-            "\"サイト\": \"a.example/\"}\n]\n");
-  EXPECT_EQ(Dump({"--format", "xml", "GLOBAL.DAT"}).exitCode, 2);
+  EXPECT_EQ(tsv.out,
+            "time\ttime_seconds\ttitle\turl\n2002-01-02T19:33:20Z\t1010000000\tSay \"hi\", 日本\thttp://a.example/\n"
+            "\t\tNo time\thttp://b.example/\n");
+  const std::string first =
+      "{\"time\":\"2002-01-02T19:33:20Z\",\"time_seconds\":1010000000,\"title\":\"Say \\\"hi\\\", 日本\","
+      "\"url\":\"http://a.example/\"}";
+  const std::string second = "{\"time\":null,\"time_seconds\":null,\"title\":\"No time\",\"url\":\"http://b.example/\"}";
+  EXPECT_EQ(Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"}).out, "[\n  " + first + ",\n  " + second + "\n]\n");
+  EXPECT_EQ(Dump({"--ini", Ini(), "--format", "jsonl", "GLOBAL.DAT"}).out, first + "\n" + second + "\n");
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The exported fields of a cache index record. Its times: 0x04 the last
+// visit, 0x05 the load time (as the HTTP Date header gives it). The records
+// of today's index layout hold no expiry and no content encoding: null.
+#include <array>
+
+#include "export/kind_fields.h"
+#include "formats/cache/cache_record.h"
+#include "formats/zero_terminated.h"
+
+namespace kemx {
+namespace {
+
+// The list columns these fields share texts and numbers with.
+inline constexpr int kFileColumn = 1;
+inline constexpr int kLastVisitedColumn = 2;
+inline constexpr int kSizeColumn = 3;
+inline constexpr int kTypeColumn = 4;
+inline constexpr int kMimeColumn = 5;
+inline constexpr int kLoadTimeColumn = 6;
+
+enum Field { kUrl, kFile, kSize, kType, kMime, kLoadTime, kLastVisited, kExpires, kEncoding, kFieldCount };
+
+constexpr std::array<FieldSpec, kFieldCount> kFields{{
+    {"url", FieldType::Text},
+    {"file", FieldType::Text},  // the cached file's name in the index's folder
+    {"size", FieldType::Number},
+    {"type", FieldType::Text},
+    {"mime", FieldType::Text},
+    {"load_time", FieldType::Time},
+    {"last_visited", FieldType::Time},
+    {"expires", FieldType::Time},
+    {"encoding", FieldType::Text},
+}};
+
+void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
+  values.assign(kFieldCount, FieldValue{});
+  const std::optional<CacheRecordView> record = ReadCacheRecord(source.image, offset);
+  if (!record) return;
+  values[kUrl] = {source.Decoded(ZeroTerminated({reinterpret_cast<const char*>(record->url.data()), record->url.size()}))};
+  values[kFile] = {source.ColumnText(offset, kFileColumn)};
+  if (const std::optional<uint64_t> size = source.formatter.NumericKey(source.image, offset, kSizeColumn))
+    values[kSize] = {static_cast<int64_t>(*size)};
+  values[kType] = {source.ColumnText(offset, kTypeColumn)};
+  values[kMime] = {source.ColumnText(offset, kMimeColumn)};
+  values[kLoadTime] = source.ColumnTime(offset, kLoadTimeColumn);
+  values[kLastVisited] = source.ColumnTime(offset, kLastVisitedColumn);
+}
+
+void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
+  AddTimelineEntry(values[kLoadTime], TimelineEvent::Cached, values[kUrl], {}, entries);
+  AddTimelineEntry(values[kExpires], TimelineEvent::CacheExpires, values[kUrl], {}, entries);
+  AddTimelineEntry(values[kLastVisited], TimelineEvent::PageVisited, values[kUrl], {}, entries);
+}
+
+}  // namespace
+
+const KindFields& CacheFields() {
+  static const KindFields fields{kFields, Read, Events};
+  return fields;
+}
+
+}  // namespace kemx

@@ -1,0 +1,44 @@
+#include "export/kind_fields.h"
+
+namespace kemx {
+namespace {
+
+const std::string& TextOf(const FieldValue& value) {
+  static const std::string kNone;
+  const std::string* text = std::get_if<std::string>(&value.value);
+  return text ? *text : kNone;
+}
+
+}  // namespace
+
+std::string RecordSource::Decoded(std::string bytes) const {
+  context.ConvertIfEnabled(bytes);
+  return cells.ToUtf8(bytes);
+}
+
+std::string RecordSource::ColumnText(uint32_t recordOffset, int column) const {
+  return cells.ToUtf8(formatter.ColumnText(image, recordOffset, column).value_or(std::string()));
+}
+
+FieldValue RecordSource::ColumnTime(uint32_t recordOffset, int column) const {
+  return TimeValue(formatter.NumericKey(image, recordOffset, column).value_or(0));
+}
+
+const KindFields& KindFieldsOf(DocKind kind) {
+  switch (kind) {
+    case DocKind::Co: return CookieFields();
+    case DocKind::GH: return GlobalHistoryFields();
+    case DocKind::VL: return VisitedLinksFields();
+    case DocKind::Ca: break;
+  }
+  return CacheFields();
+}
+
+void AddTimelineEntry(const FieldValue& time, TimelineEvent event, const FieldValue& url, const FieldValue& title,
+                      std::vector<TimelineEntry>& entries) {
+  const int64_t* seconds = std::get_if<int64_t>(&time.value);
+  if (!seconds) return;
+  entries.push_back({*seconds, event, TextOf(url), TextOf(title), 0});
+}
+
+}  // namespace kemx

@@ -1,0 +1,88 @@
+#include "export/timeline.h"
+
+#include <algorithm>
+#include <array>
+
+#include "export/csv_cell.h"
+#include "export/iso_time.h"
+#include "export/json_output.h"
+
+namespace kemx {
+namespace {
+
+constexpr size_t kFlushSize = 64 * 1024;
+
+}  // namespace
+
+std::string_view TimelineEventName(TimelineEvent event) {
+  static constexpr std::array<std::string_view, 6> kNames{"page visited",   "link visited", "cookie expires",
+                                                          "cookie last used", "cached",       "cache expires"};
+  return kNames[static_cast<size_t>(event)];
+}
+
+void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_t count, std::string sourceName) {
+  const KindFields& kind = KindFieldsOf(source.formatter.Kind());
+  const auto sourceNumber = static_cast<uint32_t>(sources_.size());
+  sources_.push_back(std::move(sourceName));
+  std::vector<FieldValue> values;
+  std::vector<TimelineEntry> recordEntries;
+  const size_t rows = std::min<size_t>(count, index.size());
+  for (size_t row = 0; row < rows; ++row) {
+    kind.read(source, index[row] & OffsetMask, values);
+    recordEntries.clear();
+    kind.events(values, recordEntries);
+    for (TimelineEntry& entry : recordEntries) {
+      if ((range_.from && entry.time < *range_.from) || (range_.to && entry.time > *range_.to)) continue;
+      entry.source = sourceNumber;
+      entries_.push_back(std::move(entry));
+    }
+  }
+}
+
+bool Timeline::Write(TimelineForm form, TextSink& sink) {
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
+  std::string out;
+  if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
+  std::string time;
+  for (const TimelineEntry& entry : entries_) {
+    time.clear();
+    AppendIsoTime(time, entry.time);
+    const std::string& source = sources_[entry.source];
+    if (form == TimelineForm::Csv) {
+      out += time;
+      out += ',';
+      out += TimelineEventName(entry.event);
+      out += ',';
+      AppendCsvCell(entry.url, out);
+      out += ',';
+      AppendCsvCell(entry.title, out);
+      out += ',';
+      AppendCsvCell(source, out);
+      out += "\r\n";
+    } else {
+      JsonStringOutput output(out);
+      JsonWriter writer(output);
+      writer.StartObject();
+      WriteJsonKey(writer, "time");
+      WriteJsonString(writer, time);
+      WriteJsonKey(writer, "event");
+      WriteJsonString(writer, TimelineEventName(entry.event));
+      WriteJsonKey(writer, "url");
+      WriteJsonString(writer, entry.url);
+      WriteJsonKey(writer, "title");
+      WriteJsonString(writer, entry.title);
+      WriteJsonKey(writer, "source");
+      WriteJsonString(writer, source);
+      writer.EndObject();
+      out += '\n';
+    }
+    if (out.size() >= kFlushSize) {
+      if (!sink.Write(out)) return false;
+      out.clear();
+    }
+  }
+  return sink.Write(out);
+}
+
+}  // namespace kemx
