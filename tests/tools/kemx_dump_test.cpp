@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/kind_tables.h"
+#include "support/cache_builder.h"
 #include "support/temp_dir.h"
 #include "support/cookie_builder.h"
 #include "support/vlgh_fixtures.h"
@@ -129,17 +130,53 @@ TEST_F(KemxDumpTest, LoadFailuresGoToStandardError) {
   EXPECT_EQ(run.err, "missing.dat を開けません\n");
 }
 
-TEST_F(KemxDumpTest, UsageErrors) {
+TEST_F(KemxDumpTest, UsageErrorsSayWhatIsWrongAndExitWith2) {
   dir.Write("notes.bin", "x");
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"notes.bin"}, {}, {"--kind", "xx", "notes.bin"}, {"--bogus", "GLOBAL.DAT"}, {"a.dat", "b.dat"}}) {
-    const DumpRun run = Dump(arguments);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("usage: kemx-dump"), std::string::npos);
+  dir.Write("GLOBAL.DAT", test::HistoryRecord("Opera", "http://www.opera.com/", "1041379200"));
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "no FILE given"},
+      {{"notes.bin"}, "the kind of notes.bin is not known (give --kind)"},
+      {{"a.dat", "b.dat"}, "one FILE only, not also b.dat"},
+      {{"--bogus", "GLOBAL.DAT"}, "unknown option --bogus"},
+      {{"-x", "GLOBAL.DAT"}, "unknown option -x"},
+      {{"GLOBAL.DAT", "--save"}, "--save needs a value"},
+      {{"--kind", "xx", "notes.bin"}, "--kind: not vl, gh, co or ca: xx"},
+      {{"--format", "xml", "GLOBAL.DAT"}, "--format: not text, tsv, csv, jsonl or json: xml"},
+      {{"--sort", "x", "GLOBAL.DAT"}, "--sort: not a column number: x"},
+      {{"--select", "2", "GLOBAL.DAT"}, "--select: not N=TEXT with a column number N: 2"},
+      {{"--select", "0=a", "GLOBAL.DAT"}, "--select: not N=TEXT with a column number N: 0=a"},
+      {{"--from", "2003-01-01", "GLOBAL.DAT"}, "--from and --to limit a --timeline only"},
+      {{"--timeline"}, "--timeline: no FILE or DIR given"},
+      {{"--timeline", "--from", "2003-02-30", "GLOBAL.DAT"},
+       "--from: not a UTC time (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS], optional Z): 2003-02-30"},
+      {{"--timeline", "--format", "json", "GLOBAL.DAT"}, "--timeline writes --format csv or jsonl"},
+      {{"--timeline", "--delete", "GLOBAL.DAT"}, "--timeline takes no --kind and no editing options"},
+      {{"--timeline", "notes.bin"}, "--timeline: the kind of notes.bin is not known"},
+  };
+  for (const auto& c : cases) {
+    const DumpRun run = Dump(c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_TRUE(run.err.starts_with("kemx-dump: " + c.message + "\nusage: kemx-dump")) << run.err;
   }
+}
+
+TEST_F(KemxDumpTest, HelpPrintsTheUsageAndChangesNothing) {
+  const std::string history = test::HistoryRecord("Opera", "http://www.opera.com/", "1041379200");
+  dir.Write("GLOBAL.DAT", history);
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--sort", "x", "GLOBAL.DAT"}, {"--select", "2", "GLOBAL.DAT"}, {"--select", "0=a", "GLOBAL.DAT"}})
-    EXPECT_EQ(Dump(arguments).exitCode, 2);
+           {"--help"}, {"-h"}, {"--select-all", "--delete", "--save", "GLOBAL.DAT", "GLOBAL.DAT", "--help"},
+           {"--bogus", "--help"}}) {
+    const DumpRun run = Dump(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("usage: kemx-dump")) << run.out;
+    EXPECT_NE(run.out.find("--timeline"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "GLOBAL.DAT"), history);
 }
 
 // The title column of a dump, one entry per record line.
@@ -268,6 +305,65 @@ TEST_F(KemxDumpEditTest, ExportsWithFieldNamesAndTypedValues) {
   const std::string second = "{\"time\":null,\"time_seconds\":null,\"title\":\"No time\",\"url\":\"http://b.example/\"}";
   EXPECT_EQ(Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"}).out, "[\n  " + first + ",\n  " + second + "\n]\n");
   EXPECT_EQ(Dump({"--ini", Ini(), "--format", "jsonl", "GLOBAL.DAT"}).out, first + "\n" + second + "\n");
+}
+
+}  // namespace
+}  // namespace kemx
+
+namespace kemx {
+namespace {
+
+// A profile folder of the four kinds, its names in mixed case, the cache in a subfolder.
+class KemxDumpTimelineTest : public KemxDumpTest {
+ protected:
+  void SetUp() override {
+    using test::operator+;
+    std::filesystem::create_directories(dir.Path() / "profile" / "Cache");
+    dir.Write("profile/Global.dat", test::HistoryRecord("Page", "http://a.example/", "1041379260"));
+    dir.Write("profile/vlink4.DAT", test::VisitedLinksFile(test::VisitedLink("http://a.example/", 1041379320)));
+    dir.Write("profile/cookies4.dat",
+              test::CookieHeaderBytes() + test::DomainHeader("com") + test::Raw({0x85}) + test::DomainHeader("example") +
+                  test::Cookie(test::CookieFields("id", "1", 1041379500, 1041379440)) + test::Raw({0x85, 0x84, 0x84}));
+    dir.Write("profile/Cache/DCACHE4.url",
+              test::CacheIndexBuilder().Entry({"http://a.example/x.gif", "opr00001.gif", "image/gif", 0, 1041379200}).Build());
+    dir.Write("profile/Cache/opr00001.gif", "GIF89a");
+    dir.Write("notes.txt", "not a profile");
+  }
+};
+
+TEST_F(KemxDumpTimelineTest, AProfileFolderAsOneTimeline) {
+  const DumpRun run = Dump({"--timeline", "profile"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "time,event,url,title,source\r\n"
+            "2003-01-01T00:00:00Z,cached,http://a.example/x.gif,,profile/Cache/DCACHE4.url\r\n"
+            "2003-01-01T00:01:00Z,page visited,http://a.example/,Page,profile/Global.dat\r\n"
+            "2003-01-01T00:02:00Z,link visited,http://a.example/,,profile/vlink4.DAT\r\n"
+            "2003-01-01T00:04:00Z,cookie last used,example.com/,id,profile/cookies4.dat\r\n"
+            "2003-01-01T00:05:00Z,cookie expires,example.com/,id,profile/cookies4.dat\r\n");
+}
+
+TEST_F(KemxDumpTimelineTest, FilesAndFoldersWithinARangeAsJsonLines) {
+  const DumpRun run = Dump({"--timeline", "--format", "jsonl", "--from", "2003-01-01T00:01:00Z", "--to",
+                            "2003-01-01T00:04", "profile/vlink4.DAT", "profile/Cache"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // A folder without the files of a profile is said, not an error.
+  EXPECT_EQ(run.err, "profile/Cache: no file of a profile in this folder\n");
+  EXPECT_EQ(run.out,
+            "{\"time\":\"2003-01-01T00:02:00Z\",\"event\":\"link visited\",\"url\":\"http://a.example/\",\"title\":\"\","
+            "\"source\":\"profile/vlink4.DAT\"}\n");
+  const DumpRun day = Dump({"--timeline", "--from", "2002-12-31", "--to", "2003-01-01", "profile"});
+  EXPECT_EQ(std::count(day.out.begin(), day.out.end(), '\n'), 6) << day.out;  // a --to day is kept whole
+  EXPECT_EQ(Dump({"--timeline", "--to", "2002-12-31", "profile"}).out, "time,event,url,title,source\r\n");
+}
+
+TEST_F(KemxDumpTimelineTest, AFileThatCannotBeReadIsSaidAndTheOthersStillCount) {
+  dir.Write("GLOBAL.DAT", "Title\nhttp://x.example/\n1\nT2\n\x1A\n2\n");
+  const DumpRun run = Dump({"--timeline", "GLOBAL.DAT", "profile/vlink4.DAT"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "GLOBAL.DAT ファイルの読み込みエラー @ 0x1d\n");
+  EXPECT_NE(run.out.find(",link visited,"), std::string::npos);
 }
 
 }  // namespace
