@@ -33,7 +33,8 @@ constexpr std::array<FieldSpec, kFieldCount> kFields{{
 }};
 
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.assign(kFieldCount, FieldValue{});
+  values.clear();
+  values.resize(kFieldCount);
   const std::optional<CacheRecordView> record = ReadCacheRecord(source.image, offset);
   if (!record) return;
   values[kUrl] = {source.Decoded(ZeroTerminated({reinterpret_cast<const char*>(record->url.data()), record->url.size()}))};

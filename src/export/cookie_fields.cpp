@@ -63,7 +63,8 @@ void AddSite(const CookieRecord& record, std::string& domain, std::string& path)
 }
 
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.assign(kFieldCount, FieldValue{});
+  values.clear();
+  values.resize(kFieldCount);
   const CookieRecord record = CookieRecord::Read(source.image, offset);
   std::string domain, path;
   AddSite(record, domain, path);

@@ -30,7 +30,8 @@ std::string_view LineAt(ByteSpan image, size_t& begin) {
 }
 
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.assign(kFieldCount, FieldValue{});
+  values.clear();
+  values.resize(kFieldCount);
   size_t next = offset;
   const std::string_view title = LineAt(source.image, next);
   const std::string_view url = LineAt(source.image, next);

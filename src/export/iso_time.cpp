@@ -59,6 +59,12 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+void AppendDigits(std::string& out, int64_t value, int digits) {
+  char text[4];
+  for (int at = digits - 1; at >= 0; --at, value /= 10) text[at] = static_cast<char>('0' + value % 10);
+  out.append(text, static_cast<size_t>(digits));
+}
+
 }  // namespace
 
 void AppendIsoTime(std::string& out, int64_t seconds) {
@@ -69,8 +75,23 @@ void AppendIsoTime(std::string& out, int64_t seconds) {
     --days;
   }
   const CivilDate date = CivilFromDays(days);
-  fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", date.year, date.month, date.day,
-                 secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60);
+  // Written digit by digit: an export writes one or more per record.
+  if (date.year < 0 || date.year > 9999) {  // beyond four digits: rare enough for the formatter
+    fmt::format_to(std::back_inserter(out), "{:04}", date.year);
+  } else {
+    AppendDigits(out, date.year, 4);
+  }
+  out += '-';
+  AppendDigits(out, date.month, 2);
+  out += '-';
+  AppendDigits(out, date.day, 2);
+  out += 'T';
+  AppendDigits(out, secondOfDay / 3600, 2);
+  out += ':';
+  AppendDigits(out, secondOfDay / 60 % 60, 2);
+  out += ':';
+  AppendDigits(out, secondOfDay % 60, 2);
+  out += 'Z';
 }
 
 std::optional<ParsedTime> ParseIsoTime(std::string_view text) {

@@ -70,15 +70,15 @@ void WriteObject(JsonWriter& writer, std::span<const FieldSpec> fields, std::spa
 }  // namespace
 
 void AppendJsonObject(std::span<const FieldSpec> fields, std::span<const FieldValue> values, std::string& out) {
-  JsonStringOutput output(out);
-  JsonWriter writer(output);
-  WriteObject(writer, fields, values);
+  thread_local JsonText text;  // its buffer is kept from record to record
+  WriteObject(text.Writer(), fields, values);
+  text.AppendTo(out);
 }
 
 void AppendJsonList(const FieldList& list, std::string& out) {
-  JsonStringOutput output(out);
-  JsonWriter writer(output);
-  WriteList(writer, list);
+  thread_local JsonText text;
+  WriteList(text.Writer(), list);
+  text.AppendTo(out);
 }
 
 }  // namespace kemx

@@ -12,6 +12,38 @@ namespace {
 
 constexpr size_t kFlushSize = 64 * 1024;
 
+void AppendCsvEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
+  out += time;
+  out += ',';
+  out += TimelineEventName(entry.event);
+  out += ',';
+  AppendCsvCell(entry.url, out);
+  out += ',';
+  AppendCsvCell(entry.title, out);
+  out += ',';
+  AppendCsvCell(source, out);
+  out += "\r\n";
+}
+
+void AppendJsonEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
+  thread_local JsonText text;  // its buffer is kept from event to event
+  JsonWriter& writer = text.Writer();
+  writer.StartObject();
+  WriteJsonKey(writer, "time");
+  WriteJsonString(writer, time);
+  WriteJsonKey(writer, "event");
+  WriteJsonString(writer, TimelineEventName(entry.event));
+  WriteJsonKey(writer, "url");
+  WriteJsonString(writer, entry.url);
+  WriteJsonKey(writer, "title");
+  WriteJsonString(writer, entry.title);
+  WriteJsonKey(writer, "source");
+  WriteJsonString(writer, source);
+  writer.EndObject();
+  text.AppendTo(out);
+  out += '\n';
+}
+
 }  // namespace
 
 std::string_view TimelineEventName(TimelineEvent event) {
@@ -49,34 +81,10 @@ bool Timeline::Write(TimelineForm form, TextSink& sink) {
     time.clear();
     AppendIsoTime(time, entry.time);
     const std::string& source = sources_[entry.source];
-    if (form == TimelineForm::Csv) {
-      out += time;
-      out += ',';
-      out += TimelineEventName(entry.event);
-      out += ',';
-      AppendCsvCell(entry.url, out);
-      out += ',';
-      AppendCsvCell(entry.title, out);
-      out += ',';
-      AppendCsvCell(source, out);
-      out += "\r\n";
-    } else {
-      JsonStringOutput output(out);
-      JsonWriter writer(output);
-      writer.StartObject();
-      WriteJsonKey(writer, "time");
-      WriteJsonString(writer, time);
-      WriteJsonKey(writer, "event");
-      WriteJsonString(writer, TimelineEventName(entry.event));
-      WriteJsonKey(writer, "url");
-      WriteJsonString(writer, entry.url);
-      WriteJsonKey(writer, "title");
-      WriteJsonString(writer, entry.title);
-      WriteJsonKey(writer, "source");
-      WriteJsonString(writer, source);
-      writer.EndObject();
-      out += '\n';
-    }
+    if (form == TimelineForm::Csv)
+      AppendCsvEvent(entry, time, source, out);
+    else
+      AppendJsonEvent(entry, time, source, out);
     if (out.size() >= kFlushSize) {
       if (!sink.Write(out)) return false;
       out.clear();

@@ -51,7 +51,8 @@ FieldList RelativeLinks(const RecordSource& source, ByteSpan fieldsAfterUrl) {
 }
 
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.assign(kFieldCount, FieldValue{});
+  values.clear();
+  values.resize(kFieldCount);
   const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(source.image, offset);
   if (!record) return;
   values[kTime] = source.ColumnTime(offset, kTimeColumn);
