@@ -40,7 +40,7 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kUrl] = {source.Decoded(ZeroTerminated({reinterpret_cast<const char*>(record->url.data()), record->url.size()}))};
   values[kFile] = {source.ColumnText(offset, kFileColumn)};
   if (const std::optional<uint64_t> size = source.formatter.NumericKey(source.image, offset, kSizeColumn))
-    values[kSize] = {static_cast<int64_t>(*size)};
+    values[kSize] = NumberValue(*size);
   values[kType] = {source.ColumnText(offset, kTypeColumn)};
   values[kMime] = {source.ColumnText(offset, kMimeColumn)};
   values[kLoadTime] = source.ColumnTime(offset, kLoadTimeColumn);

@@ -7,10 +7,21 @@
 #include "export/json_fields.h"
 
 namespace kemx {
+namespace {
+
+void AppendNumber(int64_t number, std::string& out) {
+  const fmt::format_int digits(number);
+  out.append(digits.data(), digits.size());
+}
+
+}  // namespace
 
 void DelimitedExporter::AppendCell(std::string_view text, std::string& out) const {
   if (delimiting_ == Delimiting::Tsv) {
-    for (const char c : text) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    const size_t start = out.size();
+    out += text;
+    for (size_t at = out.find_first_of("\t\r\n", start); at != std::string::npos; at = out.find_first_of("\t\r\n", at))
+      out[at] = ' ';
     return;
   }
   AppendCsvCell(text, out);
@@ -39,7 +50,7 @@ void DelimitedExporter::Record(std::span<const FieldSpec> fields, std::span<cons
     if (const auto* seconds = std::get_if<int64_t>(&value.value); seconds && fields[field].type == FieldType::Time) {
       AppendIsoTime(out, *seconds);
       out += separator;
-      out += fmt::format_int(*seconds).str();
+      AppendNumber(*seconds, out);
       continue;
     }
     if (fields[field].type == FieldType::Time) out += separator;  // both columns of no time are empty
@@ -49,7 +60,7 @@ void DelimitedExporter::Record(std::span<const FieldSpec> fields, std::span<cons
           if constexpr (std::is_same_v<Held, bool>) {
             out += held ? "true" : "false";
           } else if constexpr (std::is_same_v<Held, int64_t>) {
-            out += fmt::format_int(held).str();
+            AppendNumber(held, out);
           } else if constexpr (std::is_same_v<Held, std::string>) {
             AppendCell(held, out);
           } else if constexpr (std::is_same_v<Held, FieldList>) {

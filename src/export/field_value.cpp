@@ -4,9 +4,14 @@
 
 namespace kemx {
 
+FieldValue NumberValue(uint64_t number) {
+  if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return {};
+  return {static_cast<int64_t>(number)};
+}
+
 FieldValue TimeValue(uint64_t seconds) {
-  if (seconds == 0 || seconds > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return {};
-  return {static_cast<int64_t>(seconds)};
+  if (seconds == 0) return {};
+  return NumberValue(seconds);
 }
 
 std::vector<std::string> ColumnNames(std::span<const FieldSpec> fields) {

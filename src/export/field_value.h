@@ -40,6 +40,9 @@ struct FieldValue {
 // what a signed 64-bit number holds.
 FieldValue TimeValue(uint64_t seconds);
 
+// An unsigned number as a value: null beyond what a signed 64-bit number holds.
+FieldValue NumberValue(uint64_t number);
+
 // The column names of `fields` in order, a time field giving two.
 std::vector<std::string> ColumnNames(std::span<const FieldSpec> fields);
 

@@ -1,5 +1,7 @@
 #include "export/kind_fields.h"
 
+#include <array>
+
 namespace kemx {
 namespace {
 
@@ -25,13 +27,10 @@ FieldValue RecordSource::ColumnTime(uint32_t recordOffset, int column) const {
 }
 
 const KindFields& KindFieldsOf(DocKind kind) {
-  switch (kind) {
-    case DocKind::Co: return CookieFields();
-    case DocKind::GH: return GlobalHistoryFields();
-    case DocKind::VL: return VisitedLinksFields();
-    case DocKind::Ca: break;
-  }
-  return CacheFields();
+  // In the order of the kinds' values: VL, GH, Co, Ca.
+  static const std::array<const KindFields*, 4> kKinds{&VisitedLinksFields(), &GlobalHistoryFields(), &CookieFields(),
+                                                       &CacheFields()};
+  return *kKinds[static_cast<size_t>(kind)];
 }
 
 void AddTimelineEntry(const FieldValue& time, TimelineEvent event, const FieldValue& url, const FieldValue& title,

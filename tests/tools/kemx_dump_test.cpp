@@ -288,19 +288,19 @@ namespace kemx {
 namespace {
 
 TEST_F(KemxDumpEditTest, ExportsWithFieldNamesAndTypedValues) {
-  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\", \x93\xFA\x96\x7B", "http://a.example/", "1010000000") +
+  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\",\t\x93\xFA\x96\x7B", "http://a.example/", "1010000000") +
                               test::HistoryRecord("No time", "http://b.example/", "0"));
   const DumpRun csv = Dump({"--ini", Ini(), "--format", "csv", "GLOBAL.DAT"});
   EXPECT_EQ(csv.exitCode, 0);
   EXPECT_EQ(csv.out,
-            "time,time_seconds,title,url\r\n2002-01-02T19:33:20Z,1010000000,\"Say \"\"hi\"\", 日本\",http://a.example/\r\n"
+            "time,time_seconds,title,url\r\n2002-01-02T19:33:20Z,1010000000,\"Say \"\"hi\"\",\t日本\",http://a.example/\r\n"
             ",,No time,http://b.example/\r\n");
   const DumpRun tsv = Dump({"--ini", Ini(), "--format", "tsv", "GLOBAL.DAT"});
   EXPECT_EQ(tsv.out,
             "time\ttime_seconds\ttitle\turl\n2002-01-02T19:33:20Z\t1010000000\tSay \"hi\", 日本\thttp://a.example/\n"
             "\t\tNo time\thttp://b.example/\n");
   const std::string first =
-      "{\"time\":\"2002-01-02T19:33:20Z\",\"time_seconds\":1010000000,\"title\":\"Say \\\"hi\\\", 日本\","
+      "{\"time\":\"2002-01-02T19:33:20Z\",\"time_seconds\":1010000000,\"title\":\"Say \\\"hi\\\",\\t日本\","
       "\"url\":\"http://a.example/\"}";
   const std::string second = "{\"time\":null,\"time_seconds\":null,\"title\":\"No time\",\"url\":\"http://b.example/\"}";
   EXPECT_EQ(Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"}).out, "[\n  " + first + ",\n  " + second + "\n]\n");
