@@ -59,7 +59,7 @@ const LargeHistoryFile& HistoryFile(int records = kRecords) {
 void LoadAndIndex(benchmark::State& state, bool withOrder) {
   const LargeHistoryFile& file = HistoryFile();
   const kemx::FormatContext context;
-  const kemx::GlobalHistoryFormatter formatter(context);
+  const kemx::GlobalHistoryFormatter formatter(context, kemx::HistoryLayout::ThreeLines);
   for (auto _ : state) {
     const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
     const kemx::LoadedDocument& document = load->document;
@@ -103,7 +103,7 @@ BENCHMARK(BM_GlobalHistoryWcReference)->Unit(benchmark::kMillisecond);
 void BM_GlobalHistoryPaintOneScreen(benchmark::State& state) {
   const LargeHistoryFile& file = HistoryFile(static_cast<int>(state.range(0)));
   const kemx::FormatContext context;
-  const kemx::GlobalHistoryFormatter formatter(context);
+  const kemx::GlobalHistoryFormatter formatter(context, kemx::HistoryLayout::ThreeLines);
   const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
   const kemx::LoadedDocument& document = load->document;
   const kemx::RecordIndex index =

@@ -22,7 +22,7 @@ class GlobalHistoryFormatterTest : public testing::Test {
   }
 
   FormatContext context = test::UtcFormatContext();
-  GlobalHistoryFormatter formatter{context};
+  GlobalHistoryFormatter formatter{context, HistoryLayout::ThreeLines};
 };
 
 TEST_F(GlobalHistoryFormatterTest, ColumnsOfTheSecondRecord) {
