@@ -54,7 +54,8 @@ class LargeHistoryFile {
   size_t size_ = 0;
 };
 
-const LargeHistoryFile& HistoryFile(int records = kRecords, kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines) {
+const LargeHistoryFile& HistoryFile(int records = kRecords,
+                                    kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines) {
   if (layout == kemx::HistoryLayout::FourLines) {
     static const LargeHistoryFile fourLines(kRecords, layout);
     return fourLines;

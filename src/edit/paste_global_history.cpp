@@ -185,10 +185,10 @@ class NumberedRecords {
 
 bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block, HistoryLayout layout) {
   const uint32_t heldCount = document.recordCount;
-  const TakenPages taken = TakePages(block, heldCount, layout == HistoryLayout::FourLines);
+  const bool fourLines = layout == HistoryLayout::FourLines;
+  const TakenPages taken = TakePages(block, heldCount, fourLines);
   const std::vector<PastedPage>& pasted = taken.pages;
   if (pasted.empty()) return false;
-  const auto fourthLineOf = [&](size_t j) { return taken.fourthLines.empty() ? std::string_view() : taken.fourthLines[j]; };
   // Whom each pasted record finds is settled before anything changes: a
   // record it can find is held, or appended for a pasted record before it.
   NumberedRecords records(document, pasted);
@@ -203,7 +203,7 @@ bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block,
     const PastedPage& page = pasted[j];
     if (isNew(j))
       room += (page.title.empty() ? std::min<size_t>(page.url.size(), 70) : page.title.size()) + page.url.size() + 13 +
-              (taken.fourthLines.empty() ? 0 : fourthLineOf(j).size() + 1);
+              (fourLines ? taken.fourthLines[j].size() + 1 : 0);
   }
   document.image.reserve(std::max<size_t>(document.image.size(), document.index[heldCount] & OffsetMask) + room);
 
@@ -218,7 +218,7 @@ bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block,
       const std::string_view title = page.title.empty() ? Text(page.url).substr(0, 70) : Text(page.title);
       record.assign(title).append("\n").append(Text(page.url)).append("\n").append(time, timeLength).append("\n");
       const size_t timeStart = record.size() - timeLength - 1;
-      if (!taken.fourthLines.empty()) record.append(fourthLineOf(j)).append("\n");
+      if (fourLines) record.append(taken.fourthLines[j]).append("\n");
       const uint32_t start = document.index[document.recordCount] & OffsetMask;
       if (!AppendRecord(document, ByteSpan(reinterpret_cast<const uint8_t*>(record.data()), record.size())))
         break;  // the merge ends: the data would outgrow the index's offsets

@@ -45,7 +45,8 @@ bool Paste(test::EditFixture& into, const std::string& block) {
 
 std::string Data(const test::EditFixture& fixture) {
   const ListDocument& document = fixture.document;
-  return std::string(document.image.begin(), document.image.begin() + (document.index[document.recordCount] & OffsetMask));
+  const uint32_t end = document.index[document.recordCount] & OffsetMask;
+  return std::string(document.image.begin(), document.image.begin() + end);
 }
 
 // Saved oldest first, then loaded again as a list window would.
@@ -71,14 +72,16 @@ TEST(PasteBetweenHistoryLayoutsTest, ThreeIntoFourGivesNewRecordsMinusOne) {
                             FourLineHistoryRecord("B", "http://b/", "200", "-1") +
                             FourLineHistoryRecord("C", "http://c/", "300", "-1"));
   EXPECT_EQ(SaveAndReload(into, HistoryLayout::FourLines),
-            FourLineHistoryRecord("B", "http://b/", "200", "-1") + FourLineHistoryRecord("C", "http://c/", "300", "-1") +
+            FourLineHistoryRecord("B", "http://b/", "200", "-1") +
+                FourLineHistoryRecord("C", "http://c/", "300", "-1") +
                 FourLineHistoryRecord("A", "http://a/long/page", "900", "7"));
 }
 
 TEST(PasteBetweenHistoryLayoutsTest, FourIntoThreeDropsTheFourthLine) {
   test::EditFixture from = FourLines(FourLineHistoryRecord("D", "http://d/", "400", "55") +
                                      FourLineHistoryRecord("A", "http://a/", "900", "3"));
-  test::EditFixture into = ThreeLines(HistoryRecord("A", "http://a/long/page", "100") + HistoryRecord("B", "http://b/", "200"));
+  test::EditFixture into =
+      ThreeLines(HistoryRecord("A", "http://a/long/page", "100") + HistoryRecord("B", "http://b/", "200"));
   EXPECT_TRUE(Paste(into, test::CopyBlock(from)));
   EXPECT_EQ(Data(into), HistoryRecord("A", "http://a/long/page", "900") + HistoryRecord("B", "http://b/", "200") +
                             HistoryRecord("D", "http://d/", "400"));
@@ -137,7 +140,8 @@ TEST(SaveFourLineHistoryTest, WrittenInTheDateOrderOfItsFileWithFourLines) {
                                 -1};
   ASSERT_TRUE(SaveDocument(fixture.document, newestFirst, *fixture.formatter, progress).saved.Ok());
   EXPECT_EQ(test::ReadFileText(dir.Path() / "global_history.dat"),
-            FourLineHistoryRecord("c", "http://c/", "300", "-1") + FourLineHistoryRecord("b", "http://b/", "200", "-1") +
+            FourLineHistoryRecord("c", "http://c/", "300", "-1") +
+                FourLineHistoryRecord("b", "http://b/", "200", "-1") +
                 FourLineHistoryRecord("a", "http://a/", "100", "5"));
 }
 

@@ -108,7 +108,8 @@ TEST_F(GlobalHistoryFormatterTest, Utf8ConversionOnlyForTitleAndSite) {
 TEST_F(GlobalHistoryFormatterTest, FourthLineOfAFourLineRecord) {
   const GlobalHistoryFormatter fourLines{context, HistoryLayout::FourLines};
   const std::string first = test::FourLineHistoryRecord("First", "http://a.example/", "1", "-1");
-  const std::string text = first + test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "2419778");
+  const std::string text =
+      first + test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "2419778");
   const auto offset = static_cast<uint32_t>(first.size());
   EXPECT_EQ(fourLines.LinesPerRecord(), 4);
   EXPECT_EQ(fourLines.ColumnText(Image(text), offset, 1), "01/01/03  00:00:00");

@@ -31,7 +31,8 @@ struct LayoutCase {
 };
 
 std::vector<LayoutCase> LayoutCases() {
-  const std::string visit = FourLineHistoryRecord("Welcome to Opera", "http://www.opera.com/portal/", "1384209922", "-1");
+  const std::string visit =
+      FourLineHistoryRecord("Welcome to Opera", "http://www.opera.com/portal/", "1384209922", "-1");
   const std::string popular =
       FourLineHistoryRecord("Fr\xC3\xA9ttir - mbl.is", "http://www.mbl.is/", "1384210709", "2419778");
   const std::string damaged = visit + popular + HistoryRecord("Broken", "http://x.example/", "1384210710") + "x1\n";
@@ -47,7 +48,8 @@ std::vector<LayoutCase> LayoutCases() {
   const std::string eofMark = visit + "Ti\x1Atle\n";
   return {
       {"ThreeLineFileStaysThreeLine",
-       HistoryRecord("Title one", "http://a.example/", "1000") + HistoryRecord("Title two", "http://b.example/", "2000"),
+       HistoryRecord("Title one", "http://a.example/", "1000") +
+           HistoryRecord("Title two", "http://b.example/", "2000"),
        "", 2, HistoryLayout::ThreeLines},
       {"FittingBothLayoutsStaysThreeLine", both, "", 4, HistoryLayout::ThreeLines},
       {"FourLineFile", visit + popular, "", 2, HistoryLayout::FourLines},
@@ -60,7 +62,8 @@ std::vector<LayoutCase> LayoutCases() {
       {"FourthLineEndedByCarriageReturn", carriageReturn, ReadErrorAt(carriageReturn.size() - 2)},
       {"FitsNeitherThreeLineReadFurther", threeLineDamaged, ReadErrorAt(threeLineDamaged.rfind('x'))},
       {"FitsNeitherEofMarkInSecondRecord", eofMark, ReadErrorAt(eofMark.find('\x1A'))},
-      {"FitsNeitherNoCompleteRecord", "Title\nhttp://x.example/\n1x\n-1\n", "/profile/global_history.dat 内に行がありません。"},
+      {"FitsNeitherNoCompleteRecord", "Title\nhttp://x.example/\n1x\n-1\n",
+       "/profile/global_history.dat 内に行がありません。"},
   };
 }
 
