@@ -54,24 +54,24 @@ class LargeHistoryFile {
   size_t size_ = 0;
 };
 
-const LargeHistoryFile& HistoryFile(int records = kRecords,
-                                    kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines) {
-  if (layout == kemx::HistoryLayout::FourLines) {
-    static const LargeHistoryFile fourLines(kRecords, layout);
-    return fourLines;
-  }
+const LargeHistoryFile& HistoryFile(int records = kRecords) {
   if (records == kFewRecords) {
-    static const LargeHistoryFile few(kFewRecords, layout);
+    static const LargeHistoryFile few(kFewRecords, kemx::HistoryLayout::ThreeLines);
     return few;
   }
-  static const LargeHistoryFile file(kRecords, layout);
+  static const LargeHistoryFile file(kRecords, kemx::HistoryLayout::ThreeLines);
+  return file;
+}
+
+const LargeHistoryFile& FourLineHistoryFile() {
+  static const LargeHistoryFile file(kRecords, kemx::HistoryLayout::FourLines);
   return file;
 }
 
 // As a window opens the file: the formatter of the layout the loader found.
 void LoadAndIndex(benchmark::State& state, bool withOrder,
                   kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines) {
-  const LargeHistoryFile& file = HistoryFile(kRecords, layout);
+  const LargeHistoryFile& file = layout == kemx::HistoryLayout::FourLines ? FourLineHistoryFile() : HistoryFile();
   const kemx::FormatContext context;
   for (auto _ : state) {
     const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
@@ -123,7 +123,7 @@ void BM_FourLineGlobalHistoryLoadAndIndex(benchmark::State& state) {
 BENCHMARK(BM_FourLineGlobalHistoryLoadAndIndex)->Unit(benchmark::kMillisecond);
 
 void BM_FourLineGlobalHistoryWcReference(benchmark::State& state) {
-  CountLines(state, HistoryFile(kRecords, kemx::HistoryLayout::FourLines));
+  CountLines(state, FourLineHistoryFile());
 }
 BENCHMARK(BM_FourLineGlobalHistoryWcReference)->Unit(benchmark::kMillisecond);
 
