@@ -3,6 +3,7 @@
 // inside it, as the formatters do.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "export/exporter.h"
@@ -27,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const kemx::CodePageDecoder cells("932");
   const kemx::RecordIndex index{offset, static_cast<uint32_t>(image.size())};
   DiscardingSink sink;
-  for (const kemx::DocKind kind : kemx::kAllDocKinds) {
-    const auto formatter = kemx::MakeRowFormatter(kind, context);
+  std::vector<std::unique_ptr<kemx::RowFormatter>> formatters;
+  for (const kemx::DocKind kind : kemx::kAllDocKinds) formatters.push_back(kemx::MakeRowFormatter(kind, context));
+  formatters.push_back(kemx::MakeRowFormatter(kemx::DocKind::GH, context, kemx::HistoryLayout::FourLines));
+  for (const std::unique_ptr<kemx::RowFormatter>& formatter : formatters) {
     for (const kemx::ExportFormat format : {kemx::ExportFormat::Text, kemx::ExportFormat::Tsv, kemx::ExportFormat::Csv,
                                             kemx::ExportFormat::JsonLines, kemx::ExportFormat::Json})
       kemx::ExporterFor(format).Write({*formatter, context, image, index, 1, kemx::RowChoice::All, cells}, sink);

@@ -3,6 +3,7 @@
 // the rows chosen from a document, written record by record to a sink as
 // they are made, so no output is held whole.
 #include "document/record_index.h"
+#include "edit/clipboard_block.h"
 #include "export/export_format.h"
 #include "formats/format_context.h"
 #include "formats/row_formatter.h"
@@ -10,8 +11,6 @@
 #include "shell/text_sink.h"
 
 namespace kemx {
-
-enum class RowChoice { All, Selected };
 
 struct ExportSource {
   const RowFormatter& formatter;

@@ -1,7 +1,9 @@
 // The exported fields of a global-history record: its title and URL lines
-// whole, and its time.
+// whole, its time, and the popularity of a four-line record (null in a
+// three-line file).
 #include <array>
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "export/kind_fields.h"
@@ -11,12 +13,13 @@ namespace {
 
 inline constexpr int kTimeColumn = 1;
 
-enum Field { kTime, kTitle, kUrl, kFieldCount };
+enum Field { kTime, kTitle, kUrl, kPopularity, kFieldCount };
 
 constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {"time", FieldType::Time},
     {"title", FieldType::Text},
     {"url", FieldType::Text},
+    {"popularity", FieldType::Number},  // the fourth line: -1, or a positive count
 }};
 
 // The line at `begin` without its line feed, and where the next one starts.
@@ -29,6 +32,17 @@ std::string_view LineAt(ByteSpan image, size_t& begin) {
   return line;
 }
 
+// The fourth line, the one field of a record beyond the columns, as a number.
+FieldValue Popularity(const RecordSource& source, uint32_t offset) {
+  const std::vector<DetailField> beyond = source.formatter.FieldsBeyondColumns(source.image, offset);
+  if (beyond.empty()) return {};
+  const std::string& text = beyond.front().text;
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return {};
+  return {number};
+}
+
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
   values.clear();
   values.resize(kFieldCount);
@@ -38,6 +52,7 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kTime] = source.ColumnTime(offset, kTimeColumn);
   values[kTitle] = {source.Decoded(std::string(title))};
   values[kUrl] = {source.Decoded(std::string(url))};
+  values[kPopularity] = Popularity(source, offset);
 }
 
 void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {

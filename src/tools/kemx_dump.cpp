@@ -35,8 +35,8 @@ constexpr const char* kUsage =
     "Writes the document FILE to stdout in FORMAT: text, the save-as-text table (the\n"
     "default, in the program's code page), or tsv, csv, jsonl (JSON Lines) or json, in\n"
     "UTF-8 with English field names. Without --kind the kind comes from the file name:\n"
-    "DCACHE4.URL or *.url, COOKIES4.DAT or *.txt, GLOBAL.DAT, VLINK4.DAT. Options\n"
-    "apply in command-line order:\n"
+    "DCACHE4.URL or *.url, COOKIES4.DAT or *.txt, GLOBAL.DAT or global_history.dat,\n"
+    "VLINK4.DAT. Options apply in command-line order:\n"
     "  --sort N          click header cell N (1-based)\n"
     "  --select N=TEXT   select the records whose column N contains TEXT\n"
     "  --select-all      select every record\n"
@@ -296,7 +296,7 @@ bool WriteOut(bool written) {
 std::variant<std::vector<kemx::ProfileFile>, UsageError> TimelineFiles(const std::filesystem::path& input) {
   std::error_code error;
   if (std::filesystem::is_directory(input, error)) return kemx::ProfileFilesIn(input);
-  const std::optional<kemx::DocKind> kind = kemx::ProfileFileKind(kemx::PathText(input.filename()));
+  const std::optional<kemx::DocKind> kind = kemx::DocKindFromFileName(kemx::PathText(input.filename()));
   if (!kind) return UsageError{"--timeline: the kind of " + kemx::PathText(input) + " is not known"};
   return std::vector<kemx::ProfileFile>{{input, *kind}};
 }

@@ -1,9 +1,10 @@
 #include "tools/profile_files.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "formats/kind_traits.h"
 #include "shell/ascii_case.h"
 #include "shell/file_helpers.h"
 
@@ -46,11 +47,6 @@ std::vector<ProfileFile> ProfileFilesIn(const std::filesystem::path& folder) {
       files.push_back({*file, known.kind});
   }
   return files;
-}
-
-std::optional<DocKind> ProfileFileKind(std::string_view fileName) {
-  if (EqualsIgnoringAsciiCase(fileName, "global_history.dat")) return DocKind::GH;
-  return DocKindFromFileName(fileName);
 }
 
 }  // namespace kemx

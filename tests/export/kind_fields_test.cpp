@@ -88,6 +88,20 @@ TEST(KindFieldsTest, GlobalHistoryGivesTheWholeUrlAndNullForNoTime) {
   EXPECT_EQ(Text(pages[0], "title"), "日本");  // decoded from code page 932
   EXPECT_EQ(Text(pages[0], "url"), "file:////server/share");
   ExpectNoTime(pages[1], "time");
+  EXPECT_TRUE(pages[0]["popularity"].IsNull());  // a three-line file has none
+}
+
+TEST(KindFieldsTest, AFourLineGlobalHistoryGivesItsPopularityAsANumber) {
+  const std::string file = test::FourLineHistoryRecord("A", "http://a.example/", "1041379200", "-1") +
+                           test::FourLineHistoryRecord("B", "http://b.example/", "1041379201", "17");
+  const std::vector<rapidjson::Document> pages =
+      Objects(test::LoadForEdit(DocKind::GH, test::Bytes(file.begin(), file.end())));
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(Text(pages[0], "url"), "http://a.example/");
+  ExpectTime(pages[1], "time", "2003-01-01T00:00:01Z", 1041379201);
+  ASSERT_TRUE(pages[0]["popularity"].IsInt64() && pages[1]["popularity"].IsInt64());
+  EXPECT_EQ(pages[0]["popularity"].GetInt64(), -1);
+  EXPECT_EQ(pages[1]["popularity"].GetInt64(), 17);
 }
 
 TEST(KindFieldsTest, VisitedLinksListTheirRelativeLinksWithTimes) {
@@ -141,7 +155,7 @@ TEST(KindFieldsTest, TheFieldNamesOfEachKind) {
   EXPECT_EQ(names(DocKind::Co),
             "domain path name value expires last_used secure http_only host_only exact_path state comment "
             "comment_url received_domain received_path port ");
-  EXPECT_EQ(names(DocKind::GH), "time title url ");
+  EXPECT_EQ(names(DocKind::GH), "time title url popularity ");
   EXPECT_EQ(names(DocKind::VL), "time url relative_links ");
   EXPECT_EQ(names(DocKind::Ca), "url file size type mime load_time last_visited expires encoding ");
 }

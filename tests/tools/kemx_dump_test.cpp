@@ -111,6 +111,22 @@ TEST_F(KemxDumpTest, KindFromTheFileNameIgnoringCase) {
   EXPECT_NE(run.out.find("http:// a.example/ \r\n"), std::string::npos);
 }
 
+// The later versions' global_history.dat: a global history by its name, of
+// four lines a record, whose fourth lines survive a paste from another one.
+TEST_F(KemxDumpTest, FourLineGlobalHistoryByItsName) {
+  dir.Write("Global_History.DAT", test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "-1"));
+  const DumpRun run = Dump({"--ini", Ini(), "Global_History.DAT"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("03/01/01  00:00:00 Opera    http:// www.opera.com/\r\n"), std::string::npos) << run.out;
+
+  std::filesystem::create_directory(dir.Path() / "old");
+  dir.Write("old/global_history.dat", test::FourLineHistoryRecord("Mail", "mailto:x@example.com", "1041465600", "77"));
+  ASSERT_EQ(Dump({"--paste", "old/global_history.dat", "--save", "saved.dat", "Global_History.DAT"}).exitCode, 0);
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "saved.dat"),
+            test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "-1") +
+                test::FourLineHistoryRecord("Mail", "mailto:x@example.com", "1041465600", "77"));
+}
+
 TEST_F(KemxDumpTest, KindOptionAndEmptyDocument) {
   dir.Write("history.bin", test::VisitedLinksFile({0, 0}));
   const DumpRun run = Dump({"--kind", "vl", "history.bin"});
@@ -293,16 +309,17 @@ TEST_F(KemxDumpEditTest, ExportsWithFieldNamesAndTypedValues) {
   const DumpRun csv = Dump({"--ini", Ini(), "--format", "csv", "GLOBAL.DAT"});
   EXPECT_EQ(csv.exitCode, 0);
   EXPECT_EQ(csv.out,
-            "time,time_seconds,title,url\r\n2002-01-02T19:33:20Z,1010000000,\"Say \"\"hi\"\",\t日本\",http://a.example/\r\n"
-            ",,No time,http://b.example/\r\n");
+            "time,time_seconds,title,url,popularity\r\n2002-01-02T19:33:20Z,1010000000,\"Say \"\"hi\"\",\t日本\",http://a.example/,\r\n"
+            ",,No time,http://b.example/,\r\n");
   const DumpRun tsv = Dump({"--ini", Ini(), "--format", "tsv", "GLOBAL.DAT"});
   EXPECT_EQ(tsv.out,
-            "time\ttime_seconds\ttitle\turl\n2002-01-02T19:33:20Z\t1010000000\tSay \"hi\", 日本\thttp://a.example/\n"
-            "\t\tNo time\thttp://b.example/\n");
+            "time\ttime_seconds\ttitle\turl\tpopularity\n2002-01-02T19:33:20Z\t1010000000\tSay \"hi\", 日本\thttp://a.example/\t\n"
+            "\t\tNo time\thttp://b.example/\t\n");
   const std::string first =
       "{\"time\":\"2002-01-02T19:33:20Z\",\"time_seconds\":1010000000,\"title\":\"Say \\\"hi\\\",\\t日本\","
-      "\"url\":\"http://a.example/\"}";
-  const std::string second = "{\"time\":null,\"time_seconds\":null,\"title\":\"No time\",\"url\":\"http://b.example/\"}";
+      "\"url\":\"http://a.example/\",\"popularity\":null}";
+  const std::string second =
+      "{\"time\":null,\"time_seconds\":null,\"title\":\"No time\",\"url\":\"http://b.example/\",\"popularity\":null}";
   EXPECT_EQ(Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"}).out, "[\n  " + first + ",\n  " + second + "\n]\n");
   EXPECT_EQ(Dump({"--ini", Ini(), "--format", "jsonl", "GLOBAL.DAT"}).out, first + "\n" + second + "\n");
 }
@@ -313,13 +330,15 @@ TEST_F(KemxDumpEditTest, ExportsWithFieldNamesAndTypedValues) {
 namespace kemx {
 namespace {
 
-// A profile folder of the four kinds, its names in mixed case, the cache in a subfolder.
+// A profile folder of the four kinds (a global history in each layout), its
+// names in mixed case, the cache in a subfolder.
 class KemxDumpTimelineTest : public KemxDumpTest {
  protected:
   void SetUp() override {
     using test::operator+;
     std::filesystem::create_directories(dir.Path() / "profile" / "Cache");
     dir.Write("profile/Global.dat", test::HistoryRecord("Page", "http://a.example/", "1041379260"));
+    dir.Write("profile/global_history.dat", test::FourLineHistoryRecord("Later", "http://l.example/", "1041379380", "-1"));
     dir.Write("profile/vlink4.DAT", test::VisitedLinksFile(test::VisitedLink("http://a.example/", 1041379320)));
     dir.Write("profile/cookies4.dat",
               test::CookieHeaderBytes() + test::DomainHeader("com") + test::Raw({0x85}) + test::DomainHeader("example") +
@@ -340,6 +359,7 @@ TEST_F(KemxDumpTimelineTest, AProfileFolderAsOneTimeline) {
             "2003-01-01T00:00:00Z,cached,http://a.example/x.gif,,profile/Cache/DCACHE4.url\r\n"
             "2003-01-01T00:01:00Z,page visited,http://a.example/,Page,profile/Global.dat\r\n"
             "2003-01-01T00:02:00Z,link visited,http://a.example/,,profile/vlink4.DAT\r\n"
+            "2003-01-01T00:03:00Z,page visited,http://l.example/,Later,profile/global_history.dat\r\n"
             "2003-01-01T00:04:00Z,cookie last used,example.com/,id,profile/cookies4.dat\r\n"
             "2003-01-01T00:05:00Z,cookie expires,example.com/,id,profile/cookies4.dat\r\n");
 }
@@ -354,7 +374,7 @@ TEST_F(KemxDumpTimelineTest, FilesAndFoldersWithinARangeAsJsonLines) {
             "{\"time\":\"2003-01-01T00:02:00Z\",\"event\":\"link visited\",\"url\":\"http://a.example/\",\"title\":\"\","
             "\"source\":\"profile/vlink4.DAT\"}\n");
   const DumpRun day = Dump({"--timeline", "--from", "2002-12-31", "--to", "2003-01-01", "profile"});
-  EXPECT_EQ(std::count(day.out.begin(), day.out.end(), '\n'), 6) << day.out;  // a --to day is kept whole
+  EXPECT_EQ(std::count(day.out.begin(), day.out.end(), '\n'), 7) << day.out;  // a --to day is kept whole
   EXPECT_EQ(Dump({"--timeline", "--to", "2002-12-31", "profile"}).out, "time,event,url,title,source\r\n");
 }
 
