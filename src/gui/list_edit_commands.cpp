@@ -163,6 +163,7 @@ void ListEditCommands::Export() {
   SaveDialogRequest request;
   request.filters = ExportFilters();
   request.defaultExtension = "csv";
+  request.extensionFollowsFilter = true;
   request.folder = PathFromSetting(settings_.satPath);
   request.proposedName = ExportProposal(window.filePath);
   const std::optional<std::filesystem::path> target = services_.dialogs.ChooseSaveFile(request);

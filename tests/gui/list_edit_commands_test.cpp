@@ -300,6 +300,7 @@ TEST_F(ListEditCommandsTest, ExportWritesTheSelectedRowsOrAllInTheChosenForm) {
   ASSERT_EQ(dialogs.saveRequests.size(), 3u);
   EXPECT_EQ(dialogs.saveRequests[0].proposedName, "VLINK4.csv");
   EXPECT_EQ(dialogs.saveRequests[0].filters[0].pattern, "*.csv");
+  EXPECT_TRUE(dialogs.saveRequests[0].extensionFollowsFilter);
   const std::string all = test::ReadFileText(dir.Path() / "all.jsonl");
   EXPECT_EQ(lines(all), 4);
   EXPECT_TRUE(all.starts_with("{\"time\":")) << all;
