@@ -114,8 +114,8 @@ Bytes SavedBytes(test::EditFixture& fixture) {
   test::TempDir dir;
   const std::filesystem::path target = dir.Path() / "COOKIES4.DAT";
   NoProgress progress;
-  const SaveResult saved = SaveDocument(fixture.document, SaveRequest{target, "COOKIES4.DAT", FileOrderKeyOf(DocKind::Co), 1},
-                                        *fixture.formatter, progress);
+  const SaveRequest request{target, "COOKIES4.DAT", FileOrderKeyOf(DocKind::Co), 1};
+  const SaveResult saved = SaveDocument(fixture.document, request, *fixture.formatter, progress);
   EXPECT_TRUE(saved.saved.Ok());
   return ReadBytes(target);
 }

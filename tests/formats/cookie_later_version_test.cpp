@@ -51,12 +51,16 @@ class CookieLaterVersionTest : public testing::Test {
 
   std::vector<std::string> Column(const LoadResult& result, int column) {
     std::vector<std::string> texts;
-    ForEachRecord(result, [&](uint32_t offset) { texts.push_back(formatter.ColumnText(Image(result), offset, column).value()); });
+    ForEachRecord(result, [&](uint32_t offset) {
+      texts.push_back(formatter.ColumnText(Image(result), offset, column).value());
+    });
     return texts;
   }
   std::vector<uint64_t> Keys(const LoadResult& result, int column) {
     std::vector<uint64_t> keys;
-    ForEachRecord(result, [&](uint32_t offset) { keys.push_back(formatter.NumericKey(Image(result), offset, column).value()); });
+    ForEachRecord(result, [&](uint32_t offset) {
+      keys.push_back(formatter.NumericKey(Image(result), offset, column).value());
+    });
     return keys;
   }
 
@@ -90,7 +94,8 @@ TEST_F(CookieLaterVersionTest, EightByteTimesShowAndSortAsTheyAre) {
       Convert(LaterFile(Cookie(LaterVersionCookieFields("last", "1", kLastSecondOf9999, kIn2011)) +
                         Cookie(LaterVersionCookieFields("wide", "2", kAfter2106, 0)) +
                         Cookie(LaterVersionCookieFields("early", "3", kIn2011, kAfter2106))));
-  EXPECT_EQ(Column(result, 1), (std::vector<std::string>{"12/31/99  23:59:59", "02/07/06  06:44:56", "03/13/11  07:06:40"}));
+  EXPECT_EQ(Column(result, 1),
+            (std::vector<std::string>{"12/31/99  23:59:59", "02/07/06  06:44:56", "03/13/11  07:06:40"}));
   EXPECT_EQ(Column(result, 2), (std::vector<std::string>{"03/13/11  07:06:40", "", "02/07/06  06:44:56"}));
   EXPECT_EQ(Keys(result, 1), (std::vector<uint64_t>{kLastSecondOf9999, kAfter2106, kIn2011}));
   EXPECT_EQ(Keys(result, 2), (std::vector<uint64_t>{kIn2011, 0, kAfter2106}));
@@ -113,11 +118,11 @@ TEST_F(CookieLaterVersionTest, TimesOfOtherWidthsAreTheirWholeValues) {
 TEST_F(CookieLaterVersionTest, DomainSettingsAreReadByValue) {
   const Bytes settings =
       UnsignedField(0x1F, 1, 4) + UnsignedField(0x21, 2, 4) + UnsignedField(0x25, 1, 4) + UnsignedField(0x26, 1, 4);
-  const LoadResult result = Convert(CookieHeaderBytes(kLaterVersion) + DomainHeader("com") + Raw({0x85}) +
-                                    DomainHeader("example", settings) + Cookie(LaterVersionCookieFields("n", "v", kIn2011)) +
-                                    Raw({0x85, 0x84}) + DomainHeader("net", UnsignedField(0x25, 4, 4)) +
-                                    Cookie(LaterVersionCookieFields("m", "w", kIn2011) + Raw({0xA7, 0x99})) +
-                                    Raw({0x85, 0x84, 0x84}));
+  const LoadResult result =
+      Convert(CookieHeaderBytes(kLaterVersion) + DomainHeader("com") + Raw({0x85}) + DomainHeader("example", settings) +
+              Cookie(LaterVersionCookieFields("n", "v", kIn2011)) + Raw({0x85, 0x84}) +
+              DomainHeader("net", UnsignedField(0x25, 4, 4)) +
+              Cookie(LaterVersionCookieFields("m", "w", kIn2011) + Raw({0xA7, 0x99})) + Raw({0x85, 0x84, 0x84}));
   EXPECT_EQ(Column(result, 3), (std::vector<std::string>{"167", "Ahs"}));
 }
 
@@ -155,9 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Named("c", UnsignedField(0x12, 0, 8)),
                   {kAfter2106, kAfter2106, kAfter2106}},
         GroupCase{"FourByteZeroAfterAnEightByteTime",
-                  Named("a", UnsignedField(0x12, kIn2011, 8)) + Named("b", UnsignedField(0x12, 0, 4)), {kIn2011, kIn2011}},
+                  Named("a", UnsignedField(0x12, kIn2011, 8)) + Named("b", UnsignedField(0x12, 0, 4)),
+                  {kIn2011, kIn2011}},
         GroupCase{"EightByteZeroBeforeAFourByteTime",
-                  Named("a", UnsignedField(0x12, 0, 8)) + Named("b", UnsignedField(0x12, kIn2014, 4)), {kIn2014, kIn2014}},
+                  Named("a", UnsignedField(0x12, 0, 8)) + Named("b", UnsignedField(0x12, kIn2014, 4)),
+                  {kIn2014, kIn2014}},
         // Too large for four bytes: the largest time they hold.
         GroupCase{"FourByteZeroAfterAnExpiryPast2106",
                   Named("a", UnsignedField(0x12, kAfter2106, 8)) + Named("b", UnsignedField(0x12, 0, 4)),

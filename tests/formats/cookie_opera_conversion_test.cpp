@@ -25,6 +25,7 @@ using test::TimeField;
 using test::UnsignedField;
 
 constexpr std::string_view kTitle = "C.DAT";
+constexpr uint64_t kPast2106 = uint64_t{1} << 32;
 
 void ExpectSameConversion(const Bytes& file) {
   const CookieConversion expected = test::ReferenceOperaConversion(file, kTitle);
@@ -82,7 +83,7 @@ class RandomCookieFile {
     else if (expiry < 8) fields = fields + TimeField(0x12, 1000 + static_cast<uint32_t>(Below(5)));
     else if (expiry == 8) fields = fields + test::Item(0x12, Raw({0x01, 0x02}));
     else if (expiry == 9) fields = fields + UnsignedField(0x12, 0, 8);
-    else if (expiry == 10) fields = fields + UnsignedField(0x12, (uint64_t{1} << 32) + static_cast<uint64_t>(Below(5)), 8);
+    else if (expiry == 10) fields = fields + UnsignedField(0x12, kPast2106 + static_cast<uint64_t>(Below(5)), 8);
     else if (expiry == 11) fields = fields + test::Item(0x12, Bytes(9, 0));
     if (Chance(50)) fields = fields + TimeField(0x13, 7);
     if (Chance(5)) fields = fields + Raw({0x11, 0x00, 0x40});  // a field running past its cookie
