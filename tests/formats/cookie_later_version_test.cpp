@@ -2,12 +2,14 @@
 // 8-byte times and 4-byte domain settings, read by the length of each field.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
 #include "support/cookie_builder.h"
+#include "support/temp_dir.h"
 
 namespace kemx {
 namespace {
@@ -87,6 +89,11 @@ TEST_F(CookieLaterVersionTest, TheBrowsersEmptyFileIsADocumentOfNoCookies) {
     // The image keeps the header it was read with.
     EXPECT_EQ(result->document.image, CookieHeaderBytes(version) + Raw({0xFF, 0x00}));
   }
+  test::TempDir dir;
+  const std::filesystem::path path = dir.Write("COOKIES4.DAT", CookieHeaderBytes(kLaterVersion) + Raw({0x84}));
+  const LoadResult loaded = LoadCookies(path, "COOKIES4.DAT", NormalizedTimeZone{});
+  ASSERT_TRUE(loaded.Ok());
+  EXPECT_EQ(loaded->document.count, 0u);
 }
 
 TEST_F(CookieLaterVersionTest, EightByteTimesShowAndSortAsTheyAre) {

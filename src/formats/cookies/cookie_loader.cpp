@@ -18,6 +18,7 @@ namespace kemx {
 namespace {
 
 inline constexpr size_t kMinimumFileSize = 14;
+inline constexpr size_t kEmptyOperaFileSize = 13;  // the header and one 0x84
 
 bool TitleIsText(std::string_view fileTitle) {
   return EndsWithIgnoringAsciiCase(fileTitle, ".txt");
@@ -26,7 +27,7 @@ bool TitleIsText(std::string_view fileTitle) {
 // The browser writes a cookie file without cookies as its header and the
 // closing 0x84: a document of no records, which a paste can fill.
 bool IsEmptyOperaFile(ByteSpan bytes) {
-  return bytes.size() == kMinimumFileSize - 1 && HasAcceptedHeader(bytes, kAcceptedCookieHeaders) &&
+  return bytes.size() == kEmptyOperaFileSize && HasAcceptedHeader(bytes, kAcceptedCookieHeaders) &&
          bytes.back() == kCookieEndDomain;
 }
 
