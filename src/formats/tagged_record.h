@@ -37,7 +37,8 @@ constexpr FileHeader EncodeFileHeader(const FileHeaderFields& fields) {
 }
 
 // The headers the program writes: VLINK4.DAT and DCACHE4.URL have the first,
-// COOKIES4.DAT and every cookie image and file the program writes the second.
+// COOKIES4.DAT the second, as does a cookie image imported from text; an
+// image read from a cookie file keeps that file's header, and its save too.
 inline constexpr FileHeaderFields kVisitedLinksHeaderFields{0x1000, 0x20000, 1, 2};
 inline constexpr FileHeaderFields kCookieHeaderFields{0x1000, 0x2000, 1, 2};
 inline constexpr FileHeader kVisitedLinksHeader = EncodeFileHeader(kVisitedLinksHeaderFields);
