@@ -78,6 +78,19 @@ TEST(KindFieldsTest, CookiesSplitTheirSiteAndGiveEachFlag) {
   EXPECT_EQ(Text(second, "comment_url"), "");
 }
 
+// The later versions write 8-byte times: an expiry past 2106 keeps its whole value.
+TEST(KindFieldsTest, CookieTimesOfEightBytes) {
+  using namespace test;
+  const EditFixture fixture =
+      LoadForEdit(DocKind::Co, CookieHeaderBytes(0x2001) + DomainHeader("com") + Raw({0x85}) + DomainHeader("example") +
+                                   Cookie(LaterVersionCookieFields("late", "1", 253402300799, 0)) +
+                                   Raw({0x85, 0x84, 0x84}));
+  const std::vector<rapidjson::Document> cookies = Objects(fixture);
+  ASSERT_EQ(cookies.size(), 1u);
+  ExpectTime(cookies[0], "expires", "9999-12-31T23:59:59Z", 253402300799);
+  ExpectNoTime(cookies[0], "last_used");
+}
+
 TEST(KindFieldsTest, GlobalHistoryGivesTheWholeUrlAndNullForNoTime) {
   const std::string file = test::HistoryRecord("\x93\xFA\x96\x7B", "file:////server/share", "1041379200") +
                            test::HistoryRecord("none", "http://b.example/", "0");

@@ -41,6 +41,11 @@ Profile SyntheticProfile() {
       LoadForEdit(DocKind::Co, CookieHeaderBytes() + DomainHeader("com") + Raw({0x85}) + DomainHeader("example") +
                                    Cookie(CookieFields("id", "1", Minute(9), Minute(5))) + Raw({0x85, 0x84, 0x84})));
   profile.names.push_back("COOKIES4.DAT");
+  // A cookie file of the later versions: 8-byte times, an expiry past 2106.
+  profile.documents.push_back(LoadForEdit(
+      DocKind::Co, CookieHeaderBytes(0x2001) + DomainHeader("org") + Raw({0x85}) + DomainHeader("later") +
+                       Cookie(LaterVersionCookieFields("late", "1", 5000000000, Minute(7))) + Raw({0x85, 0x84, 0x84})));
+  profile.names.push_back("later/cookies4.dat");
   profile.documents.push_back(
       CacheFixture({{"http://a.example/x.gif", "opr00001.gif", "image/gif", Minute(6), Minute(0), 10, "gif"}}));
   profile.names.push_back("cache/dcache4.url");
@@ -71,7 +76,9 @@ TEST(TimelineTest, EveryTimeOnceInTimeOrder) {
             "2003-01-01T00:04:00Z,page visited,http://b.example/,Page B,GLOBAL.DAT\r\n"
             "2003-01-01T00:05:00Z,cookie last used,example.com/,id,COOKIES4.DAT\r\n"
             "2003-01-01T00:06:00Z,page visited,http://a.example/x.gif,,cache/dcache4.url\r\n"
-            "2003-01-01T00:09:00Z,cookie expires,example.com/,id,COOKIES4.DAT\r\n");
+            "2003-01-01T00:07:00Z,cookie last used,later.org/,late,later/cookies4.dat\r\n"
+            "2003-01-01T00:09:00Z,cookie expires,example.com/,id,COOKIES4.DAT\r\n"
+            "2128-06-11T08:53:20Z,cookie expires,later.org/,late,later/cookies4.dat\r\n");
 }
 
 TEST(TimelineTest, FromAndToKeepTheirOwnSecondsAsJsonLines) {
