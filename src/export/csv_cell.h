@@ -6,8 +6,15 @@
 
 namespace kemx {
 
+// A plain loop: find_first_of looks each byte up in the set with a call of its own.
+inline bool NeedsCsvQuotes(std::string_view text) {
+  for (const char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 inline void AppendCsvCell(std::string_view text, std::string& out) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsCsvQuotes(text)) {
     out += text;
     return;
   }

@@ -20,8 +20,8 @@ void DelimitedExporter::AppendCell(std::string_view text, std::string& out) cons
   if (delimiting_ == Delimiting::Tsv) {
     const size_t start = out.size();
     out += text;
-    for (size_t at = out.find_first_of("\t\r\n", start); at != std::string::npos; at = out.find_first_of("\t\r\n", at))
-      out[at] = ' ';
+    for (size_t at = start; at < out.size(); ++at)
+      if (out[at] == '\t' || out[at] == '\r' || out[at] == '\n') out[at] = ' ';
     return;
   }
   AppendCsvCell(text, out);

@@ -72,12 +72,15 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
 }
 
 bool Timeline::Write(TimelineForm form, TextSink& sink) {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const TimelineEntry& a, const TimelineEntry& b) { return a.time < b.time; });
+  // Sorted as (time, number in adding order) pairs, unique keys: stable, and no entry is moved.
+  std::vector<std::pair<int64_t, uint32_t>> order(entries_.size());
+  for (size_t at = 0; at < entries_.size(); ++at) order[at] = {entries_[at].time, static_cast<uint32_t>(at)};
+  std::sort(order.begin(), order.end());
   std::string out;
   if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
   std::string time;
-  for (const TimelineEntry& entry : entries_) {
+  for (const auto& key : order) {
+    const TimelineEntry& entry = entries_[key.second];
     time.clear();
     AppendIsoTime(time, entry.time);
     const std::string& source = sources_[entry.source];
