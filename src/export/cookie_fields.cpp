@@ -14,11 +14,10 @@ namespace {
 
 inline constexpr uint8_t kExactPathFlag = 0xA0;
 
-// The list columns these fields share texts and times with.
+// The list columns these fields share times and state letters with.
 inline constexpr int kExpiryColumn = 1;
 inline constexpr int kLastUseColumn = 2;
 inline constexpr int kStateColumn = 3;
-inline constexpr int kCommentColumn = 6;
 
 enum Field {
   kDomain, kPath, kName, kValue, kExpires, kLastUsed, kSecure, kHttpOnly, kHostOnly, kExactPath, kState,
@@ -43,6 +42,24 @@ constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {"received_path", FieldType::Text},
     {"port", FieldType::Text},
 }};
+
+// The field a tag of the cookie record holds: its texts 0x10, 0x11 and 0x14 to 0x18, its flags.
+std::optional<Field> FieldOfTag(uint8_t tag) {
+  switch (tag) {
+    case kCookieNameTag: return kName;
+    case kCookieValueTag: return kValue;
+    case 0x14: return kComment;
+    case 0x15: return kCommentUrl;
+    case 0x16: return kReceivedDomain;
+    case 0x17: return kReceivedPath;
+    case 0x18: return kPort;
+    case kCookieSecureFlag: return kSecure;
+    case kCookieHttpOnlyFlag: return kHttpOnly;
+    case kCookieServerOnlyFlag: return kHostOnly;
+    case kExactPathFlag: return kExactPath;
+    default: return std::nullopt;
+  }
+}
 
 std::string Text(ByteSpan bytes) { return ZeroTerminated({reinterpret_cast<const char*>(bytes.data()), bytes.size()}); }
 
@@ -73,28 +90,28 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kExpires] = source.ColumnTime(offset, kExpiryColumn);
   values[kLastUsed] = source.ColumnTime(offset, kLastUseColumn);
   values[kState] = {source.ColumnText(offset, kStateColumn)};
-  for (int field = kComment; field <= kPort; ++field)
-    values[field] = {source.ColumnText(offset, kCommentColumn + field - kComment)};
 
-  std::string name, value;
-  bool flags[4] = {false, false, false, false};  // secure, http only, host only, exact path
+  // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns.
   if (const CookieEntry* cookie = record.Cookie(); cookie && cookie->item.size() >= 3) {
     TaggedItemWalker walker(cookie->item.subspan(3), OneByteItems::Allowed);
     while (const std::optional<TaggedItem> item = walker.Next()) {
-      switch (item->tag) {
-        case kCookieNameTag: name = Text(item->data); break;
-        case kCookieValueTag: value = Text(item->data); break;
-        case kCookieSecureFlag: flags[0] = true; break;
-        case kCookieHttpOnlyFlag: flags[1] = true; break;
-        case kCookieServerOnlyFlag: flags[2] = true; break;
-        case kExactPathFlag: flags[3] = true; break;
-        default: break;
-      }
+      const std::optional<Field> field = FieldOfTag(item->tag);
+      if (!field || !std::holds_alternative<std::monostate>(values[*field].value)) continue;
+      if (kFields[*field].type == FieldType::Flag)
+        values[*field] = {true};
+      else
+        values[*field] = {source.Decoded(Text(item->data))};
     }
   }
-  values[kName] = {source.Decoded(std::move(name))};
-  values[kValue] = {source.Decoded(std::move(value))};
-  for (int flag = 0; flag < 4; ++flag) values[kSecure + flag] = {flags[flag]};
+  // A cookie without a field has an empty text and its flag not set.
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (!std::holds_alternative<std::monostate>(values[field].value) || kFields[field].type == FieldType::Time)
+      continue;
+    if (kFields[field].type == FieldType::Flag)
+      values[field] = {false};
+    else
+      values[field] = {std::string()};
+  }
 }
 
 void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
