@@ -292,6 +292,11 @@ TEST_F(ListEditCommandsTest, ExportWritesTheSelectedRowsOrAllInTheChosenForm) {
   ListWindowWidget* list = OpenVisitedLinks();
   ASSERT_NE(list, nullptr);
   const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  emit frame->Actions().Popups(MenuKind::Most)[0]->aboutToShow();
+  const QAction* item = frame->Actions().MenuAction(command::kExport);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->text().toStdString().substr(0, std::string("エクスポート(&E)...").size()), "エクスポート(&E)...");
 
   dialogs.saveAnswers = {dir.Path() / "all.jsonl", dir.Path() / "all.TXT", dir.Path() / "saved.TXT"};
   frame->Dispatch(command::kExport);
