@@ -6,7 +6,6 @@
 namespace kemx {
 namespace {
 
-
 void WriteObject(JsonWriter& writer, std::span<const FieldSpec> fields, std::span<const FieldValue> values);
 
 void WriteList(JsonWriter& writer, const FieldList& list) {
