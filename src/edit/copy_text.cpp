@@ -20,9 +20,11 @@ std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, 
     if (std::optional<std::string> form = formatter.ClipboardForm(image, index[row] & OffsetMask))
       forms.push_back(std::move(*form));
   }
-  std::string text = BuildTextTable(formatter, image, index, count, true);
+  std::vector<TableCellSpan> cells;
+  std::string text = BuildTextTable(formatter, image, index, count, true, &cells);
   if (text.empty()) return std::nullopt;
-  return CopiedRecords{std::move(text), BuildClipboardBlock(forms), ClipboardFormatNameOf(formatter.Kind())};
+  return CopiedRecords{std::move(text), std::move(cells), BuildClipboardBlock(forms),
+                       ClipboardFormatNameOf(formatter.Kind())};
 }
 
 TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view fileTitle,
