@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "formats/kind_tables.h"
-#include "viewer/shift_jis.h"
-
 namespace kemx {
 
-std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts) {
+std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts,
+                             TextEncoding encoding) {
   const size_t limit = kRecordDetailBlockSize - 1;
   std::string text;
   for (size_t column = 0; column < titles.size() && text.size() <= limit; ++column) {
@@ -17,18 +15,17 @@ std::string RecordDetailText(std::span<const std::string_view> titles, std::span
     if (column < texts.size()) text.append(texts[column]);
     text.append("\r\n");
   }
-  if (text.size() > limit) text.resize(BoundaryAtOrBefore(text, limit));
+  if (text.size() > limit) text.resize(CharacterBoundaryAtOrBefore(encoding, text, limit));
   return text;
 }
 
-std::string RecordDetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
-  const KindTable& table = KindTableOf(formatter.Kind());
+std::vector<std::string> RecordCellTexts(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
   const auto columns = static_cast<size_t>(formatter.ColumnCount());
   std::vector<std::string> texts(columns);
   for (size_t column = 0; column < columns; ++column)
     if (std::optional<std::string> cell = formatter.ColumnText(image, recordOffset, static_cast<int>(column) + 1))
       texts[column] = std::move(*cell);
-  return RecordDetailText(std::span(table.titles).first(columns), texts);
+  return texts;
 }
 
 std::string RecordDetailCaption(std::string_view listTitle, int64_t row) {

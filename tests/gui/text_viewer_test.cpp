@@ -27,7 +27,7 @@ const std::string kText =
 class TextViewerTest : public testing::Test {
  protected:
   TextViewerWidget& OpenViewer(const std::string& text) {
-    viewer = new TextViewerWidget(text, QStringLiteral("test"), display, owner, TextViewerWidget::Maximise::Allowed,
+    viewer = new TextViewerWidget(text, TextEncoding::ShiftJis, QStringLiteral("test"), display, owner, TextViewerWidget::Maximise::Allowed,
                                   [this](const QWidget* from, bool forward) { focusMoves.push_back(forward); });
     viewer->resize(600, 300);
     viewer->show();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
+#include "formats/kind_tables.h"
 #include "support/cookie_builder.h"
 #include "viewer/openable_cached_file.h"
 #include "viewer/record_detail_text.h"
@@ -25,7 +26,9 @@ TEST(RecordDetailTextTest, CookieRowListsItsTenFieldsWithTheirTitles) {
   const test::Bytes image =
       test::Bytes(12, 0) + test::DomainHeader("com") + test::DomainHeader("example") + cookie + test::Raw({0x84, 0x84});
 
-  const std::string text = RecordDetailTextOf(formatter, image, 12);
+  const std::string text =
+      RecordDetailText(std::span(KindTableOf(DocKind::Co).titles).first(10), RecordCellTexts(formatter, image, 12),
+                       TextEncoding::ShiftJis);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 10);
   // 有効期限   (GMT) in code page 932.
@@ -37,16 +40,19 @@ TEST(RecordDetailTextTest, CutsAtTheEndOfTheBlockOnACharacterBoundary) {
   // "T: " and 6140 bytes: the block's last text byte would be the lead byte of あ.
   const std::string_view titles[] = {"T", "U"};
   const std::string texts[] = {std::string(6139, 'x') + "\x82\xA0", "never shown"};
-  const std::string text = RecordDetailText(titles, texts);
+  const std::string text = RecordDetailText(titles, texts, TextEncoding::ShiftJis);
   EXPECT_EQ(text.size(), 6142u);
   EXPECT_EQ(text.back(), 'x');
   EXPECT_EQ(BoundaryAtOrBefore(text, text.size()), text.size());
+  // In UTF-8 never inside a sequence: 日 is three bytes.
+  const std::string utf8[] = {std::string(6138, 'x') + "\xE6\x97\xA5", "never shown"};
+  EXPECT_EQ(RecordDetailText(titles, utf8, TextEncoding::Utf8), "T: " + std::string(6138, 'x'));
 }
 
 TEST(RecordDetailTextTest, TextThatFitsIsWhole) {
   const std::string_view titles[] = {"A", "B"};
   const std::string texts[] = {"1", ""};
-  EXPECT_EQ(RecordDetailText(titles, texts), "A: 1\r\nB: \r\n");
+  EXPECT_EQ(RecordDetailText(titles, texts, TextEncoding::ShiftJis), "A: 1\r\nB: \r\n");
 }
 
 TEST(RecordDetailTextTest, CaptionIsTheFileNameAndTheRowFromOne) {
