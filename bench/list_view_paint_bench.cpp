@@ -41,7 +41,7 @@ class BenchFormatter final : public RowFormatter {
     return "http://www.example.co.jp/page" + std::to_string(offset) + "/" + std::to_string(column);
   }
   bool HasNumericKey(int) const override { return false; }
-  std::optional<uint32_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
+  std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
 };
 

@@ -15,7 +15,7 @@ int HistoryOrder(const RecordIndex& index, uint32_t count, ByteSpan image, const
   int32_t rises = 0;
   int32_t previous = 0;
   for (uint32_t row = 0; row < count && row < index.size(); ++row) {
-    const std::optional<uint32_t> time = formatter.NumericKey(image, index[row] & OffsetMask, 1);
+    const std::optional<uint64_t> time = formatter.NumericKey(image, index[row] & OffsetMask, 1);
     if (!time) return 0;
     const int32_t value = static_cast<int32_t>(*time);
     if (value > previous) ++rises;

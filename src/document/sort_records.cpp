@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kCheckInterval = 4096;
 
 struct NumberKey {
-  uint32_t value;
+  uint64_t value;
   uint32_t row;
 };
 

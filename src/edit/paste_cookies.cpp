@@ -117,8 +117,8 @@ class CookieLookup {
 // Last-used time, then expiry: the existing copy stays unless the pasted one is newer.
 bool IsNewer(const RowFormatter& formatter, const WindowRecord& pasted, const WindowRecord& held) {
   for (int column : {2, 1}) {
-    const uint32_t mine = formatter.NumericKey(pasted.source, pasted.offset, column).value_or(0);
-    const uint32_t theirs = formatter.NumericKey(held.source, held.offset, column).value_or(0);
+    const uint64_t mine = formatter.NumericKey(pasted.source, pasted.offset, column).value_or(0);
+    const uint64_t theirs = formatter.NumericKey(held.source, held.offset, column).value_or(0);
     if (mine != theirs) return mine > theirs;
   }
   return false;

@@ -29,7 +29,7 @@ class RowFormatter {
 
   // Requests 0x80 + n: whether column n sorts by a number, and that number.
   virtual bool HasNumericKey(int column) const = 0;
-  virtual std::optional<uint32_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const = 0;
+  virtual std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const = 0;
 
   // Request 0: the record's length in bytes (cookies and cache only).
   virtual std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const { return std::nullopt; }

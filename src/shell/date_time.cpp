@@ -28,7 +28,7 @@ int Mod7(int64_t value) {
   return rest < 0 ? rest + 7 : rest;
 }
 
-int64_t DaysFromCivil(int64_t year, int month, int day) {
+constexpr int64_t DaysFromCivil(int64_t year, int month, int day) {
   year -= month <= 2;
   const int64_t era = year / 400;
   const int64_t yearOfEra = year - era * 400;
@@ -36,6 +36,10 @@ int64_t DaysFromCivil(int64_t year, int month, int day) {
   const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return era * 146097 + dayOfEra - 719468;
 }
+
+// The first second after the year 10000: later times are not shown, so that
+// no year overflows (the browser writes 9999-12-31 as "never").
+constexpr int64_t kEndOfTime = DaysFromCivil(10001, 1, 1) * kSecondsPerDay;
 
 // Calendar fields of a count of seconds since 1970 in UTC; nothing before 1970.
 std::optional<Breakdown> UtcBreakdown(int64_t time) {
@@ -62,7 +66,7 @@ std::optional<Breakdown> UtcBreakdown(int64_t time) {
   return result;
 }
 
-std::optional<Breakdown> LibraryLocalBreakdown(int32_t time) {
+std::optional<Breakdown> LibraryLocalBreakdown(int64_t time) {
   const std::time_t value = time;
   std::tm fields{};
   if (localtime_r(&value, &fields) == nullptr || fields.tm_year < 70) return std::nullopt;
@@ -91,12 +95,12 @@ int64_t RuleDay(const TimeZoneRule& rule, int year) {
   return day;
 }
 
-std::optional<Breakdown> TwoRuleBreakdown(const NormalizedTimeZone& zone, int32_t time) {
-  const std::optional<Breakdown> outer = UtcBreakdown(int64_t{time} - zone.outerBias);
+std::optional<Breakdown> TwoRuleBreakdown(const NormalizedTimeZone& zone, int64_t time) {
+  const std::optional<Breakdown> outer = UtcBreakdown(time - zone.outerBias);
   if (!outer) return std::nullopt;
   const int month = outer->month;
   if (month < zone.first.month || month > zone.second.month) return outer;
-  if (month > zone.first.month && month < zone.second.month) return UtcBreakdown(int64_t{time} - zone.innerBias);
+  if (month > zone.first.month && month < zone.second.month) return UtcBreakdown(time - zone.innerBias);
 
   // A change month: both changes are read on the outer-bias clock.
   const bool firstChange = month == zone.first.month;
@@ -104,13 +108,13 @@ std::optional<Breakdown> TwoRuleBreakdown(const NormalizedTimeZone& zone, int32_
   const int64_t changeMinute = RuleDay(rule, outer->year) * kMinutesPerDay + rule.timeOfDay;
   const int64_t nowMinute = int64_t{outer->yearDay} * kMinutesPerDay + outer->hour * 60 + outer->minute;
   const bool inner = firstChange ? nowMinute >= changeMinute : nowMinute <= changeMinute;
-  return inner ? UtcBreakdown(int64_t{time} - zone.innerBias) : outer;
+  return inner ? UtcBreakdown(time - zone.innerBias) : outer;
 }
 
-std::optional<Breakdown> LocalBreakdown(const NormalizedTimeZone& zone, int32_t time) {
+std::optional<Breakdown> LocalBreakdown(const NormalizedTimeZone& zone, int64_t time) {
   switch (zone.timeZoneMode) {
     case 1:
-      return UtcBreakdown(int64_t{time} - zone.outerBias);
+      return UtcBreakdown(time - zone.outerBias);
     case 2:
       return TwoRuleBreakdown(zone, time);
     default:
@@ -162,8 +166,8 @@ NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings) {
   return zone;
 }
 
-std::string FormatDateTime(const DateDisplay& display, int32_t time) {
-  if (time <= 0) return {};
+std::string FormatDateTime(const DateDisplay& display, int64_t time) {
+  if (time <= 0 || time >= kEndOfTime) return {};
   const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
   if (!local) return {};
 

@@ -41,7 +41,7 @@ struct DateDisplay {
 };
 
 // The text of a time, or an empty text for 0, negative values and times that
-// would convert to before 1970. At most 21 bytes.
-std::string FormatDateTime(const DateDisplay& display, int32_t time);
+// would convert to before 1970 or after the year 10000. At most 21 bytes.
+std::string FormatDateTime(const DateDisplay& display, int64_t time);
 
 }  // namespace kemx

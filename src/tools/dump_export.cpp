@@ -97,7 +97,7 @@ class Exporter {
       if (column > 1) out += ", ";
       out += JsonString(title) + ": " + JsonString(texts[column - 1]);
       if (!IsTimeColumn(source_.formatter, column)) continue;
-      const uint32_t seconds =
+      const uint64_t seconds =
           source_.formatter.NumericKey(source_.image, source_.index[row] & OffsetMask, column).value_or(0);
       const bool none = seconds == 0 || seconds > 0x7FFFFFFF;
       out += ", " + JsonString(title + " (UTC)") + ": " + (none ? std::string("null") : JsonString(IsoTime(seconds)));

@@ -23,7 +23,7 @@ class FirstByteLengthFormatter final : public RowFormatter {
   DocKind Kind() const override { return kind_; }
   std::optional<std::string> ColumnText(ByteSpan, uint32_t, int) const override { return std::string(); }
   bool HasNumericKey(int) const override { return false; }
-  std::optional<uint32_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
+  std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t offset) const override {
     const std::optional<uint8_t> length = ReadU8(image, offset);
     if (!length || *length == 0xFF) return std::nullopt;  // 0xFF: the formatter has no answer

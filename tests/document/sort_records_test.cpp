@@ -51,7 +51,7 @@ class FakeFormatter final : public RowFormatter {
     return std::string(bytes->begin(), bytes->end());
   }
   bool HasNumericKey(int column) const override { return column == 1; }
-  std::optional<uint32_t> NumericKey(ByteSpan image, uint32_t offset, int column) const override {
+  std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t offset, int column) const override {
     if (column != 1 || offset == failAt) return std::nullopt;
     return ReadU32Le(image, offset);
   }
@@ -234,8 +234,8 @@ void ReferenceSort(RecordIndex& index, uint32_t n, ByteSpan image, SortKey key) 
     b &= OffsetMask;
     if (column == 0) return a < b ? -1 : a > b;
     if (column == 1) {
-      const uint32_t x = *formatter.NumericKey(image, a, 1);
-      const uint32_t y = *formatter.NumericKey(image, b, 1);
+      const uint64_t x = *formatter.NumericKey(image, a, 1);
+      const uint64_t y = *formatter.NumericKey(image, b, 1);
       return x < y ? -1 : x > y;
     }
     return std::strcmp(formatter.ColumnText(image, a, 2)->c_str(), formatter.ColumnText(image, b, 2)->c_str());

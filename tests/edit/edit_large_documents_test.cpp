@@ -249,7 +249,7 @@ Bytes CookieRecordBytes(std::string_view path, std::string_view name, std::strin
 
 struct HeldCookie {
   std::string location, name;
-  uint32_t expiry = 0, lastUse = 0;
+  uint64_t expiry = 0, lastUse = 0;
   size_t length = 0;
   bool selected = false;
 };

@@ -23,7 +23,7 @@ class TableFormatter final : public RowFormatter {
     return text;
   }
   bool HasNumericKey(int) const override { return false; }
-  std::optional<uint32_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
+  std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
   bool ConvertsColumn(int column) const override { return column == convertedColumn; }
 

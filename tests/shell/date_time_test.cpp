@@ -10,7 +10,7 @@
 namespace kemx {
 namespace {
 
-int32_t Utc(int year, int month, int day, int hour, int minute, int second = 0) {
+int64_t Utc(int year, int month, int day, int hour, int minute, int second = 0) {
   std::tm fields{};
   fields.tm_year = year - 1900;
   fields.tm_mon = month - 1;
@@ -18,7 +18,7 @@ int32_t Utc(int year, int month, int day, int hour, int minute, int second = 0) 
   fields.tm_hour = hour;
   fields.tm_min = minute;
   fields.tm_sec = second;
-  return static_cast<int32_t>(timegm(&fields));
+  return timegm(&fields);
 }
 
 TimeZoneSettings FixedZone(int utcBias) {
@@ -143,6 +143,20 @@ TEST(FormatDateTime, SeparatorsAndTwoDigitYears) {
   EXPECT_EQ(FormatDateTime(display, Utc(2038, 1, 19, 3, 14, 7)), "01-19-38  03.14.07");
 }
 
+TEST(FormatDateTime, TimesBeyondThirtyTwoBits) {
+  // The later cookie files store 8-byte times up to 9999-12-31 23:59:59.
+  const DateDisplay utc = Display(FixedZone(10000), 2);
+  EXPECT_EQ(FormatDateTime(utc, Utc(2038, 1, 19, 3, 14, 8)), "38/01/19  03:14:08");
+  EXPECT_EQ(FormatDateTime(utc, Utc(2106, 2, 7, 6, 28, 16)), "06/02/07  06:28:16");
+  EXPECT_EQ(FormatDateTime(utc, 253402300799), "99/12/31  23:59:59");
+  EXPECT_EQ(FormatDateTime(Display(NorthernZone(), 2), 253402300799).size(), 18u);
+  EXPECT_EQ(FormatDateTime(Display(FixedZone(9460), 2), 253402300799), "00/01/01  08:59:59");
+  // Past the year 10000 nothing is shown, whatever the zone.
+  EXPECT_EQ(FormatDateTime(utc, Utc(10001, 1, 1, 0, 0)), "");
+  EXPECT_EQ(FormatDateTime(Display(TimeZoneSettings{}), INT64_MAX), "");
+  EXPECT_EQ(FormatDateTime(utc, INT64_MAX), "");
+}
+
 TEST(FormatDateTime, TimesThatCannotBeShownAreEmpty) {
   EXPECT_EQ(FormatDateTime(Display(FixedZone(9460)), 0), "");
   EXPECT_EQ(FormatDateTime(Display(FixedZone(9460)), -1), "");
@@ -154,7 +168,7 @@ TEST(FormatDateTime, TimesThatCannotBeShownAreEmpty) {
 TEST(FormatDateTime, NorthernZoneAroundTheChanges) {
   struct Case {
     const char* name;
-    int32_t time;
+    int64_t time;
     const char* text;
   } cases[] = {
       {"January is standard", Utc(2002, 1, 15, 12, 0), "01/15/02  07:00:00"},
@@ -199,7 +213,7 @@ TEST(FormatDateTime, FixedDateRule) {
 TEST(FormatDateTime, SouthernZoneAfterTheExchange) {
   struct Case {
     const char* name;
-    int32_t time;
+    int64_t time;
     const char* text;
   } cases[] = {
       {"July is standard", Utc(2002, 7, 1, 12, 0), "07/01/02  22:00:00"},

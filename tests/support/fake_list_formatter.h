@@ -24,7 +24,7 @@ class FakeListFormatter final : public RowFormatter {
   DocKind Kind() const override { return kind_; }
   std::optional<std::string> ColumnText(ByteSpan, uint32_t offset, int column) const override;
   bool HasNumericKey(int) const override { return false; }
-  std::optional<uint32_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
+  std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   bool ConvertsColumn(int column) const override { return column == convertedColumn; }
   std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
 

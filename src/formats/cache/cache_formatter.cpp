@@ -58,7 +58,7 @@ bool CacheFormatter::HasNumericKey(int column) const {
   return column == kTime1 || column == kSize || column == kTime2;
 }
 
-std::optional<uint32_t> CacheFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
+std::optional<uint64_t> CacheFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
   if (!HasNumericKey(column)) return std::nullopt;
   const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
   if (!record) return std::nullopt;

@@ -157,7 +157,7 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
   return text;
 }
 
-std::optional<uint32_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
+std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
   if (!HasNumericKey(column) || recordOffset == 0) return std::nullopt;
   const CookieRecord record = CookieRecord::Read(image, recordOffset);
   return FieldTime(record.Cookie(), TimeTag(column)).value_or(0);

@@ -103,7 +103,7 @@ std::optional<std::string> GlobalHistoryFormatter::ColumnText(ByteSpan image, ui
   return text;
 }
 
-std::optional<uint32_t> GlobalHistoryFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
+std::optional<uint64_t> GlobalHistoryFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
                                                            int column) const {
   if (column != 1) return std::nullopt;
   const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);

@@ -66,7 +66,7 @@ std::optional<std::string> VisitedLinksFormatter::ColumnText(ByteSpan image, uin
   return text;
 }
 
-std::optional<uint32_t> VisitedLinksFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
+std::optional<uint64_t> VisitedLinksFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
                                                           int column) const {
   if (column != 1) return std::nullopt;
   const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
