@@ -13,17 +13,12 @@ namespace kemx {
 
 std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, ByteSpan image,
                                                  const RecordIndex& index, uint32_t count) {
-  std::vector<std::string> forms;
-  for (uint32_t row = 0; row < count; ++row) {
-    if (!(index[row] & SelectedBit)) continue;
-    // A record without a clipboard form is left out of the record block only.
-    if (std::optional<std::string> form = formatter.ClipboardForm(image, index[row] & OffsetMask))
-      forms.push_back(std::move(*form));
-  }
   std::vector<TableCellSpan> cells;
   std::string text = BuildTextTable(formatter, image, index, count, true, &cells);
   if (text.empty()) return std::nullopt;
-  return CopiedRecords{std::move(text), std::move(cells), BuildClipboardBlock(forms),
+  // A record without a clipboard form is left out of the record block only.
+  return CopiedRecords{std::move(text), std::move(cells),
+                       ClipboardBlockOf(formatter, image, index, count, RowChoice::Selected),
                        ClipboardFormatNameOf(formatter.Kind())};
 }
 

@@ -2,12 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <algorithm>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "document/record_index.h"
-#include "formats/kind_tables.h"
 #include "viewer/record_detail_text.h"
 #include "viewer/viewer_geometry.h"
 #include "viewer_windows.h"
@@ -25,23 +23,24 @@ struct DetailText {
 // from code page 932.
 DetailText MakeDetailText(const DisplayResources& display, const RowFormatter& formatter, ByteSpan image,
                           uint32_t recordOffset) {
-  const std::vector<std::string> cells = RecordCellTexts(formatter, image, recordOffset);
-  const std::span<const std::string_view> titles = std::span(KindTableOf(formatter.Kind()).titles).first(cells.size());
-  std::vector<bool> unicode(cells.size());
-  for (size_t column = 0; column < cells.size(); ++column) {
-    const bool converted = formatter.ConvertsColumn(static_cast<int>(column) + 1);
-    unicode[column] = display.cellDecoder.ShowsAsUnicode(cells[column], converted);
+  const RecordDetailFields fields = DetailFieldsOf(formatter, image, recordOffset);
+  const size_t count = fields.texts.size();
+  std::vector<bool> unicode(count);
+  for (size_t field = 0; field < count; ++field) {
+    const bool converted = formatter.ConvertsColumn(static_cast<int>(field) + 1);
+    unicode[field] = display.cellDecoder.ShowsAsUnicode(fields.texts[field], converted);
   }
   if (std::find(unicode.begin(), unicode.end(), true) == unicode.end())
-    return {RecordDetailText(titles, cells, TextEncoding::ShiftJis), TextEncoding::ShiftJis};
+    return {RecordDetailText(fields.titles, fields.texts, TextEncoding::ShiftJis), TextEncoding::ShiftJis};
   std::vector<std::string> titleTexts;
-  std::vector<std::string> cellTexts;
-  for (size_t column = 0; column < cells.size(); ++column) {
-    titleTexts.push_back(display.titleDecoder.Decode(titles[column]).toStdString());
-    cellTexts.push_back(unicode[column] ? cells[column] : display.titleDecoder.Decode(cells[column]).toStdString());
+  std::vector<std::string> texts;
+  for (size_t field = 0; field < count; ++field) {
+    titleTexts.push_back(display.titleDecoder.Decode(fields.titles[field]).toStdString());
+    const std::string& bytes = fields.texts[field];
+    texts.push_back(unicode[field] ? bytes : display.titleDecoder.Decode(bytes).toStdString());
   }
   const std::vector<std::string_view> titleViews(titleTexts.begin(), titleTexts.end());
-  return {RecordDetailText(titleViews, cellTexts, TextEncoding::Utf8), TextEncoding::Utf8};
+  return {RecordDetailText(titleViews, texts, TextEncoding::Utf8), TextEncoding::Utf8};
 }
 
 }  // namespace

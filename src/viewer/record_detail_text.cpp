@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "formats/kind_tables.h"
+
 namespace kemx {
 
 std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts,
@@ -19,13 +21,18 @@ std::string RecordDetailText(std::span<const std::string_view> titles, std::span
   return text;
 }
 
-std::vector<std::string> RecordCellTexts(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
+RecordDetailFields DetailFieldsOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
+  const KindTable& table = KindTableOf(formatter.Kind());
   const auto columns = static_cast<size_t>(formatter.ColumnCount());
-  std::vector<std::string> texts(columns);
+  RecordDetailFields fields{{table.titles.begin(), table.titles.begin() + columns}, std::vector<std::string>(columns)};
   for (size_t column = 0; column < columns; ++column)
     if (std::optional<std::string> cell = formatter.ColumnText(image, recordOffset, static_cast<int>(column) + 1))
-      texts[column] = std::move(*cell);
-  return texts;
+      fields.texts[column] = std::move(*cell);
+  for (DetailField& field : formatter.FieldsBeyondColumns(image, recordOffset)) {
+    fields.titles.push_back(field.title);
+    fields.texts.push_back(std::move(field.text));
+  }
+  return fields;
 }
 
 std::string RecordDetailCaption(std::string_view listTitle, int64_t row) {

@@ -20,9 +20,15 @@ inline constexpr size_t kRecordDetailBlockSize = 6144;
 std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts,
                              TextEncoding encoding);
 
-// The formatter's texts of one record's columns; a column the formatter has
-// no text for is empty.
-std::vector<std::string> RecordCellTexts(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset);
+// What a record's details list: the kind's column titles with the
+// formatter's texts (a column it has no text for shows none), then the
+// fields that no column shows. Field n - 1 is column n.
+struct RecordDetailFields {
+  std::vector<std::string_view> titles;  // code page 932
+  std::vector<std::string> texts;
+};
+
+RecordDetailFields DetailFieldsOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset);
 
 // "%s  行 %ld": the part of the list window's title after its last path
 // separator (the whole title when it has none) and the 1-based row. UTF-8.
