@@ -53,7 +53,7 @@ void BM_ExportGlobalHistory(benchmark::State& state) {
   const kemx::DumpSession& history = History();
   for (auto _ : state) {
     DiscardingSink sink;
-    history.WriteExport(format, 128, sink);
+    history.WriteExport(format, kemx::Settings{}, sink);
     benchmark::DoNotOptimize(sink.bytes);
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kRecords);
@@ -67,7 +67,7 @@ void BM_TimelineGlobalHistory(benchmark::State& state) {
   const kemx::DumpSession& history = History();
   for (auto _ : state) {
     kemx::Timeline timeline({});
-    history.AddToTimeline(timeline, "GLOBAL.DAT", 128);
+    history.AddToTimeline(timeline, "GLOBAL.DAT", kemx::Settings{});
     DiscardingSink sink;
     timeline.Write(kemx::TimelineForm::Csv, sink);
     benchmark::DoNotOptimize(sink.bytes);

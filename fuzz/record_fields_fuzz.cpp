@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::unique_ptr<kemx::RowFormatter>& formatter : formatters) {
     for (const kemx::ExportFormat format : {kemx::ExportFormat::Text, kemx::ExportFormat::Tsv, kemx::ExportFormat::Csv,
                                             kemx::ExportFormat::JsonLines, kemx::ExportFormat::Json})
-      kemx::ExporterFor(format).Write({*formatter, context, image, index, 1, kemx::RowChoice::All, cells}, sink);
+      kemx::ExporterFor(format).Write({*formatter, context, image, index, 1, kemx::RowChoice::All, cells, true}, sink);
     kemx::Timeline timeline({});
-    timeline.Add({*formatter, context, image, cells}, index, 1, "fuzz");
+    timeline.Add({*formatter, context, image, cells, true}, index, 1, "fuzz");
     timeline.Write(kemx::TimelineForm::JsonLines, sink);
   }
   return 0;

@@ -20,6 +20,7 @@ struct ExportSource {
   uint32_t count;
   RowChoice rows;
   const CodePageDecoder& cells;  // the display code page: document texts to UTF-8
+  bool unicodeDisplay;           // texts left unconverted stay UTF-8 where they are, as the list shows them
 };
 
 class Exporter {

@@ -14,7 +14,7 @@ constexpr size_t kFlushSize = 64 * 1024;
 
 bool FieldExporter::Write(const ExportSource& source, TextSink& sink) const {
   const KindFields& kind = KindFieldsOf(source.formatter.Kind());
-  const RecordSource records{source.formatter, source.context, source.image, source.cells};
+  const RecordSource records{source.formatter, source.context, source.image, source.cells, source.unicodeDisplay};
   std::string out;
   Begin(kind.fields, out);
   std::vector<FieldValue> values;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/utf8_text.h"
+
 namespace kemx {
 namespace {
 
@@ -11,15 +13,21 @@ const std::string& TextOf(const FieldValue& value) {
   return text ? *text : kNone;
 }
 
+std::string ToUtf8(const RecordSource& source, std::string bytes, bool converted) {
+  if (CellIsUnicode(bytes, converted, source.unicodeDisplay)) return bytes;
+  return source.cells.ToUtf8(bytes);
+}
+
 }  // namespace
 
 std::string RecordSource::Decoded(std::string bytes) const {
   context.ConvertIfEnabled(bytes);
-  return cells.ToUtf8(bytes);
+  return ToUtf8(*this, std::move(bytes), context.Converting());
 }
 
 std::string RecordSource::ColumnText(uint32_t recordOffset, int column) const {
-  return cells.ToUtf8(formatter.ColumnText(image, recordOffset, column).value_or(std::string()));
+  return ToUtf8(*this, formatter.ColumnText(image, recordOffset, column).value_or(std::string()),
+                formatter.ConvertsColumn(column));
 }
 
 FieldValue RecordSource::ColumnTime(uint32_t recordOffset, int column) const {

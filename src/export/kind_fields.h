@@ -16,15 +16,17 @@
 namespace kemx {
 
 // What reading a record's fields needs: the document's formatter and image,
-// the context the formatter converts texts with, and the decoder of the
-// display code page that makes UTF-8 of them.
+// the context the formatter converts texts with, and the decoding of them to
+// UTF-8 as the list shows them: the display code page, or the text itself
+// where it is UTF-8 left unconverted and the Unicode display is on.
 struct RecordSource {
   const RowFormatter& formatter;
   const FormatContext& context;
   ByteSpan image;
   const CodePageDecoder& cells;
+  bool unicodeDisplay;
 
-  // A document text as the list shows it: converted as the context says, then decoded.
+  // A document text read from the record: converted as the context says, then decoded.
   std::string Decoded(std::string bytes) const;
   // The formatter's text of `column`, decoded; empty when it has none.
   std::string ColumnText(uint32_t recordOffset, int column) const;

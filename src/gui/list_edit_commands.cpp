@@ -175,7 +175,7 @@ void ListEditCommands::Export() {
     const CodePageDecoder cells(services_.cells.CodePage());
     const ExportSource source{formatter_,     services_.formatting, document.Image(),
                               document.index, document.recordCount, SelectedOrAll(document.index, document.recordCount),
-                              cells};
+                              cells,          settings_.unicodeDisplay != 0};
     result = ExportToFile(*target, FileTitleOf(*target), ExportFormatOfFileName(FileTitleOf(*target)), source);
   }
   if (result.created) settings_.satPath = FolderSetting(*target);

@@ -115,16 +115,17 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   return result.saved.Ok();
 }
 
-bool DumpSession::WriteExport(ExportFormat format, int fontCharset, TextSink& sink) const {
-  const CodePageDecoder cells(CharsetCodePage(fontCharset));
-  return ExporterFor(format).Write(
-      {*formatter_, context_, document_.Image(), document_.index, document_.recordCount, RowChoice::All, cells}, sink);
+bool DumpSession::WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const {
+  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
+  return ExporterFor(format).Write({*formatter_, context_, document_.Image(), document_.index, document_.recordCount,
+                                    RowChoice::All, cells, settings.unicodeDisplay != 0},
+                                   sink);
 }
 
-void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName, int fontCharset) const {
-  const CodePageDecoder cells(CharsetCodePage(fontCharset));
-  timeline.Add({*formatter_, context_, document_.Image(), cells}, document_.index, document_.recordCount,
-               std::move(sourceName));
+void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const {
+  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
+  timeline.Add({*formatter_, context_, document_.Image(), cells, settings.unicodeDisplay != 0}, document_.index,
+               document_.recordCount, std::move(sourceName));
 }
 
 }  // namespace kemx

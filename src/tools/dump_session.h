@@ -45,10 +45,11 @@ class DumpSession {
   bool SaveAs(const std::filesystem::path& target, Messages& messages);
 
   // Every record in `format`: the save-as-text table, the others with the
-  // cells decoded by the code page of the display font's character set.
-  bool WriteExport(ExportFormat format, int fontCharset, TextSink& sink) const;
+  // cells decoded as the list shows them with `settings` (the code page of
+  // the display font's character set, the Unicode display).
+  bool WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const;
   // The events of every record, their source field `sourceName`.
-  void AddToTimeline(Timeline& timeline, std::string sourceName, int fontCharset) const;
+  void AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const;
 
  private:
   DumpSession() = default;

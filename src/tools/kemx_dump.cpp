@@ -137,7 +137,7 @@ int RunTimeline(const kemx::DumpArguments& arguments, const kemx::Settings& sett
       allRead = false;
       continue;
     }
-    session->AddToTimeline(timeline, kemx::PathText(file.path), settings.fCharset);
+    session->AddToTimeline(timeline, kemx::PathText(file.path), settings);
   }
   kemx::StdioTextSink out(stdout);
   const kemx::TimelineForm form = arguments.format == kemx::ExportFormat::JsonLines ? kemx::TimelineForm::JsonLines
@@ -161,7 +161,7 @@ int RunDocument(const kemx::DumpArguments& arguments, const kemx::Settings& sett
 
   kemx::StdioTextSink out(stdout);
   const bool written =
-      session->WriteExport(arguments.format.value_or(kemx::ExportFormat::Text), settings.fCharset, out);
+      session->WriteExport(arguments.format.value_or(kemx::ExportFormat::Text), settings, out);
   return WriteOut(written) ? 0 : kExitFailed;
 }
 

@@ -11,6 +11,7 @@
 #include "document/open_document.h"
 #include "export/exporter.h"
 #include "shell/string_text_sink.h"
+#include "shell/utf8_text.h"
 #include "support/vlgh_fixtures.h"
 
 namespace kemx {
@@ -29,7 +30,7 @@ class ExampleProfileRoundTripTest : public testing::TestWithParam<std::pair<DocK
     StringTextSink sink(json_);
     ASSERT_TRUE(ExporterFor(ExportFormat::Json)
                     .Write({*opened_.formatter, context_, document.Image(), document.index, document.recordCount,
-                            RowChoice::All, cells_},
+                            RowChoice::All, cells_, true},
                            sink));
     ASSERT_FALSE(records_.Parse(json_.c_str()).HasParseError());
     ASSERT_TRUE(records_.IsArray());
@@ -38,8 +39,11 @@ class ExampleProfileRoundTripTest : public testing::TestWithParam<std::pair<DocK
   }
 
   uint32_t Offset(uint32_t row) const { return opened_.document.index[row] & OffsetMask; }
+  // The cell as the list shows it: as Unicode where it is UTF-8 the formatter left unconverted.
   std::string Column(uint32_t row, int column) const {
-    return cells_.ToUtf8(opened_.formatter->ColumnText(opened_.document.Image(), Offset(row), column).value_or(""));
+    const std::string text =
+        opened_.formatter->ColumnText(opened_.document.Image(), Offset(row), column).value_or("");
+    return CellIsUnicode(text, opened_.formatter->ConvertsColumn(column), true) ? text : cells_.ToUtf8(text);
   }
   uint64_t Key(uint32_t row, int column) const {
     return opened_.formatter->NumericKey(opened_.document.Image(), Offset(row), column).value_or(0);

@@ -159,7 +159,7 @@ TEST_P(ExporterContractTest, ARefusedWriteEndsTheExport) {
   for (const ExportFormat format : kFormats) {
     RefusingSink sink(0);
     EXPECT_FALSE(ExporterFor(format).Write({*fixture.formatter, *fixture.context, document.Image(), document.index,
-                                            document.recordCount, RowChoice::All, cells},
+                                            document.recordCount, RowChoice::All, cells, true},
                                            sink));
     EXPECT_EQ(sink.calls, 1) << static_cast<int>(format);
   }

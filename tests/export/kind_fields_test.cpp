@@ -117,6 +117,19 @@ TEST(KindFieldsTest, AFourLineGlobalHistoryGivesItsPopularityAsANumber) {
   EXPECT_EQ(pages[1]["popularity"].GetInt64(), 17);
 }
 
+// As the list shows it: UTF-8 left unconverted stays UTF-8 with the Unicode display, else the code page decodes it.
+TEST(KindFieldsTest, UnconvertedUtf8TextsFollowTheUnicodeDisplay) {
+  const std::string file = test::HistoryRecord("Caf\xC3\xA9", "http://a.example/", "1041379200");
+  const test::EditFixture fixture = test::LoadForEdit(DocKind::GH, test::Bytes(file.begin(), file.end()));
+  const CodePageDecoder cells("1252");
+  for (const auto& [unicodeDisplay, title] : {std::pair{true, "Caf\xC3\xA9"}, std::pair{false, "Caf\xC3\x83\xC2\xA9"}}) {
+    const RecordSource source{*fixture.formatter, *fixture.context, fixture.document.Image(), cells, unicodeDisplay};
+    std::vector<FieldValue> values;
+    KindFieldsOf(DocKind::GH).read(source, fixture.document.index[0] & OffsetMask, values);
+    EXPECT_EQ(std::get<std::string>(values[1].value), title) << unicodeDisplay;
+  }
+}
+
 TEST(KindFieldsTest, VisitedLinksListTheirRelativeLinksWithTimes) {
   using namespace test;
   const Bytes page = Record(0x02, Field(0x03, "http://a.example/"), Field(0x04, BigEndian32(1041379200)),

@@ -57,7 +57,7 @@ std::string TimelineOf(const Profile& profile, TimeRange range, TimelineForm for
   Timeline timeline(range);
   for (size_t document = 0; document < profile.documents.size(); ++document) {
     const test::EditFixture& fixture = profile.documents[document];
-    timeline.Add({*fixture.formatter, *fixture.context, fixture.document.Image(), cells}, fixture.document.index,
+    timeline.Add({*fixture.formatter, *fixture.context, fixture.document.Image(), cells, true}, fixture.document.index,
                  fixture.document.recordCount, profile.names[document]);
   }
   std::string text;

@@ -54,7 +54,7 @@ std::string ExportOf(const EditFixture& fixture, ExportFormat format, RowChoice 
   std::string text;
   StringTextSink sink(text);
   ExporterFor(format).Write(
-      {*fixture.formatter, *fixture.context, document.Image(), document.index, document.recordCount, rows, cells},
+      {*fixture.formatter, *fixture.context, document.Image(), document.index, document.recordCount, rows, cells, true},
       sink);
   return text;
 }
