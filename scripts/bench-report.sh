@@ -57,6 +57,7 @@ PAIRS = {
     "BM_EditPasteGlobalHistory/100/400": ("BM_EditPasteGlobalHistoryLoadSaveReference/100/400", 3.0),
     "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadSaveReference", None),
     "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
+    "BM_EditPasteManyCookies": ("BM_EditPasteManyCookiesLoadSaveReference", None),
     "BM_EditDeleteEveryOtherHistory/0": ("BM_EditDeleteLoadFileReference", 1.0),
     "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", None),
     "BM_EditSaveGlobalHistory/0": ("BM_EditSaveGlobalHistoryCopyFsyncReference/0", 2.0),
