@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "formats/byte_compare.h"
+#include "formats/loaded_document.h"
 #include "formats/cookies/cookie_record.h"
+#include "formats/cookies/cookie_time_size.h"
+#include "edit/pasted_cookie_times.h"
 #include "edit/paste_merges.h"
 #include "document/sort_records.h"
 #include "shell/message_texts.h"
@@ -49,6 +52,25 @@ ByteSpan Headers(ByteSpan data, uint32_t offset) {
   for (const CookieEntry& entry : record.Entries())
     if (entry.kind == CookieEntryKind::Domain || entry.kind == CookieEntryKind::Path) length += entry.bytes.size();
   return data.subspan(offset, length);
+}
+
+// The pasted record as the window files it: under the headers the window
+// files its location under, and with its times in the width of the
+// window's file. Rebuilt into `store` when that changes its bytes.
+void FileUnder(WindowRecord& pasted, ByteSpan headers, size_t timeSize, std::deque<std::vector<uint8_t>>& store) {
+  const ByteSpan ownHeaders = Headers(pasted.source, pasted.offset);
+  const CookieRecord record = CookieRecord::Read(pasted.source, pasted.offset);  // the entries live in it
+  const CookieEntry* cookie = record.Cookie();
+  const std::optional<std::vector<uint8_t>> retimed = cookie ? CookieWithTimeSize(*cookie, timeSize) : std::nullopt;
+  if (!retimed && std::ranges::equal(headers, ownHeaders)) return;
+  const ByteSpan rest = retimed ? ByteSpan(*retimed)
+                                : pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
+  std::vector<uint8_t>& bytes = store.emplace_back(1, 0);  // offset 0 means "no record" to a formatter
+  bytes.insert(bytes.end(), headers.begin(), headers.end());
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+  pasted.source = ByteSpan(bytes.data(), bytes.size());
+  pasted.offset = 1;
+  pasted.length = static_cast<uint32_t>(bytes.size() - 1);
 }
 
 std::string CookieKey(const std::string& location, const std::string& name) {
@@ -206,7 +228,11 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
   for (const WindowRecord& record : records)
     headersOfLocation.try_emplace(record.location, Headers(record.source, record.offset));
   std::deque<std::vector<uint8_t>> refiledRecords;
+  const size_t timeSize = CookieTimeSizeOf(document.Image());
 
+  // Offsets must fit the index's 28 bits: a paste that would outgrow them ends.
+  size_t imageSize = size_t{document.size} + 2;
+  bool outgrown = false;
   size_t position = 8;
   for (uint32_t n = 0; n < block.recordCount && block.data.size() - position >= 8; ++n) {
     const std::optional<uint32_t> length = formatter.RecordLength(block.data, static_cast<uint32_t>(position));
@@ -216,23 +242,16 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
     WindowRecord pasted{block.data, static_cast<uint32_t>(position), *length, SelectedBit,
                         LocationByNames(block.data, static_cast<uint32_t>(position)), std::move(text->name)};
     position += *length;
-    const ByteSpan ownHeaders = Headers(pasted.source, pasted.offset);
-    const auto [filed, isNew] = headersOfLocation.try_emplace(pasted.location, ownHeaders);
-    if (!isNew && !std::ranges::equal(filed->second, ownHeaders)) {
-      std::vector<uint8_t>& bytes = refiledRecords.emplace_back(1, 0);  // offset 0 means "no record" to a formatter
-      bytes.insert(bytes.end(), filed->second.begin(), filed->second.end());
-      const ByteSpan cookie =
-          pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
-      bytes.insert(bytes.end(), cookie.begin(), cookie.end());
-      pasted.source = ByteSpan(bytes.data(), bytes.size());
-      pasted.offset = 1;
-      pasted.length = static_cast<uint32_t>(bytes.size() - 1);
-    }
+    const auto filed = headersOfLocation.try_emplace(pasted.location, Headers(pasted.source, pasted.offset)).first;
+    FileUnder(pasted, filed->second, timeSize, refiledRecords);
 
     const std::optional<uint32_t> copy = lookup.FirstCopy(pasted.location, pasted.name);
     if (copy) {
       WindowRecord& held = records[*copy];
       if (!IsNewer(formatter, pasted, held)) continue;
+      outgrown = imageSize + pasted.length - held.length > kMaxImageSize;
+      if (outgrown) break;
+      imageSize += pasted.length - held.length;
       const bool sameLength = held.length == pasted.length;
       pasted.flags = held.flags | (sameLength ? 0 : SelectedBit);
       held = std::move(pasted);
@@ -240,6 +259,9 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
       continue;
     }
     if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation) continue;
+    outgrown = imageSize + pasted.length > kMaxImageSize;
+    if (outgrown) break;
+    imageSize += pasted.length;
     const uint32_t gap = lookup.GapOf(pasted.location);
     records.push_back(std::move(pasted));
     lookup.Added(static_cast<uint32_t>(records.size() - 1), gap);
@@ -247,6 +269,10 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
   }
 
   if (result.changed) RebuildImage(document, records, lookup.FileOrder());
+  if (outgrown) {
+    result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
+    return result;  // left in file order
+  }
   for (SortKey key : {order.previousSortKey, order.sortKey})
     // A failed sort back leaves the window in file order: nothing to tell.
     if (key != 0)

@@ -331,7 +331,9 @@ TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
     order.fileOrderKey = FileOrderKeyOf(DocKind::Co);
     EXPECT_TRUE(PasteRecords(fixture.document, Span(block), order, formatter, progress).changed);
     ASSERT_EQ(fixture.document.recordCount, expected.size());
-    if (c.held > 600) EXPECT_GT(expected.size(), 2000u);
+    if (c.held > 600) {
+      EXPECT_GT(expected.size(), 2000u);
+    }
     for (uint32_t row = 0; row < expected.size(); ++row) {
       const uint32_t entry = fixture.document.index[row];
       const HeldCookie actual = Describe(formatter, fixture.document.Image(), entry & OffsetMask, entry & SelectedBit);

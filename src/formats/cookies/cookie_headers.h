@@ -6,6 +6,7 @@ namespace kemx {
 
 inline constexpr FileHeaderFields kAcceptedCookieHeaders[] = {
     kCookieHeaderFields,
+    FileHeaderFields{0x1000, 0x2001, 1, 2},  // the browser's later versions: 8-byte times
 };
 
 }  // namespace kemx
