@@ -13,7 +13,8 @@
 
 namespace {
 
-kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& formatter) {
+// `laterCookies`: a cookie file of header 0x2001, whose times a paste writes in 8 bytes.
+kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& formatter, bool laterCookies) {
   static const std::string history = "Title\nhttp://a.example/page\n1000\nB\nhttp://b/\n2000\n";
   static const std::vector<uint8_t> links = [] {
     std::vector<uint8_t> bytes{0x00, 0x00, 0x10, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02};
@@ -29,9 +30,15 @@ kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& format
       0x01, 0x00, 0x04, 0x1E, 0x00, 0x01, 'x', 0x85,                              // domain x
       0x03, 0x00, 0x0C, 0x10, 0x00, 0x01, 'n', 0x11, 0x00, 0x01, 'v', 0x13, 0x00, 0x01, 0x00,
       0x85, 0x84, 0x84};
+  static const std::vector<uint8_t> laterCookieFile{
+      0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x20, 0x01, 0x00, 0x01, 0x00, 0x02,  // header
+      0x01, 0x00, 0x04, 0x1E, 0x00, 0x01, 'x', 0x85,                              // domain x
+      0x03, 0x00, 0x14, 0x10, 0x00, 0x01, 'n', 0x11, 0x00, 0x01, 'v', 0x13, 0x00, 0x08, 0, 0, 0, 0, 0x65, 0x53, 0xF1, 0x00,
+      0xA7, 0x85, 0x84, 0x84};
+  const std::vector<uint8_t>& cookieFile = laterCookies ? laterCookieFile : cookies;
   const auto load = [&]() -> kemx::LoadResult {
     if (kind == kemx::DocKind::Co)
-      return kemx::ConvertCookies(kemx::ByteSpan(cookies.data(), cookies.size()), "COOKIES4.DAT", {});
+      return kemx::ConvertCookies(kemx::ByteSpan(cookieFile.data(), cookieFile.size()), "COOKIES4.DAT", {});
     if (kind == kemx::DocKind::GH)
       return kemx::CheckVisitedOrHistory(std::vector<uint8_t>(history.begin(), history.end()), true, "G", "G", 0);
     return kemx::CheckVisitedOrHistory(links, false, "V", "V", 0);
@@ -51,9 +58,15 @@ kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& format
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const kemx::FormatContext context;
-  for (kemx::DocKind kind : {kemx::DocKind::VL, kemx::DocKind::GH, kemx::DocKind::Co}) {
+  struct Target {
+    kemx::DocKind kind;
+    bool laterCookies;
+  };
+  for (const Target target : {Target{kemx::DocKind::VL, false}, Target{kemx::DocKind::GH, false},
+                              Target{kemx::DocKind::Co, false}, Target{kemx::DocKind::Co, true}}) {
+    const kemx::DocKind kind = target.kind;
     const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
-    kemx::ListDocument document = Document(kind, *formatter);
+    kemx::ListDocument document = Document(kind, *formatter, target.laterCookies);
     kemx::NoProgress progress;
     kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(kind)};
     kemx::PasteRecords(document, kemx::ByteSpan(data, size), order, *formatter, progress);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
+#include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
@@ -283,7 +285,8 @@ NormalizedTimeZone TwoRuleZone(int32_t outer, int32_t inner) {
 class NetscapeExpiry : public testing::TestWithParam<ExpiryCase> {};
 
 TEST_P(NetscapeExpiry, IsShiftedAndLimited) {
-  EXPECT_EQ(ImportedExpiry(GetParam().digits, GetParam().zone), GetParam().expected);
+  LibraryLocalTime localTime;
+  EXPECT_EQ(ImportedExpiry(GetParam().digits, GetParam().zone, localTime), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,13 +329,54 @@ TEST(NetscapeExpiry, LibraryLocalTimeDecidesWithoutTimeZoneSettings) {
   const NormalizedTimeZone none;  // mode 0
   {
     const ScopedTimeZone japan("JST-9");
-    EXPECT_EQ(ImportedExpiry("1000000000", none), 1000000000u - 32400);
+    LibraryLocalTime localTime;
+    EXPECT_EQ(ImportedExpiry("1000000000", none, localTime), 1000000000u - 32400);
   }
   {
     // Central Europe: standard time in January, daylight time in July.
     const ScopedTimeZone europe("CET-1CEST,M3.5.0,M10.5.0/3");
-    EXPECT_EQ(ImportedExpiry("1200000000", none), 1200000000u - 3600);  // 2008-01-10
-    EXPECT_EQ(ImportedExpiry("1215000000", none), 1215000000u - 7200);  // 2008-07-02
+    LibraryLocalTime localTime;
+    EXPECT_EQ(ImportedExpiry("1200000000", none, localTime), 1200000000u - 3600);  // 2008-01-10
+    EXPECT_EQ(ImportedExpiry("1215000000", none, localTime), 1215000000u - 7200);  // 2008-07-02
+  }
+}
+
+// The library's answer, one call per time, as the import made it before.
+int64_t ComposedByTheLibrary(uint32_t time) {
+  const auto utc = static_cast<std::time_t>(time);
+  std::tm fields{};
+  gmtime_r(&utc, &fields);
+  fields.tm_isdst = -1;
+  const std::time_t local = std::mktime(&fields);
+  return local == static_cast<std::time_t>(-1) ? int64_t{time} : int64_t{local};
+}
+
+TEST(LibraryLocalTimeTest, GivesTheLibrarysAnswerForEveryTime) {
+  // Two years of every 599th second (all seconds of the hour over time),
+  // each followed by the time half a year on, so that the previous call
+  // before a wall-clock time that occurs twice comes from either season;
+  // across the changes to and from daylight time, a zone whose daylight time
+  // is half an hour, one of a half-hour offset, one that skipped a day in
+  // 2011 and one of a rule; then times from the whole range at random. The
+  // library and the cache are asked in the same order.
+  const char* zones[] = {"America/New_York", "Europe/Berlin", "Australia/Lord_Howe", "Asia/Kolkata",
+                         "Pacific/Apia", "CET-1CEST,M3.5.0,M10.5.0/3", "UTC"};
+  std::vector<uint32_t> times;
+  for (uint32_t time = 1293840000; time < 1356998400; time += 599) {  // 2011 and 2012
+    times.push_back(time);
+    times.push_back(time + 182 * 86400);
+  }
+  std::mt19937 random(5);
+  for (int i = 0; i < 20000; ++i) times.push_back(static_cast<uint32_t>(random()));
+  for (const char* zone : zones) {
+    const ScopedTimeZone scoped(zone);
+    std::vector<int64_t> expected;
+    for (const uint32_t time : times) expected.push_back(ComposedByTheLibrary(time));
+    LibraryLocalTime localTime;
+    size_t differing = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+      if (localTime.Of(times[i]) != expected[i] && ++differing <= 5) ADD_FAILURE() << zone << " at " << times[i];
+    EXPECT_EQ(differing, 0u) << zone;
   }
 }
 

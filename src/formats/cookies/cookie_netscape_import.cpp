@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 
 #include "formats/cookies/cookie_image_order.h"
 #include "formats/cookies/cookie_image_writer.h"
@@ -96,17 +95,6 @@ void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
   out.U32Be(time);
 }
 
-// The time shifted by the library's local-time offset at that moment: broken
-// down as UTC and composed again as if it were local time.
-int64_t AsLocalTime(uint32_t time) {
-  const auto utc = static_cast<std::time_t>(time);
-  std::tm fields{};
-  if (!gmtime_r(&utc, &fields)) return time;
-  fields.tm_isdst = -1;
-  const std::time_t local = std::mktime(&fields);
-  return local == static_cast<std::time_t>(-1) ? int64_t{time} : int64_t{local};
-}
-
 class NetscapeImporter {
  public:
   NetscapeImporter(ByteSpan file, size_t dataStart, std::string_view title, const NormalizedTimeZone& zone)
@@ -174,7 +162,7 @@ class NetscapeImporter {
     const bool serverOnly = subdomain == "FALSE";
     // A session cookie gets no expiry field: a zero one would take a
     // neighbour's expiry when the saved file is loaded again.
-    const uint32_t expiryTime = ImportedExpiry(expiry, zone_);
+    const uint32_t expiryTime = ImportedExpiry(expiry, zone_, localTime_);
     const size_t expiryField = expiryTime != 0 ? 7 : 0;
     const size_t cookieData =
         3 + name.size() + 3 + value.size() + expiryField + 7 + isSecure + serverOnly + httpOnly;
@@ -213,6 +201,7 @@ class NetscapeImporter {
   LineReader lines_;
   std::string_view title_;
   const NormalizedTimeZone& zone_;
+  LibraryLocalTime localTime_;
   CookieConversion result_;
   CookieImageWriter out_;
   std::vector<uint32_t> recordOffsets_;
@@ -244,7 +233,7 @@ std::optional<size_t> FindNetscapeDataStart(ByteSpan file) {
   return std::nullopt;
 }
 
-uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone) {
+uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone, LibraryLocalTime& localTime) {
   // Its leading digits: a fraction, as some programs write, is dropped.
   uint32_t value = 0;
   for (const char digit : digits) {
@@ -254,7 +243,7 @@ uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone)
   }
   if (value == 0) return 0;  // a session cookie keeps having no expiry
   const int64_t shifted = zone.timeZoneMode != 0 ? int64_t{value} + std::max(zone.outerBias, zone.innerBias)
-                                                 : AsLocalTime(value);
+                                                 : localTime.Of(value);
   return static_cast<uint32_t>(std::clamp<int64_t>(shifted, 0, kLatestExpiry));
 }
 
