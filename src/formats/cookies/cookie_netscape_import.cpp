@@ -102,6 +102,7 @@ class NetscapeImporter {
 
   CookieConversion Run() {
     out_.Append(ByteSpan(kCookieFileHeader));
+    locationStarts_.push_back(0);
     while (const std::optional<Line> line = lines_.Next()) {
       if (IsEmptyLine(line->text)) continue;
       const bool httpOnly = line->text.starts_with(kHttpOnlyPrefix);
@@ -113,6 +114,7 @@ class NetscapeImporter {
         continue;
       }
       recordOffsets_.push_back(static_cast<uint32_t>(lineStart));
+      locationStarts_.push_back(locationTexts_.size());
       ++result_.count;
     }
     out_.Finish();
@@ -126,7 +128,11 @@ class NetscapeImporter {
       result_.messages.push_back(CookieReadErrorMessage(title_, *firstBadLine_));
       result_.stoppedAtReadError = true;
     }
-    OrderCookieRecordsByLocation(result_.image, recordOffsets_);
+    std::vector<std::string_view> locations;
+    locations.reserve(recordOffsets_.size());
+    for (size_t i = 0; i < recordOffsets_.size(); ++i)
+      locations.push_back(std::string_view(locationTexts_).substr(locationStarts_[i], locationStarts_[i + 1] - locationStarts_[i]));
+    OrderCookieRecordsByLocation(result_.image, recordOffsets_, locations);
     return std::move(result_);
   }
 
@@ -176,11 +182,21 @@ class NetscapeImporter {
 
     // Domain labels nest from the last to the first; a 0x85 follows every
     // header but the innermost. Path components nest from the first down.
+    // The location text reads a blank before each name and one for each 0x85.
     for (size_t i = labels.size(); i-- > 0;) {
       WriteHeader(out_, kCookieDomainTag, kCookieDomainNameTag, labels[i]);
-      if (i > 0) out_.Byte(kCookieEndPath);
+      locationTexts_ += ' ';
+      locationTexts_ += labels[i];
+      if (i > 0) {
+        out_.Byte(kCookieEndPath);
+        locationTexts_ += ' ';
+      }
     }
-    for (std::string_view component : components) WriteHeader(out_, kCookiePathTag, kCookiePathNameTag, component);
+    for (std::string_view component : components) {
+      WriteHeader(out_, kCookiePathTag, kCookiePathNameTag, component);
+      locationTexts_ += ' ';
+      locationTexts_ += component;
+    }
 
     out_.Byte(kCookieRecordTag);
     out_.U16Be(static_cast<uint16_t>(cookieData));
@@ -205,6 +221,10 @@ class NetscapeImporter {
   CookieConversion result_;
   CookieImageWriter out_;
   std::vector<uint32_t> recordOffsets_;
+  // The location texts of the records, one after the other, and where each
+  // starts (and the last ends): the order they are sorted in.
+  std::string locationTexts_;
+  std::vector<size_t> locationStarts_;
   std::optional<size_t> firstBadLine_;
 };
 
