@@ -224,6 +224,34 @@ TEST(NetscapeImport, OrdersRecordsStablyByLocation) {
   EXPECT_EQ(names, (std::vector<std::string>{"fifth=v", "third=v", "first=v", "fourth=v", "second=v"}));
 }
 
+TEST(NetscapeImport, OrderIsThatOfTheComparisonTexts) {
+  // The import builds the location texts it sorts by as it writes the
+  // headers: they must order as the formatter's own texts do.
+  const char* domains[] = {"192.168.0.1", "localhost", ".x.y.z", "\xE3\x81\x82.jp", "a.b", "ab", "a", ".y.z"};
+  const char* paths[] = {"/", "/a/b/c", "/a", "/a b", "/\xFF"};
+  std::string text;
+  int serial = 0;
+  for (const char* path : paths)
+    for (const char* domain : domains)
+      text += std::string(domain) + "\tTRUE\t" + path + "\tFALSE\t1\tn" + std::to_string(serial++) + "\tv\n";
+  const LoadResult result = Import(text);
+  ASSERT_EQ(result->document.count, static_cast<uint32_t>(serial));
+  const FormatContext context;
+  const CookieFormatter formatter(context);
+  const ByteSpan image(result->document.image);
+  std::vector<ComparisonText> texts;
+  for (uint32_t offset = 12; offset < result->document.size; offset += *formatter.RecordLength(image, offset))
+    texts.push_back(*formatter.Comparison(image, offset));
+  for (size_t i = 1; i < texts.size(); ++i) {
+    const std::string& before = texts[i - 1].location;
+    const std::string& after = texts[i].location;
+    EXPECT_LE(before, after) << i;
+    if (before == after) {
+      EXPECT_LT(std::stoi(texts[i - 1].name.substr(1)), std::stoi(texts[i].name.substr(1))) << i;
+    }
+  }
+}
+
 struct AcceptCase {
   const char* name;
   std::string text;
