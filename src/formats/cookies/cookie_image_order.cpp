@@ -1,6 +1,7 @@
 #include "formats/cookies/cookie_image_order.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <unordered_map>
 
@@ -39,14 +40,15 @@ void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const u
   std::vector<uint32_t> order(count);
   for (uint32_t record = 0; record < count; ++record) order[rankStart[rankOf[locationOf[record]]]++] = record;
 
+  std::vector<uint8_t> rebuilt(image.size());
   const size_t first = recordOffsets.front();
-  std::vector<uint8_t> rebuilt;
-  rebuilt.reserve(image.size());
-  rebuilt.insert(rebuilt.end(), image.begin(), image.begin() + first);
+  std::memcpy(rebuilt.data(), image.data(), first);
+  size_t written = first;
   for (const uint32_t record : order) {
     const size_t begin = recordOffsets[record];
     const size_t end = record + 1 < count ? recordOffsets[record + 1] : image.size();
-    rebuilt.insert(rebuilt.end(), image.begin() + begin, image.begin() + end);
+    std::memcpy(rebuilt.data() + written, image.data() + begin, end - begin);
+    written += end - begin;
   }
   image = std::move(rebuilt);
 }
