@@ -249,9 +249,10 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
     if (copy) {
       WindowRecord& held = records[*copy];
       if (!IsNewer(formatter, pasted, held)) continue;
-      outgrown = imageSize + pasted.length - held.length > kMaxImageSize;
+      const size_t grown = imageSize + pasted.length - held.length;  // the held record is part of the image
+      outgrown = grown > kMaxImageSize;
       if (outgrown) break;
-      imageSize += pasted.length - held.length;
+      imageSize = grown;
       const bool sameLength = held.length == pasted.length;
       pasted.flags = held.flags | (sameLength ? 0 : SelectedBit);
       held = std::move(pasted);

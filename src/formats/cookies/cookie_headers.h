@@ -4,9 +4,11 @@
 
 namespace kemx {
 
-inline constexpr FileHeaderFields kAcceptedCookieHeaders[] = {
-    kCookieHeaderFields,
-    FileHeaderFields{0x1000, 0x2001, 1, 2},  // the browser's later versions: 8-byte times
+// Application version 2.0, and its minor versions: the browser's later
+// versions write 2.1 (8-byte times, 4-byte domain settings), which reading
+// integer fields by their length serves alike.
+inline constexpr AcceptedFileHeader kAcceptedCookieHeaders[] = {
+    {kCookieHeaderFields, ApplicationVersions::AnyMinor},
 };
 
 }  // namespace kemx
