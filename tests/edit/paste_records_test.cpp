@@ -147,6 +147,18 @@ TEST(PasteCookiesTest, TheNewerCopyOfACookieWins) {
   }
 }
 
+TEST(PasteCookiesTest, AShorterNewerCopyLeavesRoomForNewCookies) {
+  const auto record = [](std::string_view name, std::string_view value, uint32_t lastUse) {
+    using namespace test;
+    return DomainHeader("com") + Raw({0x85}) + DomainHeader("example") + PathHeader("p") +
+           Cookie(CookieFields(name, value, 1, lastUse)) + Raw({0x85, 0x85, 0x84, 0x84});
+  };
+  test::EditFixture fixture = Cookies(record("a", "long value", 1));
+  const PasteResult result = Paste(fixture, CookieBlock({record("a", "v", 2), record("b", "v", 1)}));
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(test::ColumnOfRows(fixture, 5), (std::vector<std::string>{"a=v", "b=v"}));
+}
+
 TEST(PasteCookiesTest, NewCookiesAreFiledByLocationAndSelected) {
   test::EditFixture fixture = Cookies(CookieRecordBytes("a", 10, 5, "b") + CookieRecordBytes("z", 10, 5, "d"));
   Paste(fixture, CookieBlock({CookieRecordBytes("n", 1, 1, "c"), CookieRecordBytes("m", 1, 1, "b")}));
