@@ -39,12 +39,10 @@ Bytes SettingsDomain() {
   return test::DomainHeader("example", test::Item(0x1F, {0, 0, 0, 1}) + test::Item(0x25, {0, 0, 0, 1}));
 }
 
-// The far expiry has a path of its own: the loader's expiry group on this
-// branch reads only the first four bytes of a time.
 Bytes LaterFile() {
   return LaterCookieHeader() + test::DomainHeader("com") + test::Raw({0x85}) + SettingsDomain() +
-         LaterCookie("a", 1700000000, 1600000000) + test::PathHeader("far") + LaterCookie("far", kYear9999, 5) +
-         test::Raw({0x85, 0x85, 0x84, 0x84, 0x84});
+         LaterCookie("a", 1700000000, 1600000000) + LaterCookie("far", kYear9999, 5) +
+         test::Raw({0x85, 0x84, 0x84, 0x84});
 }
 
 Bytes EarlierFile() {
@@ -122,6 +120,18 @@ TEST(PasteCookieTimeSizesTest, EightByteTimesGoIntoFourByteFilesAndBack) {
   EXPECT_EQ(widened.fields.at(0x12), WideData(1800000000));
   EXPECT_EQ(widened.fields.at(0x13), WideData(1500000000));
   EXPECT_EQ(widened.fields.at(0x10), (Bytes{'b'}));
+
+  // A newer copy from a 4-byte file replaces the held cookie in 8 bytes,
+  // under the window's header with its settings.
+  test::EditFixture newer = test::LoadForEdit(
+      DocKind::Co, test::CookieHeaderBytes() + test::DomainHeader("com") + test::Raw({0x85}) +
+                       test::DomainHeader("example") + test::Cookie(test::CookieFields("a", "v", 1900000000, 1650000000)) +
+                       test::Raw({0x85, 0x84, 0x84, 0x84}));
+  EXPECT_TRUE(Paste(later, test::CopyBlock(newer)));
+  const CookieItems replaced = ItemsOf(later, "a=v");
+  EXPECT_EQ(replaced.fields.at(0x12), WideData(1900000000));
+  EXPECT_EQ(replaced.fields.at(0x13), WideData(1650000000));
+  EXPECT_EQ(replaced.headers, original.headers);
 
   // A file pasted into itself keeps its bytes, whatever its times' width.
   const Bytes laterAfter = later.document.image;
