@@ -62,7 +62,8 @@ bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
 
 bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// The parts of a text between separators, up to kCapacity of them.
+// The parts of a text between separators, up to kCapacity of them. Kept as
+// plain pointer and length pairs: a line's arrays are not cleared first.
 template <size_t kCapacity>
 class Parts {
  public:
@@ -79,15 +80,23 @@ class Parts {
   }
   bool Add(std::string_view part) {
     if (count_ == kCapacity) return false;
-    parts_[count_++] = part;
+    parts_[count_++] = {part.data(), part.size()};
     return true;
   }
   size_t Size() const { return count_; }
-  std::span<const std::string_view> Items() const { return std::span(parts_).first(count_); }
-  std::string_view operator[](size_t i) const { return parts_[i]; }
+  std::string_view operator[](size_t i) const { return std::string_view(parts_[i].data, parts_[i].size); }
+  bool NamesFit() const {
+    for (size_t i = 0; i < count_; ++i)
+      if (parts_[i].size > kMaxNameLength) return false;
+    return true;
+  }
 
  private:
-  std::array<std::string_view, kCapacity> parts_;
+  struct Part {
+    const char* data;
+    size_t size;
+  };
+  std::array<Part, kCapacity> parts_;
   size_t count_ = 0;
 };
 
@@ -95,9 +104,6 @@ bool IsAddress(std::string_view domain) {
   return std::all_of(domain.begin(), domain.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
-bool NamesFit(std::span<const std::string_view> names) {
-  return std::all_of(names.begin(), names.end(), [](std::string_view name) { return name.size() <= kMaxNameLength; });
-}
 
 void WriteHeader(CookieImageWriter& out, uint8_t recordTag, uint8_t nameTag, std::string_view name) {
   const auto length = static_cast<uint16_t>(name.size());
@@ -181,11 +187,11 @@ class NetscapeImporter {
     } else if (!labels.Split(domain.starts_with('.') ? domain.substr(1) : domain, '.')) {
       return false;
     }
-    if (labels.Size() >= kMaxCookieLevels || !NamesFit(labels.Items())) return false;
+    if (labels.Size() >= kMaxCookieLevels || !labels.NamesFit()) return false;
     if (subdomain != "TRUE" && subdomain != "FALSE") return false;
     Parts<kMaxCookieLevels> components;
     if (path.size() >= 2 && !components.Split(path.substr(1), '/')) return false;
-    if (labels.Size() + components.Size() >= kMaxCookieLevels || !NamesFit(components.Items())) return false;
+    if (labels.Size() + components.Size() >= kMaxCookieLevels || !components.NamesFit()) return false;
     if (name.empty() || name.size() > kMaxTextLength) return false;
     if (value.size() > kMaxTextLength) return false;
 
@@ -198,8 +204,8 @@ class NetscapeImporter {
     const size_t cookieData =
         3 + name.size() + 3 + value.size() + expiryField + 7 + isSecure + serverOnly + httpOnly;
     size_t needed = 3 + cookieData + 3 + labels.Size() * 2 + components.Size();
-    for (std::string_view part : labels.Items()) needed += 7 + part.size();
-    for (std::string_view part : components.Items()) needed += 6 + part.size();
+    for (size_t i = 0; i < labels.Size(); ++i) needed += 7 + labels[i].size();
+    for (size_t i = 0; i < components.Size(); ++i) needed += 6 + components[i].size();
     if (!out_.Fits(needed)) {
       result_.failure = kemx::Error{ErrorCode::OutOfMemory, {std::string(title_)}};  // an image that cannot grow fails the load
       return false;
@@ -217,7 +223,8 @@ class NetscapeImporter {
         locationTexts_ += ' ';
       }
     }
-    for (std::string_view component : components.Items()) {
+    for (size_t i = 0; i < components.Size(); ++i) {
+      const std::string_view component = components[i];
       WriteHeader(out_, kCookiePathTag, kCookiePathNameTag, component);
       locationTexts_ += ' ';
       locationTexts_ += component;
