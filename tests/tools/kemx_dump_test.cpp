@@ -378,6 +378,42 @@ TEST_F(KemxDumpTimelineTest, FilesAndFoldersWithinARangeAsJsonLines) {
   EXPECT_EQ(Dump({"--timeline", "--to", "2002-12-31", "profile"}).out, "time,event,url,title,source\r\n");
 }
 
+// The browser's own later files (a four-line history, a cookie file of 8-byte times) in a profile
+// folder: one event per time their exports hold, in time order.
+TEST_F(KemxDumpTest, ATimelineOfTheBrowsersLaterFiles) {
+  const std::filesystem::path fixtures = KEMX_SHARED_FIXTURES;
+  const std::filesystem::path history = fixtures / "global_history" / "forensics-framework-test.dat";
+  const std::filesystem::path cookies = fixtures / "cookies4" / "perl-module-test.dat";
+  if (!std::filesystem::exists(history) || !std::filesystem::exists(cookies))
+    GTEST_SKIP() << "the shared fixtures are absent: " << fixtures;
+  std::filesystem::create_directories(dir.Path() / "later");
+  std::filesystem::copy_file(history, dir.Path() / "later" / "global_history.dat");
+  std::filesystem::copy_file(cookies, dir.Path() / "later" / "cookies4.dat");
+
+  size_t times = 0;
+  for (const char* file : {"later/global_history.dat", "later/cookies4.dat"}) {
+    const DumpRun exported = Dump({"--format", "jsonl", file});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    for (size_t at = exported.out.find("_seconds\":"); at != std::string::npos;
+         at = exported.out.find("_seconds\":", at + 1))
+      times += exported.out.compare(at + 10, 4, "null") != 0;
+  }
+  const DumpRun run = Dump({"--timeline", "later"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string line, previous;
+  std::getline(lines, line);  // the header
+  size_t events = 0;
+  while (std::getline(lines, line)) {
+    ++events;
+    const std::string time = line.substr(0, line.find(','));
+    EXPECT_LE(previous, time);  // ISO times of four-digit years sort as texts
+    previous = time;
+  }
+  EXPECT_GT(events, 37u);
+  EXPECT_EQ(events, times);
+}
+
 TEST_F(KemxDumpTimelineTest, AFileThatCannotBeReadIsSaidAndTheOthersStillCount) {
   dir.Write("GLOBAL.DAT", "Title\nhttp://x.example/\n1\nT2\n\x1A\n2\n");
   const DumpRun run = Dump({"--timeline", "GLOBAL.DAT", "profile/vlink4.DAT"});
