@@ -32,8 +32,8 @@ void PutU16Be(Bytes& out, size_t value) {
   out.push_back(static_cast<uint8_t>(value));
 }
 
-void PutU32Le(Bytes& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+void PutLe(Bytes& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
@@ -59,10 +59,13 @@ void AppendCacheRow(Bytes& image, const CacheRow& row) {
     PutU16Be(image, text->size());
     image.insert(image.end(), text->begin(), text->end());
   }
-  PutU32Le(image, row.time1);
-  PutU32Le(image, row.time2);
-  PutU32Le(image, row.size);
+  PutLe(image, static_cast<uint64_t>(row.time1), 8);
+  PutLe(image, static_cast<uint64_t>(row.time2), 8);
+  PutLe(image, row.size, 8);
   for (size_t i = 0; i < 3; ++i) image.push_back(i < row.type.size() ? static_cast<uint8_t>(row.type[i]) : 0);
+  image.insert(image.end(), {row.place, row.slot, row.encoding});
+  PutLe(image, row.inlineBody.size(), 4);
+  image.insert(image.end(), row.inlineBody.begin(), row.inlineBody.end());
 }
 
 std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
@@ -75,7 +78,7 @@ std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
     return bytes;
   };
   auto number = [](const std::string& bytes) {
-    uint32_t value = 0;
+    uint64_t value = 0;
     for (size_t i = bytes.size(); i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[i]);
     return value;
   };
@@ -89,13 +92,19 @@ std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
       if (!bytes) return std::nullopt;
       *text = *bytes;
     }
-    const std::optional<std::string> fixed = take(15);
+    const std::optional<std::string> fixed = take(34);
     if (!fixed) return std::nullopt;
-    row.time1 = number(fixed->substr(0, 4));
-    row.time2 = number(fixed->substr(4, 4));
-    row.size = number(fixed->substr(8, 4));
-    row.type = fixed->substr(12, 3);
+    row.time1 = static_cast<int64_t>(number(fixed->substr(0, 8)));
+    row.time2 = static_cast<int64_t>(number(fixed->substr(8, 8)));
+    row.size = number(fixed->substr(16, 8));
+    row.type = fixed->substr(24, 3);
     row.type.resize(row.type.find('\0') == std::string::npos ? 3 : row.type.find('\0'));
+    row.place = static_cast<uint8_t>((*fixed)[27]);
+    row.slot = static_cast<uint8_t>((*fixed)[28]);
+    row.encoding = static_cast<uint8_t>((*fixed)[29]);
+    const std::optional<std::string> body = take(number(fixed->substr(30, 4)));
+    if (!body) return std::nullopt;
+    row.inlineBody = *body;
     rows.push_back(row);
   }
   return rows;

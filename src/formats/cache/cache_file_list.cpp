@@ -43,19 +43,46 @@ CacheFileList::CacheFileList(std::vector<Entry> entries) : entries_(std::move(en
   std::sort(entries_.begin(), entries_.end(), NameLess);
 }
 
-CacheFileList CacheFileList::ReadFolder(const std::filesystem::path& folder) {
-  std::vector<Entry> entries;
+namespace {
+
+// A folder with an index of its own is another cache (revocation/ beside
+// the main index, or a cache folder's parent profile's other caches).
+bool HoldsOwnIndex(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error))
+    if (EqualsIgnoringAsciiCase(it->path().filename().string(), kCacheIndexName)) return true;
+  return false;
+}
+
+// The cached files of `folder` and of its subfolders that are not other
+// caches, named by their path below the top folder. Symbolic links, to
+// files or folders, are never followed.
+void ReadFilesBelow(const std::filesystem::path& folder, const std::string& prefix, Subfolders subfolders,
+                    std::vector<CacheFileList::Entry>& entries) {
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (!MatchesCachedFilePattern(name)) continue;
     std::error_code statusError;
-    if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+    if (it->is_symlink(statusError)) continue;
+    if (it->is_directory(statusError)) {
+      if (subfolders == Subfolders::Entered && !HoldsOwnIndex(it->path()))
+        ReadFilesBelow(it->path(), prefix + name + "/", subfolders, entries);
+      continue;
+    }
+    if (!MatchesCachedFilePattern(name) || !it->is_regular_file(statusError)) continue;
     const uintmax_t size = it->file_size(statusError);
     if (statusError) continue;
-    entries.push_back({name, static_cast<uint32_t>(size & kSizeMask), false});
+    entries.push_back({prefix + name, static_cast<uint32_t>(size & kSizeMask), false, size});
   }
+}
+
+}  // namespace
+
+CacheFileList CacheFileList::ReadFolder(const std::filesystem::path& folder, Subfolders subfolders) {
+  std::vector<Entry> entries;
+  ReadFilesBelow(folder, {}, subfolders, entries);
   return CacheFileList(std::move(entries));
 }
 
@@ -74,7 +101,9 @@ std::filesystem::path FindCachedFile(const std::filesystem::path& folder, std::s
   const std::filesystem::path exact = folder / PathFromText(name);
   std::error_code error;
   if (std::filesystem::symlink_status(exact, error).type() == std::filesystem::file_type::regular) return exact;
-  CacheFileList files = CacheFileList::ReadFolder(folder);
+  // A name with a separator can only have come from a later index.
+  const bool inSubfolder = name.find_first_of("/\\") != std::string_view::npos;
+  CacheFileList files = CacheFileList::ReadFolder(folder, inSubfolder ? Subfolders::Entered : Subfolders::Skipped);
   const CacheFileList::Entry* found = files.Find(name);
   return found ? folder / PathFromText(found->name) : exact;
 }

@@ -13,9 +13,15 @@
 
 namespace kemx {
 
+// The index file's name, compared without regard to case.
+inline constexpr std::string_view kCacheIndexName = "dcache4.url";
+
 // Whether a file name matches "opr?????.*" without regard to case: "opr",
 // five characters other than ".", then the end or a "." and anything.
 bool MatchesCachedFilePattern(std::string_view name);
+
+// Old caches keep every file in the index's folder; later ones in subfolders.
+enum class Subfolders { Skipped, Entered };
 
 class CacheFileList {
  public:
@@ -23,14 +29,18 @@ class CacheFileList {
     std::string name;
     uint32_t size = 0;  // lower 28 bits of the file's size
     bool used = false;  // taken by an index record
+    uint64_t fileSize = 0;  // the whole size
   };
 
   CacheFileList() = default;
   explicit CacheFileList(std::vector<Entry> entries);
 
-  // The matching regular files of `folder` (symbolic links are not cached
-  // files); empty when there are none or the folder cannot be read.
-  static CacheFileList ReadFolder(const std::filesystem::path& folder);
+  // The matching regular files of `folder` and, when entered, of its
+  // subfolders that hold no index of their own, each named by its path below
+  // `folder` with "/" between the components (symbolic links are neither
+  // cached files nor folders to enter); empty when there are none or the
+  // folder cannot be read.
+  static CacheFileList ReadFolder(const std::filesystem::path& folder, Subfolders subfolders = Subfolders::Skipped);
 
   bool Empty() const { return entries_.empty(); }
   size_t Size() const { return entries_.size(); }

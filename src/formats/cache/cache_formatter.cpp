@@ -27,15 +27,26 @@ std::pair<std::string_view, std::string_view> SplitUrl(std::string_view url) {
 
 }  // namespace
 
+std::string BodyPlaceText(const CacheRecordView& record) {
+  switch (record.place) {
+    case CacheBodyPlace::Inline:
+      return std::string(kInlineBodyMarker);
+    case CacheBodyPlace::ContainerSlot:
+      return ZeroTerminated(AsText(record.name)) + "#" + std::to_string(record.slot);
+    default:
+      return ZeroTerminated(AsText(record.name));
+  }
+}
+
 std::optional<std::string> CacheFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
   if (column < kFileName || column > kSite) return std::nullopt;
   const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
   if (!record) return std::nullopt;
   switch (column) {
     case kFileName:
-      return ZeroTerminated(AsText(record->name));
+      return BodyPlaceText(*record);
     case kTime1:
-      return FormatDateTime(context_.dates, static_cast<int32_t>(record->time1));
+      return FormatDateTime(context_.dates, record->time1);
     case kSize:
       return std::to_string(record->size);
     case kFileType:
@@ -43,7 +54,7 @@ std::optional<std::string> CacheFormatter::ColumnText(ByteSpan image, uint32_t r
     case kMime:
       return ZeroTerminated(AsText(record->mime));
     case kTime2:
-      return FormatDateTime(context_.dates, static_cast<int32_t>(record->time2));
+      return FormatDateTime(context_.dates, record->time2);
     case kScheme:
       return ZeroTerminated(SplitUrl(AsText(record->url)).first);
     default: {
@@ -62,9 +73,10 @@ std::optional<uint64_t> CacheFormatter::NumericKey(ByteSpan image, uint32_t reco
   if (!HasNumericKey(column)) return std::nullopt;
   const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  if (column == kTime1) return record->time1;
+  // A time shown as before 1970 sorts after all others, as its unsigned 32 bits did.
+  if (column == kTime1) return static_cast<uint64_t>(record->time1);
   if (column == kSize) return record->size;
-  return record->time2;
+  return static_cast<uint64_t>(record->time2);
 }
 
 std::optional<uint32_t> CacheFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {
@@ -76,8 +88,9 @@ std::optional<uint32_t> CacheFormatter::RecordLength(ByteSpan image, uint32_t re
     total += *length + 2u;
     if (total > kMaxStringsLength || !reader.Skip(*length)) return std::nullopt;
   }
-  if (!reader.Skip(kCacheRecordFixedSize)) return std::nullopt;
-  return total + kCacheRecordFixedSize;
+  const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return record->length;
 }
 
 std::optional<std::string> CacheFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
@@ -85,7 +98,7 @@ std::optional<std::string> CacheFormatter::ClipboardForm(ByteSpan image, uint32_
   if (!record) return std::nullopt;
   std::vector<uint8_t> form;
   form.reserve(record->url.size() + 8);
-  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(record->time2);
+  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(static_cast<uint32_t>(record->time2));
   return std::string(form.begin(), form.end());
 }
 
