@@ -54,6 +54,12 @@ CacheIndexBuilder& CacheIndexBuilder::Raw(const Bytes& bytes) {
   return *this;
 }
 
+void PrintTo(const CacheRow& row, std::ostream* out) {
+  *out << "{" << row.url << " | " << row.name << " | " << row.mime << " | " << row.time1 << " | " << row.time2 << " | "
+       << row.size << " | " << row.type << " | place " << int{row.place} << " slot " << int{row.slot} << " encoding "
+       << int{row.encoding} << " | " << row.inlineBody.size() << " inline bytes}";
+}
+
 void AppendCacheRow(Bytes& image, const CacheRow& row) {
   for (const std::string* text : {&row.url, &row.name, &row.mime}) {
     PutU16Be(image, text->size());
@@ -125,6 +131,7 @@ CacheFolder::~CacheFolder() {
 
 std::filesystem::path CacheFolder::Write(std::string_view name, std::string_view bytes) const {
   const std::filesystem::path path = path_ / std::string(name);
+  std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }

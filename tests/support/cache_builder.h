@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ struct CacheRow {
   std::string inlineBody;
   bool operator==(const CacheRow&) const = default;
 };
+// Readable failures.
+void PrintTo(const CacheRow& row, std::ostream* out);
 
 // One converted cache record, written independently of the loader.
 void AppendCacheRow(Bytes& image, const CacheRow& row);
