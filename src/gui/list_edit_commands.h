@@ -38,7 +38,6 @@ class ListEditCommands {
   void SaveAsText();
   void Copy();
   void Delete();
-  void DeleteCachedFile(uint32_t recordOffset);
   void Paste();
   void CopyCachedFilesOut();
   void CopyCachedFileOut(uint32_t recordOffset);

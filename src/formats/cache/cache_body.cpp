@@ -24,7 +24,7 @@ std::optional<std::vector<uint8_t>> ReadSmallFile(const std::filesystem::path& p
 std::optional<std::vector<uint8_t>> ReadStoredBody(const std::filesystem::path& folder, const CacheRecordView& record) {
   if (record.place == CacheBodyPlace::Inline)
     return std::vector<uint8_t>(record.inlineBody.begin(), record.inlineBody.end());
-  const std::string_view name(reinterpret_cast<const char*>(record.name.data()), record.name.size());
+  const std::string_view name = RecordFileName(record);
   if (!IsSafeCachedFileName(name)) return std::nullopt;
   const std::filesystem::path path = FindCachedFile(folder, name);
   if (record.place == CacheBodyPlace::OwnFile) return ReadSmallFile(path, SIZE_MAX);

@@ -32,9 +32,9 @@ std::string BodyPlaceText(const CacheRecordView& record) {
     case CacheBodyPlace::Inline:
       return std::string(kInlineBodyMarker);
     case CacheBodyPlace::ContainerSlot:
-      return ZeroTerminated(AsText(record.name)) + "#" + std::to_string(record.slot);
+      return std::string(RecordFileName(record)) + "#" + std::to_string(record.slot);
     default:
-      return ZeroTerminated(AsText(record.name));
+      return std::string(RecordFileName(record));
   }
 }
 

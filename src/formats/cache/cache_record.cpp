@@ -4,6 +4,11 @@
 
 namespace kemx {
 
+std::string_view RecordFileName(const CacheRecordView& record) {
+  const std::string_view name(reinterpret_cast<const char*>(record.name.data()), record.name.size());
+  return name.substr(0, name.find('\0'));
+}
+
 std::optional<CacheRecordView> ReadCacheRecord(ByteSpan image, uint32_t offset) {
   ByteReader reader(image, offset);
   CacheRecordView view;

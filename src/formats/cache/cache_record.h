@@ -42,6 +42,10 @@ struct CacheRecordView {
   uint32_t length = 0;  // 6 + U + N + M + fixed part + inline body
 };
 
+// The record's file name up to its first zero byte, as the file name column
+// shows it and as the loader looked the file up.
+std::string_view RecordFileName(const CacheRecordView& record);
+
 // The record at `offset`, or nothing when any part of it lies outside
 // `image` or its place or encoding is not one of the known ones.
 std::optional<CacheRecordView> ReadCacheRecord(ByteSpan image, uint32_t offset);
