@@ -36,6 +36,7 @@ PAIRS = {
     "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 3.0),
     "BM_CookieFileConvert": ("BM_CookieFileWriteImageReference", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
+    "BM_LaterCacheLoadWithFileChecks": ("BM_LaterCacheReadFileHeadsAndIndex", 2.0),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
     "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
     # One screen costs the same whatever the size of the document.

@@ -45,21 +45,15 @@ CacheFileList::CacheFileList(std::vector<Entry> entries) : entries_(std::move(en
 
 namespace {
 
-// A folder with an index of its own is another cache (revocation/ beside
-// the main index, or a cache folder's parent profile's other caches).
-bool HoldsOwnIndex(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::directory_iterator it(folder, error);
-  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error))
-    if (EqualsIgnoringAsciiCase(it->path().filename().string(), kCacheIndexName)) return true;
-  return false;
-}
-
 // The cached files of `folder` and of its subfolders that are not other
-// caches, named by their path below the top folder. Symbolic links, to
-// files or folders, are never followed.
+// caches (a subfolder with an index of its own, such as revocation/), named
+// by their path below the top folder. Symbolic links, to files or folders,
+// are never followed.
 void ReadFilesBelow(const std::filesystem::path& folder, const std::string& prefix, Subfolders subfolders,
                     std::vector<CacheFileList::Entry>& entries) {
+  const size_t first = entries.size();
+  std::vector<std::filesystem::path> subfolderPaths;
+  bool holdsIndex = false;
   std::error_code error;
   std::filesystem::directory_iterator it(folder, error);
   for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
@@ -67,15 +61,25 @@ void ReadFilesBelow(const std::filesystem::path& folder, const std::string& pref
     std::error_code statusError;
     if (it->is_symlink(statusError)) continue;
     if (it->is_directory(statusError)) {
-      if (subfolders == Subfolders::Entered && !HoldsOwnIndex(it->path()))
-        ReadFilesBelow(it->path(), prefix + name + "/", subfolders, entries);
+      if (subfolders == Subfolders::Entered) subfolderPaths.push_back(it->path());
       continue;
     }
+    holdsIndex = holdsIndex || EqualsIgnoringAsciiCase(name, kCacheIndexName);
     if (!MatchesCachedFilePattern(name) || !it->is_regular_file(statusError)) continue;
-    const uintmax_t size = it->file_size(statusError);
-    if (statusError) continue;
-    entries.push_back({prefix + name, static_cast<uint32_t>(size & kSizeMask), false, size});
+    // A later cache records its sizes in the index: a stat per file would double the load.
+    uintmax_t size = 0;
+    if (subfolders == Subfolders::Skipped) {
+      size = it->file_size(statusError);
+      if (statusError) continue;
+    }
+    entries.push_back({prefix + name, static_cast<uint32_t>(size & kSizeMask), false});
   }
+  if (holdsIndex && !prefix.empty()) {
+    entries.resize(first);
+    return;
+  }
+  for (const std::filesystem::path& subfolder : subfolderPaths)
+    ReadFilesBelow(subfolder, prefix + subfolder.filename().string() + "/", subfolders, entries);
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ class CacheFileList {
  public:
   struct Entry {
     std::string name;
-    uint32_t size = 0;  // lower 28 bits of the file's size
+    uint32_t size = 0;  // lower 28 bits of the file's size; 0 where subfolders are entered
     bool used = false;  // taken by an index record
-    uint64_t fileSize = 0;  // the whole size
   };
 
   CacheFileList() = default;
@@ -39,7 +38,8 @@ class CacheFileList {
   // subfolders that hold no index of their own, each named by its path below
   // `folder` with "/" between the components (symbolic links are neither
   // cached files nor folders to enter); empty when there are none or the
-  // folder cannot be read.
+  // folder cannot be read. Only a folder read without its subfolders has
+  // the sizes of its files.
   static CacheFileList ReadFolder(const std::filesystem::path& folder, Subfolders subfolders = Subfolders::Skipped);
 
   bool Empty() const { return entries_.empty(); }

@@ -235,7 +235,7 @@ class Converter {
         head = container->heads[static_cast<size_t>(slot - container->slots.data())];
       } else {
         if (file->used) return;
-        bodyLength = file->fileSize;
+        if (fields.size == 0) bodyLength = FileSizeOf(file->name);
         if (checkCacheFiles_) {
           head = ReadHead(file->name);
           if (!head) return;
@@ -315,7 +315,15 @@ class Converter {
       if (head && head->size() > 3)
         if (const std::optional<std::string_view> confirmed = ConfirmedFileType(type, *head)) type = *confirmed;
     }
-    Append({kUnindexedUrl, file.name, {}, static_cast<int32_t>(*modified), 0, file.size, StoredType(type)});
+    const uint64_t size = laterLayout_ ? FileSizeOf(file.name) : file.size;
+    Append({kUnindexedUrl, file.name, {}, static_cast<int32_t>(*modified), 0, size, StoredType(type)});
+  }
+
+  // 0 when the file cannot be examined.
+  uint64_t FileSizeOf(const std::string& name) const {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(folder_ / name, error);
+    return error ? 0 : size;
   }
 
   std::optional<ByteSpan> ReadHead(const std::string& name) {
