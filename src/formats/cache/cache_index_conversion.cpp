@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 #include "formats/cache/cache_body.h"
@@ -199,7 +200,8 @@ class Converter {
     }
     // The index's spelling: opens, copies and deletes find the folder's
     // file again without regard to case.
-    Append({AsText(url), indexName, AsText(mime), fields.time1, fields.time2, file->size, StoredType(type)});
+    Append({.url = AsText(url), .name = indexName, .mime = AsText(mime), .time1 = fields.time1, .time2 = fields.time2,
+            .size = file->size, .type = StoredType(type)});
   }
 
   // One row per entry wherever its body is; the type comes from the body's
@@ -210,8 +212,8 @@ class Converter {
     const ByteSpan url = fields.url->size() >= 1 && fields.url->size() <= kMaxUrlLength ? *fields.url : ByteSpan();
     const ByteSpan mime = fields.mime.value_or(ByteSpan());
     if (mime.size() > kMaxMimeLength) return;
-    CacheRecordFields record{AsText(url), {}, AsText(mime), fields.time1, fields.time2};
-    record.encoding = fields.encoding;
+    CacheRecordFields record{
+        .url = AsText(url), .mime = AsText(mime), .time1 = fields.time1, .time2 = fields.time2, .encoding = fields.encoding};
     std::optional<std::string> name;
     std::string type;
     std::optional<ByteSpan> head;
@@ -316,7 +318,8 @@ class Converter {
         if (const std::optional<std::string_view> confirmed = ConfirmedFileType(type, *head)) type = *confirmed;
     }
     const uint64_t size = laterLayout_ ? FileSizeOf(file.name) : file.size;
-    Append({kUnindexedUrl, file.name, {}, static_cast<int32_t>(*modified), 0, size, StoredType(type)});
+    Append({.url = kUnindexedUrl, .name = file.name, .time1 = static_cast<int32_t>(*modified), .size = size,
+            .type = StoredType(type)});
   }
 
   // 0 when the file cannot be examined.
