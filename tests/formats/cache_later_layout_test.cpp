@@ -34,14 +34,20 @@ LoadResult Load(const CacheFolder& folder, bool checkCacheFiles = true) {
   return LoadCacheIndex(folder.Path() / "dcache4.url", "dcache4.url", checkCacheFiles, progress);
 }
 
+// Every later entry of the builder has an 8-byte time 2.
+constexpr uint8_t kWideTime2 = 2;
+
 CacheRow Own(std::string url, std::string name, std::string mime, uint64_t time2, uint64_t size, std::string type) {
-  return {std::move(url), std::move(name), std::move(mime), 0, static_cast<int64_t>(time2), size, std::move(type)};
+  CacheRow row{std::move(url), std::move(name), std::move(mime), 0, time2, size, std::move(type)};
+  row.wideTimes = kWideTime2;
+  return row;
 }
 
 CacheRow Slot(std::string url, std::string name, uint8_t slot, uint64_t size, std::string type) {
   CacheRow row{std::move(url), std::move(name), "", 0, 0, size, std::move(type)};
   row.place = 1;
   row.slot = slot;
+  row.wideTimes = kWideTime2;
   return row;
 }
 
@@ -49,6 +55,7 @@ CacheRow Inline(std::string url, std::string body, std::string type, uint8_t enc
   CacheRow row{std::move(url), "", std::move(mime), 0, 0, body.size(), std::move(type)};
   row.place = 2;
   row.encoding = encoding;
+  row.wideTimes = kWideTime2;
   row.inlineBody = std::move(body);
   return row;
 }
@@ -139,6 +146,22 @@ TEST_F(LaterCacheTest, ShowsEightByteTimesPast2038) {
   EXPECT_EQ(formatter.ColumnText(image, offset, 6), FormatDateTime(context.dates, static_cast<int64_t>(kLastSecond)));
   EXPECT_NE(formatter.ColumnText(image, offset, 6), "");
   EXPECT_EQ(formatter.NumericKey(image, offset, 6), kLastSecond);
+}
+
+TEST(LaterCache, ATimeFrom2038ShowsOnlyWhenItsFieldIsWide) {
+  CacheFolder folder;
+  constexpr uint32_t k2038 = 0x80000000;
+  folder.Write("dcache4.url", test::LaterIndex({{"http://h/", {}, {}, kHtml, {}, {}, k2038, k2038, 0}}));
+  const LoadResult result = Load(folder);
+  ASSERT_TRUE(result.Ok());
+  const FormatContext context;
+  const CacheFormatter formatter(context);
+  const ByteSpan image(result->document.image);
+  EXPECT_EQ(formatter.ColumnText(image, 0, 2), "");  // 4 bytes: the signed time it always was
+  EXPECT_EQ(formatter.ColumnText(image, 0, 6), FormatDateTime(context.dates, k2038));
+  EXPECT_NE(formatter.ColumnText(image, 0, 6), "");
+  EXPECT_EQ(formatter.NumericKey(image, 0, 2), k2038);
+  EXPECT_EQ(formatter.NumericKey(image, 0, 6), k2038);
 }
 
 TEST(LaterCache, BodiesInTheIndexAloneAreCachedFiles) {

@@ -43,12 +43,13 @@ class CacheIndexBuilder {
 
 struct CacheRow {
   std::string url, name, mime;
-  int64_t time1 = 0, time2 = 0;
+  uint64_t time1 = 0, time2 = 0;
   uint64_t size = 0;
   std::string type;  // up to the first zero byte
   uint8_t place = 0;  // 0 own file, 1 container slot, 2 inline
   uint8_t slot = 0;
   uint8_t encoding = 0;  // 0 none, 1 gzip, 2 deflate
+  uint8_t wideTimes = 0;  // bit 0: time 1 had more than 4 bytes, bit 1: time 2
   std::string inlineBody;
   bool operator==(const CacheRow&) const = default;
 };

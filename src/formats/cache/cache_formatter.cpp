@@ -46,7 +46,7 @@ std::optional<std::string> CacheFormatter::ColumnText(ByteSpan image, uint32_t r
     case kFileName:
       return BodyPlaceText(*record);
     case kTime1:
-      return FormatDateTime(context_.dates, record->time1);
+      return FormatDateTime(context_.dates, ShownTime(record->time1));
     case kSize:
       return std::to_string(record->size);
     case kFileType:
@@ -54,7 +54,7 @@ std::optional<std::string> CacheFormatter::ColumnText(ByteSpan image, uint32_t r
     case kMime:
       return ZeroTerminated(AsText(record->mime));
     case kTime2:
-      return FormatDateTime(context_.dates, record->time2);
+      return FormatDateTime(context_.dates, ShownTime(record->time2));
     case kScheme:
       return ZeroTerminated(SplitUrl(AsText(record->url)).first);
     default: {
@@ -73,10 +73,9 @@ std::optional<uint64_t> CacheFormatter::NumericKey(ByteSpan image, uint32_t reco
   if (!HasNumericKey(column)) return std::nullopt;
   const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  // A time shown as before 1970 sorts after all others, as its unsigned 32 bits did.
-  if (column == kTime1) return static_cast<uint64_t>(record->time1);
+  if (column == kTime1) return record->time1.value;
   if (column == kSize) return record->size;
-  return static_cast<uint64_t>(record->time2);
+  return record->time2.value;
 }
 
 std::optional<uint32_t> CacheFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {
@@ -98,7 +97,7 @@ std::optional<std::string> CacheFormatter::ClipboardForm(ByteSpan image, uint32_
   if (!record) return std::nullopt;
   std::vector<uint8_t> form;
   form.reserve(record->url.size() + 8);
-  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(static_cast<uint32_t>(record->time2));
+  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(static_cast<uint32_t>(record->time2.value));
   return std::string(form.begin(), form.end());
 }
 

@@ -75,21 +75,17 @@ CacheFileType StoredType(std::string_view type) {
 
 struct IndexFields {
   std::optional<ByteSpan> url, name, mime, inlineBody;
-  int64_t time1 = 0, time2 = 0;
+  CacheTime time1, time2;
   uint64_t size = 0;
   std::optional<uint8_t> slot;
   ContentEncoding encoding = ContentEncoding::None;
 };
 
-// An 8-byte time is read whole (no value is negative); any other field
-// counts by its first four bytes, shown as the signed 32 bits they always were.
-int64_t TimeOf(ByteSpan data) {
-  if (data.size() == 8) return static_cast<int64_t>(std::min<uint64_t>(*ReadUnsignedBe(data, 0, 8), INT64_MAX));
-  return static_cast<int32_t>(ReadUnsignedBe(data, 0, 4).value_or(0));
-}
-
-// A field of 1 to 8 bytes is its unsigned value, whatever its width.
+// A field of 1 to 8 bytes is its unsigned value, whatever its width; one of
+// another length holds none.
 std::optional<uint64_t> NumberOf(ByteSpan data) { return ReadUnsignedBe(data, 0, data.size()); }
+
+CacheTime TimeOf(ByteSpan data) { return {NumberOf(data).value_or(0), data.size() > 4}; }
 
 ContentEncoding EncodingIn(ByteSpan httpGroup) {
   TaggedItemWalker walker(httpGroup, OneByteItems::Allowed);
@@ -318,7 +314,7 @@ class Converter {
         if (const std::optional<std::string_view> confirmed = ConfirmedFileType(type, *head)) type = *confirmed;
     }
     const uint64_t size = laterLayout_ ? FileSizeOf(file.name) : file.size;
-    Append({.url = kUnindexedUrl, .name = file.name, .time1 = static_cast<int32_t>(*modified), .size = size,
+    Append({.url = kUnindexedUrl, .name = file.name, .time1 = {static_cast<uint32_t>(*modified), false}, .size = size,
             .type = StoredType(type)});
   }
 

@@ -1,9 +1,9 @@
 #pragma once
 // One record of the converted cache image: URL, file name and MIME type,
-// each with a big-endian 16-bit length, then time 1 and time 2 (64-bit
-// signed little-endian), the size (64-bit little-endian), a 3-byte file
-// type, where the body is (place, slot, content encoding) and a body held
-// in the index (32-bit little-endian length, then the bytes; 0 for the others).
+// each with a big-endian 16-bit length, then time 1, time 2 and the size
+// (64-bit little-endian), a 3-byte file type, where the body is (place,
+// slot, content encoding), which times were wider than 4 bytes, and a body
+// held in the index (32-bit little-endian length, then the bytes; 0 for the others).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,8 +15,20 @@
 
 namespace kemx {
 
-// The two times, the size, the type, place, slot, encoding and the inline body's length.
-inline constexpr uint32_t kCacheRecordFixedSize = 8 + 8 + 8 + 3 + 1 + 1 + 1 + 4;
+// The two times, the size, the type, place, slot, encoding, time widths and the inline body's length.
+inline constexpr uint32_t kCacheRecordFixedSize = 8 + 8 + 8 + 3 + 1 + 1 + 1 + 1 + 4;
+
+// A time field's value, the big-endian unsigned value of its bytes. One of
+// at most 4 bytes shows as the signed 32-bit time it always was (from 2038
+// on, empty); a wider one as the 64-bit time it holds.
+struct CacheTime {
+  uint64_t value = 0;
+  bool wide = false;
+  bool operator==(const CacheTime&) const = default;
+};
+
+// The time that the date columns show.
+int64_t ShownTime(CacheTime time);
 
 // The text of an unindexed file's URL.
 inline constexpr std::string_view kUnindexedUrl = " ?: ?";
@@ -32,7 +44,7 @@ enum class CacheBodyPlace : uint8_t {
 
 struct CacheRecordView {
   ByteSpan url, name, mime;
-  int64_t time1 = 0, time2 = 0;
+  CacheTime time1, time2;
   uint64_t size = 0;
   ByteSpan type;  // 3 bytes, zero-padded
   CacheBodyPlace place = CacheBodyPlace::OwnFile;
@@ -54,7 +66,7 @@ using CacheFileType = std::array<uint8_t, 3>;
 
 struct CacheRecordFields {
   std::string_view url, name, mime;
-  int64_t time1 = 0, time2 = 0;
+  CacheTime time1, time2;
   uint64_t size = 0;
   CacheFileType type{};
   CacheBodyPlace place = CacheBodyPlace::OwnFile;
