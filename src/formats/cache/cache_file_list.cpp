@@ -25,9 +25,11 @@ int CompareFolded(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-bool NameLess(const CacheFileList::Entry& a, const CacheFileList::Entry& b) {
-  const int folded = CompareFolded(a.name, b.name);
-  return folded != 0 ? folded < 0 : a.name < b.name;
+// Upper case, so that byte order of folded names is CompareFolded's order.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(FoldCase(c));
+  return folded;
 }
 
 }  // namespace
@@ -38,9 +40,24 @@ bool MatchesCachedFilePattern(std::string_view name) {
   return name.size() == 8 || name[8] == '.';
 }
 
-CacheFileList::CacheFileList(std::vector<Entry> entries) : entries_(std::move(entries)) {
-  for (Entry& entry : entries_) entry.size &= kSizeMask;
-  std::sort(entries_.begin(), entries_.end(), NameLess);
+CacheFileList::CacheFileList(std::vector<Entry> entries) {
+  std::vector<std::pair<std::string, Entry>> keyed;
+  keyed.reserve(entries.size());
+  for (Entry& entry : entries) {
+    entry.size &= kSizeMask;
+    std::string folded = Folded(entry.name);
+    keyed.emplace_back(std::move(folded), std::move(entry));
+  }
+  // Folded once each: a later cache's names share long prefixes ("g_0000/opr000").
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+  });
+  entries_.reserve(keyed.size());
+  folded_.reserve(keyed.size());
+  for (auto& [folded, entry] : keyed) {
+    folded_.push_back(std::move(folded));
+    entries_.push_back(std::move(entry));
+  }
 }
 
 namespace {
@@ -91,14 +108,15 @@ CacheFileList CacheFileList::ReadFolder(const std::filesystem::path& folder, Sub
 }
 
 CacheFileList::Entry* CacheFileList::Find(std::string_view name) {
-  const auto first = std::lower_bound(entries_.begin(), entries_.end(), name,
-                                      [](const Entry& entry, std::string_view key) { return CompareFolded(entry.name, key) < 0; });
+  const std::string key = Folded(name);
+  const auto first = std::lower_bound(folded_.begin(), folded_.end(), key);
   auto last = first;
-  while (last != entries_.end() && CompareFolded(last->name, name) == 0) {
-    if (last->name == name) return &*last;
+  while (last != folded_.end() && *last == key) {
+    Entry& entry = entries_[static_cast<size_t>(last - folded_.begin())];
+    if (entry.name == name) return &entry;
     ++last;
   }
-  return first != last ? &*first : nullptr;
+  return first != last ? &entries_[static_cast<size_t>(first - folded_.begin())] : nullptr;
 }
 
 std::filesystem::path FindCachedFile(const std::filesystem::path& folder, std::string_view name) {

@@ -45,7 +45,8 @@ class CacheFileList {
   bool Empty() const { return entries_.empty(); }
   size_t Size() const { return entries_.size(); }
 
-  // In ascending order of names compared without regard to case.
+  // In ascending order of names compared without regard to case. The
+  // entries may change, their names not.
   std::vector<Entry>& Entries() { return entries_; }
   const std::vector<Entry>& Entries() const { return entries_; }
 
@@ -55,6 +56,7 @@ class CacheFileList {
 
  private:
   std::vector<Entry> entries_;
+  std::vector<std::string> folded_;  // each entry's name in upper case, for bisection
 };
 
 // The file of `folder` that a record's file name stands for, found as the

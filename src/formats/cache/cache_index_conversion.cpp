@@ -196,8 +196,15 @@ class Converter {
     }
     // The index's spelling: opens, copies and deletes find the folder's
     // file again without regard to case.
-    Append({.url = AsText(url), .name = indexName, .mime = AsText(mime), .time1 = fields.time1, .time2 = fields.time2,
-            .size = file->size, .type = StoredType(type)});
+    CacheRecordFields record;
+    record.url = AsText(url);
+    record.name = indexName;
+    record.mime = AsText(mime);
+    record.time1 = fields.time1;
+    record.time2 = fields.time2;
+    record.size = file->size;
+    record.type = StoredType(type);
+    Append(record);
   }
 
   // One row per entry wherever its body is; the type comes from the body's
@@ -208,8 +215,12 @@ class Converter {
     const ByteSpan url = fields.url->size() >= 1 && fields.url->size() <= kMaxUrlLength ? *fields.url : ByteSpan();
     const ByteSpan mime = fields.mime.value_or(ByteSpan());
     if (mime.size() > kMaxMimeLength) return;
-    CacheRecordFields record{
-        .url = AsText(url), .mime = AsText(mime), .time1 = fields.time1, .time2 = fields.time2, .encoding = fields.encoding};
+    CacheRecordFields record;
+    record.url = AsText(url);
+    record.mime = AsText(mime);
+    record.time1 = fields.time1;
+    record.time2 = fields.time2;
+    record.encoding = fields.encoding;
     std::optional<std::string> name;
     std::string type;
     std::optional<ByteSpan> head;
@@ -313,9 +324,13 @@ class Converter {
       if (head && head->size() > 3)
         if (const std::optional<std::string_view> confirmed = ConfirmedFileType(type, *head)) type = *confirmed;
     }
-    const uint64_t size = laterLayout_ ? FileSizeOf(file.name) : file.size;
-    Append({.url = kUnindexedUrl, .name = file.name, .time1 = {static_cast<uint32_t>(*modified), false}, .size = size,
-            .type = StoredType(type)});
+    CacheRecordFields record;
+    record.url = kUnindexedUrl;
+    record.name = file.name;
+    record.time1 = {static_cast<uint32_t>(*modified), false};
+    record.size = laterLayout_ ? FileSizeOf(file.name) : file.size;
+    record.type = StoredType(type);
+    Append(record);
   }
 
   // 0 when the file cannot be examined.
