@@ -146,6 +146,8 @@ TEST_F(LaterCacheTest, ShowsEightByteTimesPast2038) {
   EXPECT_EQ(formatter.ColumnText(image, offset, 6), FormatDateTime(context.dates, static_cast<int64_t>(kLastSecond)));
   EXPECT_NE(formatter.ColumnText(image, offset, 6), "");
   EXPECT_EQ(formatter.NumericKey(image, offset, 6), kLastSecond);
+  // The clipboard form's 32-bit time holds the largest it can.
+  EXPECT_TRUE(formatter.ClipboardForm(image, offset)->ends_with("\xFF\xFF\xFF\xFF"));
 }
 
 TEST(LaterCache, ATimeFrom2038ShowsOnlyWhenItsFieldIsWide) {

@@ -42,6 +42,15 @@ class CacheIndexBuilder {
 };
 
 struct CacheRow {
+  CacheRow() = default;
+  // The fields of every record first; the later caches' ones have defaults.
+  CacheRow(std::string url, std::string name, std::string mime, uint64_t time1, uint64_t time2, uint64_t size,
+           std::string type, uint8_t place = 0, uint8_t slot = 0, uint8_t encoding = 0, uint8_t wideTimes = 0,
+           std::string inlineBody = {})
+      : url(std::move(url)), name(std::move(name)), mime(std::move(mime)), time1(time1), time2(time2), size(size),
+        type(std::move(type)), place(place), slot(slot), encoding(encoding), wideTimes(wideTimes),
+        inlineBody(std::move(inlineBody)) {}
+
   std::string url, name, mime;
   uint64_t time1 = 0, time2 = 0;
   uint64_t size = 0;

@@ -1,5 +1,6 @@
 #include "formats/cache/cache_formatter.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "formats/cache/cache_record.h"
@@ -97,7 +98,9 @@ std::optional<std::string> CacheFormatter::ClipboardForm(ByteSpan image, uint32_
   if (!record) return std::nullopt;
   std::vector<uint8_t> form;
   form.reserve(record->url.size() + 8);
-  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(static_cast<uint32_t>(record->time2.value));
+  // The form's time has 32 bits: a later one becomes the largest it holds.
+  const auto time = static_cast<uint32_t>(std::min<uint64_t>(record->time2.value, UINT32_MAX));
+  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(time);
   return std::string(form.begin(), form.end());
 }
 
