@@ -1,5 +1,6 @@
 #include "edit/open_copy.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 

@@ -98,7 +98,8 @@ ContentEncoding EncodingIn(ByteSpan httpGroup) {
 // reads exactly the five fields it always did.
 IndexFields ReadIndexFields(ByteSpan recordData, bool laterLayout) {
   IndexFields fields;
-  // A 0x10 group is one field to this walk: its inner fields are stepped over with it.
+  // A 0x10 group is one field to this walk: its inner fields never count as
+  // the entry's own (only a later entry's content encoding is read from it).
   TaggedItemWalker walker(recordData, OneByteItems::Allowed);
   while (const std::optional<TaggedItem> item = walker.Next()) {
     switch (item->tag) {
