@@ -359,6 +359,22 @@ TEST_F(CacheEditTest, ShiftDelKeepsASharedFileStillInUseAndSaysWhatItKept) {
   EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kInlineBodiesKept, "1")});
 }
 
+TEST_F(CacheEditTest, CopyingASlotOutWritesItsBodyUnderTheTypesExtension) {
+  cache.Write("g_0000/opr00001.tmp", test::ContainerFile({{1, "first"}, {2, std::string(test::kHtmlContent)}}));
+  cache.Write("dcache4.url", test::LaterIndex({{"http://h/", "g_0000/opr00001.tmp", 2, {}, {}, {}, 0, 0, 0}}));
+  ListWindowWidget* list = Open(command::kOpenCache, cache.Path() / "dcache4.url");
+  ASSERT_NE(list, nullptr);
+  ClickRow(*list, 0);
+  const std::filesystem::path destination = dir.Path() / "page.htm";
+  dialogs.saveAnswers = {destination};
+  frame->Dispatch(command::kCopyCachedFiles);
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].dialogTitle, "g_0000/opr00001.tmp#2 をコピー:");
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, "opr00001.htm");
+  EXPECT_EQ(test::ReadFileText(destination), test::kHtmlContent);
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
 TEST_F(CacheEditTest, CopyingCachedFilesOutShowsOneDialogPerRecord) {
   ListWindowWidget* list = OpenCache();
   ASSERT_NE(list, nullptr);
