@@ -150,6 +150,15 @@ TEST_F(LaterCacheTest, ShowsEightByteTimesPast2038) {
   EXPECT_TRUE(formatter.ClipboardForm(image, offset)->ends_with("\xFF\xFF\xFF\xFF"));
 }
 
+TEST(LaterCache, TheIndexIsFoundWithoutRegardToCase) {
+  CacheFolder folder;
+  folder.Write("dcache4.url", test::LaterIndex({{"http://h/", {}, {}, kHtml, {}, {}, 0, 0, 0}}));
+  NoProgress progress;
+  const LoadResult result = LoadCacheIndex(folder.Path() / "DCACHE4.URL", "DCACHE4.URL", true, progress);
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 1u);
+}
+
 TEST(LaterCache, ATimeFrom2038ShowsOnlyWhenItsFieldIsWide) {
   CacheFolder folder;
   constexpr uint32_t k2038 = 0x80000000;
