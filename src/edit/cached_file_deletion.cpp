@@ -22,7 +22,7 @@ CachedFileDeletion::CachedFileDeletion(const ListDocument& document, std::filesy
   for (uint32_t row = 0; row < document.recordCount && row < document.index.size(); ++row) {
     if (document.index[row] & SelectedBit) continue;
     const std::optional<CacheRecordView> record = ReadCacheRecord(document.Image(), document.index[row] & OffsetMask);
-    if (record && record->place == CacheBodyPlace::ContainerSlot) keptShared_.insert(SharedFileKey(*record));
+    if (record && record->place == CacheBodyPlace::ContainerSlot) sharedInUse_.insert(SharedFileKey(*record));
   }
 }
 
@@ -35,18 +35,18 @@ void CachedFileDeletion::Removed(ByteSpan image, uint32_t recordOffset) {
   }
   if (record->place == CacheBodyPlace::ContainerSlot) {
     const std::string key = SharedFileKey(*record);
-    if (keptShared_.contains(key)) {
-      sharedKeptHere_.insert(key);
+    if (sharedInUse_.contains(key)) {
+      sharedKept_.insert(key);
       return;
     }
-    if (!removedShared_.insert(key).second) return;
+    if (!sharedRemoved_.insert(key).second) return;
   }
   if (const std::optional<std::filesystem::path> file = CachedBodyFile(indexPath_, *record)) remove_(*file);
 }
 
 Messages CachedFileDeletion::KeptMessages() const {
   Messages messages;
-  if (!sharedKeptHere_.empty()) messages.push_back(FormatMessage(kSharedFilesKept, std::to_string(sharedKeptHere_.size())));
+  if (!sharedKept_.empty()) messages.push_back(FormatMessage(kSharedFilesKept, std::to_string(sharedKept_.size())));
   if (inlineBodies_ != 0) messages.push_back(FormatMessage(kInlineBodiesKept, std::to_string(inlineBodies_)));
   return messages;
 }

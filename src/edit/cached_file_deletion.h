@@ -34,9 +34,10 @@ class CachedFileDeletion {
  private:
   std::filesystem::path indexPath_;
   FileRemover remove_;
-  std::set<std::string> keptShared_;     // by the upper-case name, as the loader matched names
-  std::set<std::string> removedShared_;
-  std::set<std::string> sharedKeptHere_;
+  // Shared files by their upper-case names, as the loader matched names.
+  std::set<std::string> sharedInUse_;    // by rows that stay
+  std::set<std::string> sharedRemoved_;  // deleted already
+  std::set<std::string> sharedKept_;     // a removed row's, kept for a row that stays
   uint32_t inlineBodies_ = 0;
 };
 
