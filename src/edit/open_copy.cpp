@@ -23,6 +23,14 @@ std::pair<std::string, std::string> SplitExtension(const std::string& name) {
   return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
+// The first bytes as the type check sees them: inflated where they inflate.
+std::vector<uint8_t> DecodedHead(ByteSpan head, ContentEncoding encoding) {
+  std::array<uint8_t, kFileHeadSize> inflated{};
+  const std::optional<size_t> size = InflateHead(head, encoding, inflated);
+  if (!size) return std::vector<uint8_t>(head.begin(), head.end());
+  return std::vector<uint8_t>(inflated.begin(), inflated.begin() + static_cast<std::ptrdiff_t>(*size));
+}
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = AsciiLower(c);
@@ -38,40 +46,27 @@ OpenCopy MakeOpenCopy(const std::filesystem::path& indexPath, const CacheRecordV
   if (record.place != CacheBodyPlace::Inline && !source) return result;
   const std::string sourceText = source ? PathText(*source) : std::string(placeText);
 
-  std::optional<std::vector<uint8_t>> stored;
-  std::array<uint8_t, kFileHeadSize> raw{};
-  ByteSpan head;
-  if (record.place == CacheBodyPlace::OwnFile) {
-    // An own file may be large: its type is known before it is read whole.
-    const std::optional<size_t> read = ReadFileHead(*source, raw);
-    if (!read) {
-      result.messages.push_back(FormatMessage(text::kCannotOpen, sourceText));
-      return result;
-    }
-    head = ByteSpan(raw.data(), *read);
-  } else {
-    stored = ReadStoredBody(indexPath.parent_path(), record);
-    if (!stored) {
-      result.messages.push_back(FormatMessage(text::kCannotOpen, sourceText));
-      return result;
-    }
-    head = ByteSpan(*stored).first(std::min(stored->size(), kFileHeadSize));
-  }
-  std::array<uint8_t, kFileHeadSize> inflated{};
-  if (const std::optional<size_t> size = InflateHead(head, record.encoding, inflated)) head = ByteSpan(inflated.data(), *size);
-
   const auto [stem, extension] = SplitExtension(CopyOwnName(record));
-  const std::optional<std::string_view> type = ViewableType(extension, head);
-  if (!type) {
+  const auto refused = [&result, placeText] {
     result.messages.push_back(FormatMessage(kNotViewable, placeText));
     return result;
+  };
+  if (record.place == CacheBodyPlace::OwnFile) {
+    // An own file may be large: one of another type is refused before it is read whole.
+    std::array<uint8_t, kFileHeadSize> raw{};
+    const std::optional<size_t> read = ReadFileHead(*source, raw);
+    if (read && !ViewableType(extension, DecodedHead(ByteSpan(raw.data(), *read), record.encoding))) return refused();
   }
-  if (!stored) stored = ReadStoredBody(indexPath.parent_path(), record);
+  std::optional<std::vector<uint8_t>> stored = ReadStoredBody(indexPath.parent_path(), record);
   if (!stored) {
     result.messages.push_back(FormatMessage(text::kCannotOpen, sourceText));
     return result;
   }
+  // The type is decided on the very bytes that are handed on.
   const std::vector<uint8_t> body = DecodedBody(std::move(*stored), record.encoding);
+  const std::optional<std::string_view> type =
+      ViewableType(extension, ByteSpan(body).first(std::min(body.size(), kFileHeadSize)));
+  if (!type) return refused();
   const std::filesystem::path copy = folder / PathFromText(stem + "." + Lower(*type));
   std::optional<AtomicFileWriter> output = AtomicFileWriter::Create(copy);
   if (!output || !output->Write(body) || !output->Commit()) {
