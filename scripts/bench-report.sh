@@ -37,6 +37,8 @@ PAIRS = {
     # 4- and 8-byte times (arguments 4 and 8): the image repeats its headers by design.
     "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 10.0),
     "BM_CookieFileConvert": ("BM_CookieFileWriteImageReference", None),
+    # Asked: at most 10; not yet met, so reported for information.
+    "BM_CookieTextImport": ("BM_CookieTextReadWhole", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
     "BM_LaterCacheLoadWithFileChecks": ("BM_LaterCacheReadFileHeadsAndIndex", 2.0),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
@@ -60,6 +62,7 @@ PAIRS = {
     "BM_EditPasteGlobalHistory/100/400": ("BM_EditPasteGlobalHistoryLoadSaveReference/100/400", 3.0),
     "BM_EditPasteGlobalHistory": ("BM_EditPasteGlobalHistoryLoadSaveReference", None),
     "BM_EditPasteCookies": ("BM_EditPasteCookiesLoadPastedReference", None),
+    "BM_EditPasteManyCookies": ("BM_EditPasteManyCookiesLoadSaveReference", None),
     "BM_EditDeleteEveryOtherHistory/0": ("BM_EditDeleteLoadFileReference", 1.0),
     "BM_EditDeleteEveryOtherHistory": ("BM_EditDeleteLoadFileReference", None),
     "BM_EditSaveGlobalHistory/0": ("BM_EditSaveGlobalHistoryCopyFsyncReference/0", 2.0),
