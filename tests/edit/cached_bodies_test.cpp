@@ -7,6 +7,7 @@
 #include "edit/cached_file_deletion.h"
 #include "edit/copy_out.h"
 #include "edit/delete_records.h"
+#include "formats/cache/cache_body.h"
 #include "formats/cache/cache_formatter.h"
 #include "formats/cache/cache_loader.h"
 #include "support/cache_builder.h"
@@ -116,6 +117,20 @@ TEST_F(CachedBodiesTest, DeletingKeepsASharedFileWhileAnotherRowUsesIt) {
   EXPECT_EQ(deleteRows({0, 2}), Messages{});
   EXPECT_EQ(removed, (std::vector<std::filesystem::path>{cache_.Path() / "g_0000/opr00001.tmp",
                                                          cache_.Path() / "g_0001/opr00080.tmp"}));
+}
+
+TEST_F(CachedBodiesTest, AFolderReplacedByALinkAfterTheLoadIsNotFollowed) {
+  // Outside the cache, files of the same names and other bodies.
+  const test::TempDir outside;
+  outside.Write("opr00001.tmp", "outside");
+  outside.Write("opr00002.tmp", "outside");
+  std::filesystem::remove_all(cache_.Path() / "g_0000");
+  std::filesystem::create_directory_symlink(outside.Path(), cache_.Path() / "g_0000");
+  const std::filesystem::path destination = out_.Path() / "copy";
+  EXPECT_FALSE(CachedBodyFile(IndexPath(), Record(0)));
+  EXPECT_FALSE(CopyCachedBody(destination, IndexPath(), Record(0)).bothOpened);
+  EXPECT_FALSE(std::filesystem::exists(destination));
+  EXPECT_FALSE(ReadStoredBody(cache_.Path(), Record(1)));
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ std::optional<std::vector<uint8_t>> ReadStoredBody(const std::filesystem::path& 
     return std::vector<uint8_t>(record.inlineBody.begin(), record.inlineBody.end());
   const std::string_view name = RecordFileName(record);
   if (!IsSafeCachedFileName(name)) return std::nullopt;
-  const std::filesystem::path path = FindCachedFile(folder, name);
-  if (record.place == CacheBodyPlace::OwnFile) return ReadSmallFile(path, SIZE_MAX);
-  const std::optional<std::vector<uint8_t>> container = ReadSmallFile(path, kMaxContainerSize);
+  const std::optional<std::filesystem::path> path = FindCachedFile(folder, name);
+  if (!path) return std::nullopt;
+  if (record.place == CacheBodyPlace::OwnFile) return ReadSmallFile(*path, SIZE_MAX);
+  const std::optional<std::vector<uint8_t>> container = ReadSmallFile(*path, kMaxContainerSize);
   if (!container) return std::nullopt;
   const std::optional<std::vector<ContainerSlot>> slots = ReadContainerSlots(*container);
   if (!slots) return std::nullopt;

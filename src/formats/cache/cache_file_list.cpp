@@ -119,15 +119,38 @@ CacheFileList::Entry* CacheFileList::Find(std::string_view name) {
   return first != last ? &entries_[static_cast<size_t>(first - folded_.begin())] : nullptr;
 }
 
-std::filesystem::path FindCachedFile(const std::filesystem::path& folder, std::string_view name) {
-  const std::filesystem::path exact = folder / PathFromText(name);
+namespace {
+
+// A path is taken only through real subfolders: a g_ folder that was replaced
+// by a link after the load must not lead out of the cache folder.
+bool HasRealFoldersBelow(const std::filesystem::path& folder, const std::filesystem::path& relative) {
+  std::filesystem::path walked = folder;
   std::error_code error;
-  if (std::filesystem::symlink_status(exact, error).type() == std::filesystem::file_type::regular) return exact;
+  for (const std::filesystem::path& part : relative.parent_path()) {
+    walked /= part;
+    if (std::filesystem::symlink_status(walked, error).type() != std::filesystem::file_type::directory) return false;
+  }
+  return true;
+}
+
+bool IsRegularFileBelow(const std::filesystem::path& folder, const std::filesystem::path& relative) {
+  std::error_code error;
+  return HasRealFoldersBelow(folder, relative) &&
+         std::filesystem::symlink_status(folder / relative, error).type() == std::filesystem::file_type::regular;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindCachedFile(const std::filesystem::path& folder, std::string_view name) {
+  const std::filesystem::path exact = folder / PathFromText(name);
+  if (IsRegularFileBelow(folder, PathFromText(name))) return exact;
   // A name with a separator can only have come from a later index.
   const bool inSubfolder = name.find_first_of("/\\") != std::string_view::npos;
   CacheFileList files = CacheFileList::ReadFolder(folder, inSubfolder ? Subfolders::Entered : Subfolders::Skipped);
   const CacheFileList::Entry* found = files.Find(name);
-  return found ? folder / PathFromText(found->name) : exact;
+  if (found) return folder / PathFromText(found->name);
+  if (!HasRealFoldersBelow(folder, PathFromText(name))) return std::nullopt;
+  return exact;
 }
 
 }  // namespace kemx

@@ -7,6 +7,7 @@
 // (ASCII) case here.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,7 @@ class CacheFileList {
 // loader found it: the name itself when it is a cached file there, else the
 // one that Find() picks among the folder's cached files; the name itself
 // when neither exists (opening it then fails as for a file deleted since).
-std::filesystem::path FindCachedFile(const std::filesystem::path& folder, std::string_view name);
+// Nothing when a folder on the name's way is not a real folder.
+std::optional<std::filesystem::path> FindCachedFile(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace kemx
