@@ -123,19 +123,19 @@ namespace {
 
 // A path is taken only through real subfolders: a g_ folder that was replaced
 // by a link after the load must not lead out of the cache folder.
-bool HasRealFoldersBelow(const std::filesystem::path& folder, const std::filesystem::path& relative) {
+bool HasNoLinkOnTheWay(const std::filesystem::path& folder, const std::filesystem::path& relative) {
   std::filesystem::path walked = folder;
   std::error_code error;
   for (const std::filesystem::path& part : relative.parent_path()) {
     walked /= part;
-    if (std::filesystem::symlink_status(walked, error).type() != std::filesystem::file_type::directory) return false;
+    if (std::filesystem::symlink_status(walked, error).type() == std::filesystem::file_type::symlink) return false;
   }
   return true;
 }
 
 bool IsRegularFileBelow(const std::filesystem::path& folder, const std::filesystem::path& relative) {
   std::error_code error;
-  return HasRealFoldersBelow(folder, relative) &&
+  return HasNoLinkOnTheWay(folder, relative) &&
          std::filesystem::symlink_status(folder / relative, error).type() == std::filesystem::file_type::regular;
 }
 
@@ -149,7 +149,7 @@ std::optional<std::filesystem::path> FindCachedFile(const std::filesystem::path&
   CacheFileList files = CacheFileList::ReadFolder(folder, inSubfolder ? Subfolders::Entered : Subfolders::Skipped);
   const CacheFileList::Entry* found = files.Find(name);
   if (found) return folder / PathFromText(found->name);
-  if (!HasRealFoldersBelow(folder, PathFromText(name))) return std::nullopt;
+  if (!HasNoLinkOnTheWay(folder, PathFromText(name))) return std::nullopt;
   return exact;
 }
 

@@ -64,7 +64,7 @@ class CacheFileList {
 // loader found it: the name itself when it is a cached file there, else the
 // one that Find() picks among the folder's cached files; the name itself
 // when neither exists (opening it then fails as for a file deleted since).
-// Nothing when a folder on the name's way is not a real folder.
+// Nothing when a folder on the name's way is a link.
 std::optional<std::filesystem::path> FindCachedFile(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace kemx
