@@ -40,6 +40,7 @@ PAIRS = {
     # Asked: at most 10; not yet met, so reported for information.
     "BM_CookieTextImport": ("BM_CookieTextReadWhole", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
+    "BM_LaterCacheLoadWithFileChecks": ("BM_LaterCacheReadFileHeadsAndIndex", 2.0),
     # Making each export (format 0 to 4: text, TSV, CSV, JSON Lines, JSON) and the timeline of a
     # loaded 50 MB history, its load left out.
     "BM_ExportGlobalHistory": ("BM_GlobalHistoryWcReference", None),

@@ -39,7 +39,6 @@ class ListEditCommands {
   void Export();
   void Copy();
   void Delete();
-  void DeleteCachedFile(uint32_t recordOffset);
   void Paste();
   void CopyCachedFilesOut();
   void CopyCachedFileOut(uint32_t recordOffset);

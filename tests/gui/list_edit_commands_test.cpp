@@ -17,7 +17,9 @@
 #include "gui/gui_test_app.h"
 #include "list_title.h"
 #include "shell/file_helpers.h"
+#include "edit/cached_file_deletion.h"
 #include "support/cache_builder.h"
+#include "support/cache_later_builder.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -368,6 +370,46 @@ TEST_F(CacheEditTest, ShiftDelDeletesTheRecordAndItsCachedFileOnlyWithoutTheBrow
   EXPECT_TRUE(std::filesystem::exists(cache.Path() / second));
   EXPECT_TRUE(std::filesystem::exists(cache.IndexPath()));
   EXPECT_TRUE(Title(*list).ends_with("*"));
+}
+
+TEST_F(CacheEditTest, ShiftDelKeepsASharedFileStillInUseAndSaysWhatItKept) {
+  cache.Write("g_0000/opr00001.tmp", test::ContainerFile({{1, "first"}, {2, "second"}}));
+  cache.Write("dcache4.url", test::LaterIndex({
+                                 {"http://h/1", "g_0000/opr00001.tmp", 1, {}, {}, {}, 0, 0, 0},
+                                 {"http://h/2", "g_0000/opr00001.tmp", 2, {}, {}, {}, 0, 0, 0},
+                                 {"http://h/3", {}, {}, "inline", {}, {}, 0, 0, 0},
+                             }));
+  ListWindowWidget* list = Open(command::kOpenCache, cache.Path() / "dcache4.url");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->View().Window().recordCount, 3u);
+  ClickRow(*list, 0);
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(list->View().Window().recordCount, 2u);
+  EXPECT_TRUE(std::filesystem::exists(cache.Path() / "g_0000/opr00001.tmp"));
+  EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kSharedFilesKept, "1")});
+
+  sink.texts.clear();
+  frame->Dispatch(command::kSelectAll);
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(list->View().Window().recordCount, 0u);
+  EXPECT_FALSE(std::filesystem::exists(cache.Path() / "g_0000/opr00001.tmp"));
+  EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kInlineBodiesKept, "1")});
+}
+
+TEST_F(CacheEditTest, CopyingASlotOutWritesItsBodyUnderTheTypesExtension) {
+  cache.Write("g_0000/opr00001.tmp", test::ContainerFile({{1, "first"}, {2, std::string(test::kHtmlContent)}}));
+  cache.Write("dcache4.url", test::LaterIndex({{"http://h/", "g_0000/opr00001.tmp", 2, {}, {}, {}, 0, 0, 0}}));
+  ListWindowWidget* list = Open(command::kOpenCache, cache.Path() / "dcache4.url");
+  ASSERT_NE(list, nullptr);
+  ClickRow(*list, 0);
+  const std::filesystem::path destination = dir.Path() / "page.htm";
+  dialogs.saveAnswers = {destination};
+  frame->Dispatch(command::kCopyCachedFiles);
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].dialogTitle, "g_0000/opr00001.tmp#2 をコピー:");
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, "opr00001.htm");
+  EXPECT_EQ(test::ReadFileText(destination), test::kHtmlContent);
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
 }
 
 TEST_F(CacheEditTest, CopyingCachedFilesOutShowsOneDialogPerRecord) {
