@@ -114,7 +114,8 @@ TEST_P(ExampleProfileRoundTripTest, EveryFieldOfEveryRecord) {
         break;
       }
       case DocKind::Ca:
-        EXPECT_EQ(Text(record, "file"), Column(row, 1));
+        EXPECT_EQ(Text(record, "file"), Column(row, 1));  // each body in its own file here
+        EXPECT_EQ(Text(record, "body"), "own file");
         ExpectTime(record, "last_visited", Key(row, 2));
         EXPECT_EQ(static_cast<uint64_t>(record["size"].GetInt64()), Key(row, 3));
         EXPECT_EQ(Text(record, "type"), Column(row, 4));
@@ -122,7 +123,6 @@ TEST_P(ExampleProfileRoundTripTest, EveryFieldOfEveryRecord) {
         ExpectTime(record, "load_time", Key(row, 6));
         EXPECT_EQ(Text(record, "url"), Column(row, 7) + Column(row, 8));
         EXPECT_TRUE(record["expires"].IsNull());
-        EXPECT_TRUE(record["encoding"].IsNull());
         break;
     }
   }

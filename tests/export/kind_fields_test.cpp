@@ -162,6 +162,8 @@ TEST(KindFieldsTest, CacheEntriesGiveTheirSizeAsANumberAndNullForWhatTheyLack) {
   const rapidjson::Value& entry = entries[0];
   EXPECT_EQ(Text(entry, "url"), "http://a.example/x.gif");
   EXPECT_EQ(Text(entry, "file"), "opr00001.gif");
+  EXPECT_EQ(Text(entry, "body"), "own file");
+  EXPECT_TRUE(entry["slot"].IsNull());
   ASSERT_TRUE(entry["size"].IsInt64());
   EXPECT_EQ(entry["size"].GetInt64(), 4096);
   EXPECT_EQ(Text(entry, "type"), "gif");
@@ -170,6 +172,26 @@ TEST(KindFieldsTest, CacheEntriesGiveTheirSizeAsANumberAndNullForWhatTheyLack) {
   ExpectNoTime(entry, "last_visited");
   ExpectNoTime(entry, "expires");
   EXPECT_TRUE(entry["encoding"].IsNull());
+}
+
+// The later versions' caches: bodies in shared files and in the index, compressed, 8-byte times.
+TEST(KindFieldsTest, CacheEntriesOfTheLaterLayoutSayWhereTheirBodyIs) {
+  const test::EditFixture fixture = test::CacheFixture({
+      {"http://a.example/", "g_0000/opr00001.tmp", "text/html", 0, 5000000000, 10, "htm", 1, 7, 1, 3},
+      {"http://b.example/", "", "text/css", 0, 1041379200, 3, "css", 2, 0, 2, 0, "a{}"},
+  });
+  const std::vector<rapidjson::Document> entries = Objects(fixture);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(Text(entries[0], "file"), "g_0000/opr00001.tmp");
+  EXPECT_EQ(Text(entries[0], "body"), "shared file");
+  ASSERT_TRUE(entries[0]["slot"].IsInt64());
+  EXPECT_EQ(entries[0]["slot"].GetInt64(), 7);
+  EXPECT_EQ(Text(entries[0], "encoding"), "gzip");
+  ExpectTime(entries[0], "load_time", "2128-06-11T08:53:20Z", 5000000000);
+  EXPECT_TRUE(entries[1]["file"].IsNull());
+  EXPECT_EQ(Text(entries[1], "body"), "index");
+  EXPECT_TRUE(entries[1]["slot"].IsNull());
+  EXPECT_EQ(Text(entries[1], "encoding"), "deflate");
 }
 
 TEST(KindFieldsTest, TheFieldNamesOfEachKind) {
@@ -183,7 +205,7 @@ TEST(KindFieldsTest, TheFieldNamesOfEachKind) {
             "comment_url received_domain received_path port ");
   EXPECT_EQ(names(DocKind::GH), "time title url popularity ");
   EXPECT_EQ(names(DocKind::VL), "time url relative_links ");
-  EXPECT_EQ(names(DocKind::Ca), "url file size type mime load_time last_visited expires encoding ");
+  EXPECT_EQ(names(DocKind::Ca), "url file body slot size type mime load_time last_visited expires encoding ");
 }
 
 }  // namespace
