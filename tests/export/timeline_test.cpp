@@ -46,6 +46,10 @@ Profile SyntheticProfile() {
       DocKind::Co, CookieHeaderBytes(0x2001) + DomainHeader("org") + Raw({0x85}) + DomainHeader("later") +
                        Cookie(LaterVersionCookieFields("late", "1", 5000000000, Minute(7))) + Raw({0x85, 0x84, 0x84})));
   profile.names.push_back("later/cookies4.dat");
+  // A cache of the later versions: a body in a shared file, 8-byte times.
+  profile.documents.push_back(
+      CacheFixture({{"http://l.example/", "g_0000/opr00002.tmp", "text/html", 0, Minute(8), 5, "htm", 1, 2, 0, 3}}));
+  profile.names.push_back("later/cache/dcache4.url");
   profile.documents.push_back(
       CacheFixture({{"http://a.example/x.gif", "opr00001.gif", "image/gif", Minute(6), Minute(0), 10, "gif"}}));
   profile.names.push_back("cache/dcache4.url");
@@ -77,6 +81,7 @@ TEST(TimelineTest, EveryTimeOnceInTimeOrder) {
             "2003-01-01T00:05:00Z,cookie last used,example.com/,id,COOKIES4.DAT\r\n"
             "2003-01-01T00:06:00Z,page visited,http://a.example/x.gif,,cache/dcache4.url\r\n"
             "2003-01-01T00:07:00Z,cookie last used,later.org/,late,later/cookies4.dat\r\n"
+            "2003-01-01T00:08:00Z,cached,http://l.example/,,later/cache/dcache4.url\r\n"
             "2003-01-01T00:09:00Z,cookie expires,example.com/,id,COOKIES4.DAT\r\n"
             "2128-06-11T08:53:20Z,cookie expires,later.org/,late,later/cookies4.dat\r\n");
 }
