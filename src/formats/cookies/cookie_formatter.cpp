@@ -136,11 +136,8 @@ NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
   return result;
 }
 
-}  // namespace
-
-std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
-  if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
-  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+// The text of column 1 to 10 of a record read.
+std::string CellText(const FormatContext& context, const CookieRecord& record, int column) {
   if (record.Empty()) return std::string();
   const CookieEntry* cookie = record.Cookie();
   std::string text;
@@ -148,7 +145,7 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
     case kExpiryColumn:
     case kLastUseColumn: {
       const std::optional<FieldTime> time = FindFieldTime(cookie, TimeTag(column));
-      return time ? TimeText(context_.dates, *time) : std::string();
+      return time ? TimeText(context.dates, *time) : std::string();
     }
     case kStateColumn:
       return ZeroTerminated(StateLetters(record));
@@ -168,8 +165,25 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
       break;
     }
   }
-  context_.ConvertIfEnabled(text);
+  context.ConvertIfEnabled(text);
   return text;
+}
+
+}  // namespace
+
+std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
+  return CellText(context_, CookieRecord::Read(image, recordOffset), column);
+}
+
+void CookieFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
+  if (recordOffset == 0) {
+    for (std::string& text : texts) text.clear();
+    return;
+  }
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  for (size_t n = 0; n < texts.size(); ++n)
+    texts[n] = n < kColumnCount ? CellText(context_, record, static_cast<int>(n) + 1) : std::string();
 }
 
 std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {

@@ -13,6 +13,7 @@ class CookieFormatter final : public RowFormatter {
 
   DocKind Kind() const override { return DocKind::Co; }
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
+  void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const override;
   bool HasNumericKey(int column) const override { return column == 1 || column == 2; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
   // The sum of the entry lengths, in full (never cut to 16 bits); 0 for a

@@ -81,6 +81,25 @@ std::string RestOfUrl(ByteSpan url) {
   return Text(url.subspan(begin), kMaxColumnText);
 }
 
+// The text of column 1 to 4 of a record read.
+std::string CellText(const FormatContext& context, const HistoryRecord& record, int column) {
+  std::string text;
+  switch (column) {
+    case 1:
+      return FormatDateTime(context.dates, static_cast<int32_t>(record.time));
+    case 2:
+      text = Text(record.title, kMaxColumnText);
+      break;
+    case 3:
+      return SchemePart(record.url);
+    default:
+      text = RestOfUrl(record.url);
+      break;
+  }
+  context.ConvertIfEnabled(text);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> GlobalHistoryFormatter::ColumnText(ByteSpan image, uint32_t recordOffset,
@@ -88,21 +107,13 @@ std::optional<std::string> GlobalHistoryFormatter::ColumnText(ByteSpan image, ui
   if (column < 1 || column > 4) return std::nullopt;
   const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  std::string text;
-  switch (column) {
-    case 1:
-      return FormatDateTime(context_.dates, static_cast<int32_t>(record->time));
-    case 2:
-      text = Text(record->title, kMaxColumnText);
-      break;
-    case 3:
-      return SchemePart(record->url);
-    default:
-      text = RestOfUrl(record->url);
-      break;
-  }
-  context_.ConvertIfEnabled(text);
-  return text;
+  return CellText(context_, *record, column);
+}
+
+void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
+  const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
+  for (size_t n = 0; n < texts.size(); ++n)
+    texts[n] = record && n < 4 ? CellText(context_, *record, static_cast<int>(n) + 1) : std::string();
 }
 
 std::optional<uint64_t> GlobalHistoryFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
