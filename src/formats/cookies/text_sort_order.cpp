@@ -40,13 +40,22 @@ std::vector<uint32_t> TextSortOrder(std::span<const std::string_view> texts) {
   for (uint32_t i = 0; i < texts.size(); ++i) words[i].text = i;
   // Groups of texts equal up to their depth, worked off a list rather than
   // by recursion: texts may share tens of thousands of words.
-  std::vector<Group> groups{{0, words.size(), 0}};
+  std::vector<Group> groups;
+  if (words.size() > 1) groups.push_back({0, words.size(), 0});
   while (!groups.empty()) {
     const Group group = groups.back();
     groups.pop_back();
     for (size_t i = group.begin; i < group.end; ++i)
       words[i] = WordAt(texts[words[i].text], group.depth, words[i].text);
-    std::sort(words.begin() + static_cast<ptrdiff_t>(group.begin), words.begin() + static_cast<ptrdiff_t>(group.end));
+    const auto begin = words.begin() + static_cast<ptrdiff_t>(group.begin);
+    const auto end = words.begin() + static_cast<ptrdiff_t>(group.end);
+    // Locations mostly share their first words: a group all of one word
+    // needs no sorting to go one word deeper.
+    if (std::all_of(begin, end, [&](const Word& word) { return word.SameStart(*begin); })) {
+      if (begin->left == kGoesOn) groups.push_back({group.begin, group.end, group.depth + kWordSize});
+      continue;
+    }
+    std::sort(begin, end);
     for (size_t run = group.begin; run < group.end;) {
       size_t runEnd = run + 1;
       while (runEnd < group.end && words[runEnd].SameStart(words[run])) ++runEnd;
