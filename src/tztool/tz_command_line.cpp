@@ -1,19 +1,13 @@
 #include "tztool/tz_command_line.h"
 
-#include <algorithm>
-
 #include "shell/messages.h"
+#include "shell/usage_option.h"
 #include "tztool/tz_texts.h"
 
 namespace kemx {
-namespace {
-
-bool AsksForUsage(std::string_view argument) { return argument == "--help" || argument == "-h"; }
-
-}  // namespace
 
 TzCommandLine ParseTzCommandLine(std::span<const char* const> arguments) {
-  if (std::any_of(arguments.begin(), arguments.end(), AsksForUsage)) return {TzCommandLine::Action::ShowUsage, {}, {}};
+  if (AsksForUsage(arguments)) return {TzCommandLine::Action::ShowUsage, {}, {}};
   TzCommandLine commandLine;
   bool haveSettingsArgument = false;
   for (const std::string_view argument : arguments) {
