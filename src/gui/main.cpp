@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "Opens the data files of the classic Opera browser (DCACHE4.URL, COOKIES4.DAT,\n"
     "cookies.txt, GLOBAL.DAT, VLINK4.DAT) in windows of their own.\n"
     "SETTINGS-FILE is used when the text after its first \".\" is \"ini\" (any case):\n"
-    "as given when it names a folder, else in the current folder. Otherwise, and\n"
+    "as given when it holds a / or \\, else in the current folder. Otherwise, and\n"
     "without it, the settings are KMX.INI in the current folder, written on exit.\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are taken as Qt takes them.\n"
     "  -h, --help  print this usage and exit\n";

@@ -14,7 +14,7 @@ inline constexpr const char* kTzUsage =
     "Writes the system's time zone rules (from TZ when set, else /etc/localtime) into\n"
     "section TZ of KEMX's settings file, where kemx reads them at start.\n"
     "SETTINGS-FILE is used when the text after its first \".\" is \"ini\" (any case):\n"
-    "as given when it names a folder, else in the current folder. Otherwise, and\n"
+    "as given when it holds a / or \\, else in the current folder. Otherwise, and\n"
     "without it, the file is KMX.INI in the current folder.\n"
     "  -h, --help  print this usage and change nothing\n"
     "Exit status: 0 written, 1 nothing written (no time zone found, a write failed,\n"
