@@ -61,7 +61,7 @@ const HistoryFixture& Fixture() {
 void SortHistory(benchmark::State& state, int column) {
   const HistoryFixture& fixture = Fixture();
   kemx::FormatContext context;
-  const kemx::GlobalHistoryFormatter formatter(context);
+  const kemx::GlobalHistoryFormatter formatter(context, kemx::HistoryLayout::ThreeLines);
   kemx::NoProgress progress;
   const kemx::SortKey key = kemx::FileOrderKeyOf(kemx::DocKind::GH) + column;
   for (auto _ : state) {

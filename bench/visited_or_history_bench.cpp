@@ -1,17 +1,20 @@
-// Loading and indexing a large GLOBAL.DAT against a wc -l style line count
-// of the same file, and the cost of one screen of cells.
+// Loading and indexing a large global history of three lines a record
+// (GLOBAL.DAT) and of four (global_history.dat) against a wc -l style line
+// count of the same file, and the cost of one screen of cells.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "formats/global_history/global_history_formatter.h"
 #include "formats/global_history/global_history_loader.h"
 #include "formats/record_file_loader.h"
+#include "formats/row_formatters.h"
 #include "document/record_index_builder.h"
 
 namespace {
@@ -19,18 +22,22 @@ namespace {
 constexpr int kRecords = 500000;
 constexpr int kFewRecords = 5000;
 
-// A GLOBAL.DAT of about 100 bytes a record (50 MB for 500,000), written once and removed at exit.
+// A global history of about 100 bytes a record (50 MB for 500,000), written
+// once and removed at exit. Four lines a record add the figure of the later
+// versions: -1 for four records in five, as in real files.
 class LargeHistoryFile {
  public:
-  explicit LargeHistoryFile(int records)
+  LargeHistoryFile(int records, kemx::HistoryLayout layout)
       : path_(std::filesystem::temp_directory_path() /
-              ("kemx_bench_GLOBAL_" + std::to_string(getpid()) + "_" + std::to_string(records) + ".DAT")) {
+              ("kemx_bench_GLOBAL_" + std::to_string(getpid()) + "_" + std::to_string(records) + "_" +
+               std::to_string(kemx::LinesPerRecordOf(layout)) + ".DAT")) {
     std::string text;
     text.reserve(size_t(records) * 110);
     for (int i = 0; i < records; ++i) {
       text += "Page " + std::to_string(i) + " about travel, books and music\n";
       text += "http://www" + std::to_string(i % 1000) + ".example.co.jp/archive/" + std::to_string(i) + ".html\n";
       text += std::to_string(1000000000 + i * 37) + "\n";
+      if (layout == kemx::HistoryLayout::FourLines) text += i % 5 == 0 ? std::to_string(2419778 + i) + "\n" : "-1\n";
     }
     std::FILE* file = std::fopen(path_.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), file);
@@ -49,23 +56,32 @@ class LargeHistoryFile {
 
 const LargeHistoryFile& HistoryFile(int records = kRecords) {
   if (records == kFewRecords) {
-    static const LargeHistoryFile few(kFewRecords);
+    static const LargeHistoryFile few(kFewRecords, kemx::HistoryLayout::ThreeLines);
     return few;
   }
-  static const LargeHistoryFile file(kRecords);
+  static const LargeHistoryFile file(kRecords, kemx::HistoryLayout::ThreeLines);
   return file;
 }
 
-void LoadAndIndex(benchmark::State& state, bool withOrder) {
-  const LargeHistoryFile& file = HistoryFile();
+const LargeHistoryFile& FourLineHistoryFile() {
+  static const LargeHistoryFile file(kRecords, kemx::HistoryLayout::FourLines);
+  return file;
+}
+
+// As a window opens the file: the formatter of the layout the loader found.
+void LoadAndIndex(benchmark::State& state, bool withOrder,
+                  kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines) {
+  const LargeHistoryFile& file = layout == kemx::HistoryLayout::FourLines ? FourLineHistoryFile() : HistoryFile();
   const kemx::FormatContext context;
-  const kemx::GlobalHistoryFormatter formatter(context);
   for (auto _ : state) {
     const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
     const kemx::LoadedDocument& document = load->document;
+    const std::unique_ptr<kemx::RowFormatter> formatter =
+        kemx::MakeRowFormatter(kemx::DocKind::GH, context, document.historyLayout);
     const std::optional<kemx::RecordIndex> index =
-        kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, formatter);
-    if (withOrder) benchmark::DoNotOptimize(kemx::HistoryOrder(*index, document.count, document.image, formatter));
+        kemx::BuildRecordIndex(kemx::DocKind::GH, document.image, document.size, document.count, *formatter);
+    if (!index || document.count != kRecords) state.SkipWithError("the file did not load whole");
+    if (withOrder) benchmark::DoNotOptimize(kemx::HistoryOrder(*index, document.count, document.image, *formatter));
     benchmark::DoNotOptimize(index->data());
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.Size()));
@@ -77,8 +93,7 @@ BENCHMARK(BM_GlobalHistoryLoadAndIndex)->Unit(benchmark::kMillisecond);
 void BM_GlobalHistoryLoadIndexOrder(benchmark::State& state) { LoadAndIndex(state, true); }
 BENCHMARK(BM_GlobalHistoryLoadIndexOrder)->Unit(benchmark::kMillisecond);
 
-void BM_GlobalHistoryWcReference(benchmark::State& state) {
-  const LargeHistoryFile& file = HistoryFile();
+void CountLines(benchmark::State& state, const LargeHistoryFile& file) {
   std::vector<char> block(64 * 1024);
   for (auto _ : state) {
     std::FILE* input = std::fopen(file.Path().c_str(), "rb");
@@ -97,13 +112,26 @@ void BM_GlobalHistoryWcReference(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.Size()));
 }
+
+void BM_GlobalHistoryWcReference(benchmark::State& state) { CountLines(state, HistoryFile()); }
 BENCHMARK(BM_GlobalHistoryWcReference)->Unit(benchmark::kMillisecond);
+
+// The four-line walk starts where the three-line one fails, within the first records.
+void BM_FourLineGlobalHistoryLoadAndIndex(benchmark::State& state) {
+  LoadAndIndex(state, false, kemx::HistoryLayout::FourLines);
+}
+BENCHMARK(BM_FourLineGlobalHistoryLoadAndIndex)->Unit(benchmark::kMillisecond);
+
+void BM_FourLineGlobalHistoryWcReference(benchmark::State& state) {
+  CountLines(state, FourLineHistoryFile());
+}
+BENCHMARK(BM_FourLineGlobalHistoryWcReference)->Unit(benchmark::kMillisecond);
 
 // One paint: 40 rows of 4 columns in the middle of the file, for two sizes of file.
 void BM_GlobalHistoryPaintOneScreen(benchmark::State& state) {
   const LargeHistoryFile& file = HistoryFile(static_cast<int>(state.range(0)));
   const kemx::FormatContext context;
-  const kemx::GlobalHistoryFormatter formatter(context);
+  const kemx::GlobalHistoryFormatter formatter(context, kemx::HistoryLayout::ThreeLines);
   const kemx::LoadResult load = kemx::LoadGlobalHistory(file.Path(), "GLOBAL.DAT");
   const kemx::LoadedDocument& document = load->document;
   const kemx::RecordIndex index =

@@ -13,8 +13,16 @@
 
 namespace {
 
-kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& formatter) {
+// The documents pasted into: one of each kind, and a global history of four lines a record.
+struct Target {
+  kemx::DocKind kind;
+  kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines;
+};
+
+kemx::ListDocument Document(Target target, const kemx::RowFormatter& formatter) {
+  const kemx::DocKind kind = target.kind;
   static const std::string history = "Title\nhttp://a.example/page\n1000\nB\nhttp://b/\n2000\n";
+  static const std::string fourLines = "Title\nhttp://a.example/page\n1000\n-1\nB\nhttp://b/\n2000\n2419778\n";
   static const std::vector<uint8_t> links = [] {
     std::vector<uint8_t> bytes{0x00, 0x00, 0x10, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02};
     const std::string url = "http://a.example/";
@@ -32,12 +40,14 @@ kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& format
   const auto load = [&]() -> kemx::LoadResult {
     if (kind == kemx::DocKind::Co)
       return kemx::ConvertCookies(kemx::ByteSpan(cookies.data(), cookies.size()), "COOKIES4.DAT", {});
-    if (kind == kemx::DocKind::GH)
-      return kemx::CheckVisitedOrHistory(std::vector<uint8_t>(history.begin(), history.end()), true, "G", "G", 0);
+    if (kind == kemx::DocKind::GH) {
+      const std::string& text = target.layout == kemx::HistoryLayout::FourLines ? fourLines : history;
+      return kemx::CheckVisitedOrHistory(std::vector<uint8_t>(text.begin(), text.end()), true, "G", "G", 0);
+    }
     return kemx::CheckVisitedOrHistory(links, false, "V", "V", 0);
   };
   kemx::LoadResult loaded = load();
-  if (!loaded) std::abort();
+  if (!loaded || loaded->document.historyLayout != target.layout) std::abort();
   kemx::ListDocument document;
   document.kind = kind;
   document.image = std::move(loaded->document.image);
@@ -47,15 +57,27 @@ kemx::ListDocument Document(kemx::DocKind kind, const kemx::RowFormatter& format
   return document;
 }
 
+// The records of a global history are whole lines of its layout: its index
+// can be built again from the data alone.
+void CheckHistoryLines(const kemx::ListDocument& document, const kemx::RowFormatter& formatter) {
+  const uint32_t end = document.index[document.recordCount] & kemx::OffsetMask;
+  const std::optional<kemx::RecordIndex> again =
+      kemx::BuildRecordIndex(document.kind, document.Image(), end, document.recordCount, formatter);
+  if (!again) std::abort();
+  for (uint32_t row = 0; row < document.recordCount; ++row)
+    if (((*again)[row] & kemx::OffsetMask) != (document.index[row] & kemx::OffsetMask)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const kemx::FormatContext context;
-  for (kemx::DocKind kind : {kemx::DocKind::VL, kemx::DocKind::GH, kemx::DocKind::Co}) {
-    const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
-    kemx::ListDocument document = Document(kind, *formatter);
+  for (Target target : {Target{kemx::DocKind::VL}, Target{kemx::DocKind::GH}, Target{kemx::DocKind::Co},
+                        Target{kemx::DocKind::GH, kemx::HistoryLayout::FourLines}}) {
+    const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(target.kind, context, target.layout);
+    kemx::ListDocument document = Document(target, *formatter);
     kemx::NoProgress progress;
-    kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(kind)};
+    kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(target.kind)};
     kemx::PasteRecords(document, kemx::ByteSpan(data, size), order, *formatter, progress);
     // Every record the paste left must still be readable where the index says.
     if (document.index.size() != document.recordCount + 1) std::abort();
@@ -65,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int column = 1; column <= formatter->ColumnCount(); ++column)
         formatter->ColumnText(document.Image(), offset, column);
     }
+    if (target.kind == kemx::DocKind::GH) CheckHistoryLines(document, *formatter);
   }
   return 0;
 }

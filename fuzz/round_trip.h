@@ -52,6 +52,9 @@ inline const std::filesystem::path& RunFolder() {
   return folder.Path();
 }
 
+// Where a round trip saves the document it loaded.
+inline std::filesystem::path SavedPath() { return RunFolder() / "SAVED.DAT"; }
+
 inline void WriteFile(const std::filesystem::path& path, std::string_view prefix, const uint8_t* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(prefix.data(), static_cast<std::streamsize>(prefix.size()));
@@ -93,7 +96,7 @@ inline std::string TextTableOf(const DumpSession& session) {
 inline void CheckRoundTrip(DocKind kind, std::string_view inputName, std::string_view prefix, const uint8_t* data,
                            size_t size, RowOrder order) {
   const std::filesystem::path input = RunFolder() / std::string(inputName);
-  const std::filesystem::path saved = RunFolder() / "SAVED.DAT";
+  const std::filesystem::path saved = SavedPath();
   WriteFile(input, prefix, data, size);
   Settings settings;
   settings.utfDecode = 0;  // no code page table: the cells compared are the bytes

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/global_history/global_history_check.h"
-#include "formats/global_history/global_history_formatter.h"
-#include "formats/visited_links/visited_links_formatter.h"
+#include "formats/global_history/global_history_layout_check.h"
 #include "formats/record_file_loader.h"
+#include "formats/row_formatters.h"
 #include "edit/text_table.h"
 #include "document/record_index_builder.h"
 
@@ -15,14 +14,16 @@ namespace {
 
 // A walk fed in pieces, as while reading, must end as the walk over the whole.
 void CheckPiecewiseWalk(const std::vector<uint8_t>& bytes) {
-  kemx::GlobalHistoryCheck whole(bytes);
+  kemx::GlobalHistoryLayoutCheck whole(bytes);
   whole.Advance(bytes.size());
-  kemx::GlobalHistoryCheck pieces(bytes);
+  kemx::GlobalHistoryLayoutCheck pieces(bytes);
   for (size_t available = 0; available < bytes.size(); available += 1 + available % 13) pieces.Advance(available);
   pieces.Advance(bytes.size());
   const kemx::RecordCheckOutcome a = whole.Outcome();
   const kemx::RecordCheckOutcome b = pieces.Outcome();
-  if (a.count != b.count || a.noLines != b.noLines || a.errorOffset != b.errorOffset) __builtin_trap();
+  if (a.count != b.count || a.noLines != b.noLines || a.errorOffset != b.errorOffset ||
+      a.historyLayout != b.historyLayout)
+    __builtin_trap();
 }
 
 void FormatAll(const kemx::LoadedDocument& document, const kemx::RowFormatter& formatter) {
@@ -34,6 +35,8 @@ void FormatAll(const kemx::LoadedDocument& document, const kemx::RowFormatter& f
     for (int column = 0; column <= 5; ++column) formatter.ColumnText(document.image, offset, column);
     formatter.NumericKey(document.image, offset, 1);
     formatter.ClipboardForm(document.image, offset);
+    formatter.ClipboardAppendix(document.image, offset);
+    formatter.FieldsBeyondColumns(document.image, offset);
   }
   kemx::HistoryOrder(*index, document.count, document.image, formatter);
   kemx::BuildTextTable(formatter, document.image, *index, document.count, false);
@@ -45,12 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
   CheckPiecewiseWalk(bytes);
   const kemx::FormatContext context;
-  const kemx::VisitedLinksFormatter visited(context);
-  const kemx::GlobalHistoryFormatter history(context);
   for (bool isGlobalHistory : {false, true}) {
     const kemx::LoadResult result = kemx::CheckVisitedOrHistory(bytes, isGlobalHistory, "F", "/F", 0);
-    if (result)
-      FormatAll(result->document, isGlobalHistory ? static_cast<const kemx::RowFormatter&>(history) : visited);
+    if (!result) continue;
+    const kemx::LoadedDocument& document = result->document;
+    FormatAll(document, *kemx::MakeRowFormatter(document.kind, context, document.historyLayout));
   }
   return 0;
 }

@@ -33,6 +33,7 @@ import sys
 PAIRS = {
     "BM_GlobalHistoryLoadAndIndex": ("BM_GlobalHistoryWcReference", 4.0),
     "BM_GlobalHistoryLoadIndexOrder": ("BM_GlobalHistoryWcReference", None),
+    "BM_FourLineGlobalHistoryLoadAndIndex": ("BM_FourLineGlobalHistoryWcReference", 4.0),
     "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 3.0),
     "BM_CookieFileConvert": ("BM_CookieFileWriteImageReference", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),

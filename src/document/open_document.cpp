@@ -17,7 +17,7 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
       outcome.messages.push_back(ErrorText(Error{ErrorCode::NoCachedFiles, {std::string(noCachedFilesPlace)}}));
     return outcome;
   }
-  std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(kind, context);
+  std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(kind, context, load->document.historyLayout);
   if (!formatter) {
     outcome.messages.push_back(FormatMessage(text::kCannotCreateWindow, fileTitle));
     return outcome;

@@ -13,16 +13,11 @@ namespace kemx {
 
 std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, ByteSpan image,
                                                  const RecordIndex& index, uint32_t count) {
-  std::vector<std::string> forms;
-  for (uint32_t row = 0; row < count; ++row) {
-    if (!(index[row] & SelectedBit)) continue;
-    // A record without a clipboard form is left out of the record block only.
-    if (std::optional<std::string> form = formatter.ClipboardForm(image, index[row] & OffsetMask))
-      forms.push_back(std::move(*form));
-  }
   std::string text = BuildTextTable(formatter, image, index, count, true);
   if (text.empty()) return std::nullopt;
-  return CopiedRecords{std::move(text), BuildClipboardBlock(forms), ClipboardFormatNameOf(formatter.Kind())};
+  // A record without a clipboard form is left out of the record block only.
+  return CopiedRecords{std::move(text), ClipboardBlockOf(formatter, image, index, count, RowChoice::Selected),
+                       ClipboardFormatNameOf(formatter.Kind())};
 }
 
 TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view fileTitle,

@@ -54,18 +54,50 @@ bool BreaksLayout(ByteSpan text) {
   return false;
 }
 
+// The fourth line of a four-line record, as the loader takes it: an integer
+// with an optional leading "-".
+bool IsFourthLine(ByteSpan line) {
+  const size_t digitsFrom = !line.empty() && line[0] == '-' ? 1 : 0;
+  return line.size() > digitsFrom &&
+         std::all_of(line.begin() + digitsFrom, line.end(), [](uint8_t byte) { return byte >= '0' && byte <= '9'; });
+}
+
+// What a record pasted into a four-line window gets when it brings none.
+constexpr std::string_view kNoFourthLine = "-1";
+
 // The pasted records the merge takes: those up to the first that fails its
-// checks, without the ones whose texts would break the layout.
-std::vector<PastedPage> TakenPages(const ClipboardBlockView& block, uint32_t heldCount) {
+// checks, without the ones whose texts would break the layout; in a
+// four-line window each with its fourth line.
+struct TakenPages {
   std::vector<PastedPage> pages;
+  std::vector<std::string_view> fourthLines;  // one per page in a four-line window
+};
+
+TakenPages TakePages(const ClipboardBlockView& block, uint32_t heldCount, bool fourLines) {
+  TakenPages taken;
+  std::vector<uint32_t> numbers;  // of the taken pages in the block
   // A record takes at least 8 bytes of the block: that bounds the count.
-  pages.reserve(std::min<size_t>(block.recordCount, block.data.size() / 8));
+  taken.pages.reserve(std::min<size_t>(block.recordCount, block.data.size() / 8));
+  size_t recordsEnd = 8;
+  uint32_t read = 0;
   ForEachPastedPage(block, [&](const PastedPage& page) {
-    if (!BreaksLayout(page.url) && !BreaksLayout(page.title)) pages.push_back(page);
+    recordsEnd += page.size;
+    if (!BreaksLayout(page.url) && !BreaksLayout(page.title)) {
+      taken.pages.push_back(page);
+      numbers.push_back(read);
+    }
+    ++read;
     // They are numbered after the held rows, in 32 bits.
-    return pages.size() < UINT32_MAX - heldCount;
+    return taken.pages.size() < UINT32_MAX - heldCount;
   });
-  return pages;
+  if (!fourLines) return taken;
+  // Records from a four-line window keep their own fourth lines, the rest get "-1".
+  std::optional<std::vector<ByteSpan>> own;
+  if (read == block.recordCount) own = ReadClipboardAppendices(block, recordsEnd);
+  if (own && !std::all_of(own->begin(), own->end(), IsFourthLine)) own.reset();
+  taken.fourthLines.reserve(taken.pages.size());
+  for (uint32_t number : numbers) taken.fourthLines.push_back(own ? Text((*own)[number]) : kNoFourthLine);
+  return taken;
 }
 
 // Where a record's time line lies in the image; it never moves, and a new
@@ -151,9 +183,11 @@ class NumberedRecords {
 
 }  // namespace
 
-bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block) {
+bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block, HistoryLayout layout) {
   const uint32_t heldCount = document.recordCount;
-  const std::vector<PastedPage> pasted = TakenPages(block, heldCount);
+  const bool fourLines = layout == HistoryLayout::FourLines;
+  const TakenPages taken = TakePages(block, heldCount, fourLines);
+  const std::vector<PastedPage>& pasted = taken.pages;
   if (pasted.empty()) return false;
   // Whom each pasted record finds is settled before anything changes: a
   // record it can find is held, or appended for a pasted record before it.
@@ -162,12 +196,14 @@ bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block)
   const auto isNew = [&](size_t j) { return found[j] == heldCount + j; };
 
   // The image grows once: an untitled record takes up to 70 bytes of its URL
-  // as its title, its time is at most 10 digits, and three line feeds.
+  // as its title, its time is at most 10 digits, and three line feeds; a
+  // fourth line takes its own line feed.
   size_t room = 2;
   for (size_t j = 0; j < pasted.size(); ++j) {
     const PastedPage& page = pasted[j];
     if (isNew(j))
-      room += (page.title.empty() ? std::min<size_t>(page.url.size(), 70) : page.title.size()) + page.url.size() + 13;
+      room += (page.title.empty() ? std::min<size_t>(page.url.size(), 70) : page.title.size()) + page.url.size() + 13 +
+              (fourLines ? taken.fourthLines[j].size() + 1 : 0);
   }
   document.image.reserve(std::max<size_t>(document.image.size(), document.index[heldCount] & OffsetMask) + room);
 
@@ -181,10 +217,12 @@ bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block)
     if (isNew(j)) {
       const std::string_view title = page.title.empty() ? Text(page.url).substr(0, 70) : Text(page.title);
       record.assign(title).append("\n").append(Text(page.url)).append("\n").append(time, timeLength).append("\n");
+      const size_t timeStart = record.size() - timeLength - 1;
+      if (fourLines) record.append(taken.fourthLines[j]).append("\n");
       const uint32_t start = document.index[document.recordCount] & OffsetMask;
       if (!AppendRecord(document, ByteSpan(reinterpret_cast<const uint8_t*>(record.data()), record.size())))
         break;  // the merge ends: the data would outgrow the index's offsets
-      records.TimeOf(heldCount + j) = {start + static_cast<uint32_t>(record.size()) - timeLength - 1, timeLength};
+      records.TimeOf(heldCount + j) = {start + static_cast<uint32_t>(timeStart), timeLength};
       changed = true;
       continue;
     }

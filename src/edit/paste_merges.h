@@ -2,11 +2,12 @@
 // The merge of each kind, over a checked clipboard block.
 #include "edit/clipboard_block.h"
 #include "edit/paste_records.h"
+#include "formats/global_history/history_layout.h"
 
 namespace kemx {
 
 bool MergeVisitedLinks(ListDocument& document, const ClipboardBlockView& block);
-bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block);
+bool MergeGlobalHistory(ListDocument& document, const ClipboardBlockView& block, HistoryLayout layout);
 PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block, const EditOrder& order,
                          const RowFormatter& formatter, ProgressPort& progress);
 

@@ -37,8 +37,11 @@ PasteResult PasteVisitedLinks(ListDocument& document, const ClipboardBlockView& 
 }
 
 PasteResult PasteGlobalHistory(ListDocument& document, const ClipboardBlockView& block, const EditOrder&,
-                               const RowFormatter&, ProgressPort&) {
-  return {MergeGlobalHistory(document, block), {}};
+                               const RowFormatter& formatter, ProgressPort&) {
+  const HistoryLayout layout =
+      formatter.LinesPerRecord() == LinesPerRecordOf(HistoryLayout::FourLines) ? HistoryLayout::FourLines
+                                                                               : HistoryLayout::ThreeLines;
+  return {MergeGlobalHistory(document, block, layout), {}};
 }
 
 // Each kind's merge, in DocKind order: VL, GH, Co, Ca (a cache window takes nothing).

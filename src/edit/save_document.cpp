@@ -20,18 +20,18 @@ uint32_t EndOffset(const ListDocument& document) { return document.index[documen
 // would make a large history cost a system call per line of text.
 constexpr size_t kWriteChunk = 1 << 20;
 
-// The end of a record: just past its third line feed, or the end of the data.
-size_t RecordStop(ByteSpan image, size_t start, size_t end) {
+// The end of a record: just past its last line feed, or the end of the data.
+size_t RecordStop(ByteSpan image, size_t start, size_t end, int linesPerRecord) {
   size_t stop = start;
-  for (int lineFeeds = 0; lineFeeds < 3 && stop < end; ++lineFeeds) {
+  for (int lineFeeds = 0; lineFeeds < linesPerRecord && stop < end; ++lineFeeds) {
     const void* found = std::memchr(image.data() + stop, '\n', end - stop);
     stop = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - image.data()) + 1 : end;
   }
   return stop;
 }
 
-// Each record up to and including its third line feed, in index order.
-bool WriteGlobalHistory(const ListDocument& document, const std::filesystem::path& target) {
+// Each record up to and including its last line feed, in index order.
+bool WriteGlobalHistory(const ListDocument& document, const std::filesystem::path& target, int linesPerRecord) {
   std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(target);
   if (!file) return false;
   const ByteSpan image = document.Image();
@@ -40,7 +40,7 @@ bool WriteGlobalHistory(const ListDocument& document, const std::filesystem::pat
   chunk.reserve(kWriteChunk);
   for (uint32_t i = 0; i < document.recordCount; ++i) {
     const uint32_t start = document.index[i] & OffsetMask;
-    const ByteSpan record = image.subspan(start, RecordStop(image, start, end) - start);
+    const ByteSpan record = image.subspan(start, RecordStop(image, start, end, linesPerRecord) - start);
     if (chunk.size() + record.size() > kWriteChunk) {
       if (!file->Write(ByteSpan(chunk.data(), chunk.size()))) return false;
       chunk.clear();
@@ -68,7 +68,7 @@ bool WriteGlobalHistoryFile(ListDocument& document, const SaveRequest& request, 
   const Result<Done> sorted =
       SortRecords(document.index, document.recordCount, document.Image(), byDate, formatter, progress);
   if (!sorted && sorted.GetError().code == ErrorCode::OutOfMemory) result.notices.push_back(ErrorText(sorted.GetError()));
-  return WriteGlobalHistory(document, request.target);
+  return WriteGlobalHistory(document, request.target, formatter.LinesPerRecord());
 }
 
 bool WriteCookiesFile(ListDocument& document, const SaveRequest& request, const RowFormatter&, ProgressPort&,

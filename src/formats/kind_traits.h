@@ -28,16 +28,17 @@ struct KindTraits {
   std::span<const FileHeaderFields> acceptedHeaders;      // empty for a text file
   LoadResult (*load)(const std::filesystem::path& path, std::string_view fileTitle, const Settings& settings,
                      ProgressPort& progress);
-  // The formatter keeps a reference to the context, which must outlive it.
-  std::unique_ptr<RowFormatter> (*makeFormatter)(const FormatContext& context);
+  // The formatter keeps a reference to the context, which must outlive it;
+  // `historyLayout` is the one a global history was loaded in.
+  std::unique_ptr<RowFormatter> (*makeFormatter)(const FormatContext& context, HistoryLayout historyLayout);
   IndexRule indexRule;  // where the records of a loaded image start
 };
 
 const KindTraits& TraitsOf(DocKind kind);
 
 // The kind whose file name rule `name` meets: DCACHE4.URL or *.url a cache,
-// COOKIES4.DAT or *.txt cookies, GLOBAL.DAT global history, VLINK4.DAT visited
-// links; nothing otherwise.
+// COOKIES4.DAT or *.txt cookies, GLOBAL.DAT or global_history.dat global
+// history, VLINK4.DAT visited links; nothing otherwise.
 std::optional<DocKind> DocKindFromFileName(std::string_view name);
 
 }  // namespace kemx

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "formats/global_history/history_layout.h"
+
 #include "shell/doc_kind.h"
 #include "shell/file_helpers.h"
 #include "shell/messages.h"
@@ -21,6 +23,7 @@ struct LoadedDocument {
   uint32_t size = 0;           // LoadedSize of the kind
   uint32_t count = 0;          // LoadedCount of the kind
   FileTime fileTime = 0;       // LoadedFileTime
+  HistoryLayout historyLayout = HistoryLayout::ThreeLines;  // a global history: its records' lines
 };
 
 // A load that succeeded: the document, the notices it reports on the way

@@ -6,7 +6,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "formats/global_history/global_history_check.h"
+#include "formats/global_history/global_history_layout_check.h"
 #include "formats/record_check_outcome.h"
 #include "formats/visited_links/visited_links_check.h"
 #include "shell/message_texts.h"
@@ -15,7 +15,7 @@ namespace kemx {
 namespace {
 
 RecordCheckOutcome CheckGlobalHistory(ByteSpan file) {
-  GlobalHistoryCheck check(file);
+  GlobalHistoryLayoutCheck check(file);
   check.Advance(file.size());
   return check.Outcome();
 }
@@ -45,6 +45,7 @@ LoadResult Conclude(std::vector<uint8_t> bytes, bool isGlobalHistory, const Reco
   document.kind = isGlobalHistory ? DocKind::GH : DocKind::VL;
   document.size = static_cast<uint32_t>(bytes.size());
   document.count = outcome.count;
+  document.historyLayout = outcome.historyLayout;
   document.fileTime = fileTime;
   document.image = std::move(bytes);
   document.image.push_back(0);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/byte_reader.h"
 #include "shell/doc_kind.h"
@@ -15,6 +17,11 @@ namespace kemx {
 struct ComparisonText {  // request 33: two whole byte strings, zero bytes included
   std::string location;
   std::string name;
+};
+
+struct DetailField {  // a field the record details show beyond the columns
+  std::string_view title;  // code page 932, as the column titles
+  std::string text;
 };
 
 class RowFormatter {
@@ -41,6 +48,18 @@ class RowFormatter {
   virtual std::optional<ComparisonText> Comparison(ByteSpan image, uint32_t recordOffset) const {
     return std::nullopt;
   }
+
+  // The lines of a record of a text kind (a global history: 3 or 4); 0 for the tagged kinds.
+  virtual int LinesPerRecord() const { return 0; }
+
+  // What the record's clipboard form has no room for, carried after the
+  // records of the block (the fourth line of a four-line global history).
+  virtual std::optional<std::string> ClipboardAppendix(ByteSpan image, uint32_t recordOffset) const {
+    return std::nullopt;
+  }
+
+  // Fields that no column shows, listed after the columns in the record details.
+  virtual std::vector<DetailField> FieldsBeyondColumns(ByteSpan image, uint32_t recordOffset) const { return {}; }
 };
 
 }  // namespace kemx

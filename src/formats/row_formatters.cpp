@@ -4,8 +4,9 @@
 
 namespace kemx {
 
-std::unique_ptr<RowFormatter> MakeRowFormatter(DocKind kind, const FormatContext& context) {
-  return TraitsOf(kind).makeFormatter(context);
+std::unique_ptr<RowFormatter> MakeRowFormatter(DocKind kind, const FormatContext& context,
+                                               HistoryLayout historyLayout) {
+  return TraitsOf(kind).makeFormatter(context, historyLayout);
 }
 
 }  // namespace kemx

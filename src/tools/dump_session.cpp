@@ -18,11 +18,7 @@ namespace kemx {
 namespace {
 
 std::string AllRecordsBlock(const RowFormatter& formatter, const ListDocument& document) {
-  std::vector<std::string> forms;
-  for (uint32_t row = 0; row < document.recordCount; ++row)
-    if (std::optional<std::string> form = formatter.ClipboardForm(document.Image(), document.index[row] & OffsetMask))
-      forms.push_back(std::move(*form));
-  return BuildClipboardBlock(forms);
+  return ClipboardBlockOf(formatter, document.Image(), document.index, document.recordCount, RowChoice::All);
 }
 
 // The folder a cache index sits in, for the message; as given when the

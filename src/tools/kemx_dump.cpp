@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "Writes the document FILE to stdout: as the save-as-text table (the default, in\n"
     "the program's code page), or as TSV, CSV or JSON in UTF-8. Without --kind the kind\n"
     "comes from the file name: DCACHE4.URL or *.url, COOKIES4.DAT or *.txt,\n"
-    "GLOBAL.DAT, VLINK4.DAT. Options apply in command-line order:\n"
+    "GLOBAL.DAT or global_history.dat, VLINK4.DAT. Options apply in command-line order:\n"
     "  --sort N          click header cell N (1-based)\n"
     "  --select N=TEXT   select the records whose column N contains TEXT\n"
     "  --select-all      select every record\n"

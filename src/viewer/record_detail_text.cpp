@@ -24,11 +24,16 @@ std::string RecordDetailText(std::span<const std::string_view> titles, std::span
 std::string RecordDetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
   const KindTable& table = KindTableOf(formatter.Kind());
   const auto columns = static_cast<size_t>(formatter.ColumnCount());
+  std::vector<std::string_view> titles(table.titles.begin(), table.titles.begin() + columns);
   std::vector<std::string> texts(columns);
   for (size_t column = 0; column < columns; ++column)
     if (std::optional<std::string> cell = formatter.ColumnText(image, recordOffset, static_cast<int>(column) + 1))
       texts[column] = std::move(*cell);
-  return RecordDetailText(std::span(table.titles).first(columns), texts);
+  for (DetailField& field : formatter.FieldsBeyondColumns(image, recordOffset)) {
+    titles.push_back(field.title);
+    texts.push_back(std::move(field.text));
+  }
+  return RecordDetailText(titles, texts);
 }
 
 std::string RecordDetailCaption(std::string_view listTitle, int64_t row) {

@@ -18,7 +18,8 @@ inline constexpr size_t kRecordDetailBlockSize = 6144;
 std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts);
 
 // The same for one record, with the kind's column titles and the formatter's
-// texts; a column the formatter has no text for shows none.
+// texts, then the fields no column shows; a column the formatter has no text
+// for shows none.
 std::string RecordDetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset);
 
 // "%s  行 %ld": the part of the list window's title after its last path

@@ -14,7 +14,8 @@ TEST(DocKindFromFileNameTest, NamesIgnoringCase) {
       {"COOKIES4.DAT", DocKind::Co}, {"cookies.txt", DocKind::Co}, {"NETSCAPE.TXT", DocKind::Co},
       {"GLOBAL.DAT", DocKind::GH},   {"Global.dat", DocKind::GH},  {"VLINK4.DAT", DocKind::VL},
       {"vlink4.DAT", DocKind::VL},   {"OTHER.DAT", std::nullopt},  {"GLOBAL.DAT.bak", std::nullopt},
-      {"url", std::nullopt},         {"", std::nullopt},
+      {"url", std::nullopt},         {"", std::nullopt},           {"global_history.dat", DocKind::GH},
+      {"Global_History.DAT", DocKind::GH}, {"global_history.dat.bak", std::nullopt}, {"history.dat", std::nullopt},
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(DocKindFromFileName(name), kind) << name;
 }

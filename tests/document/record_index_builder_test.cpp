@@ -46,7 +46,7 @@ class RecordIndexBuilderTest : public testing::Test {
 
   FormatContext context = test::UtcFormatContext();
   VisitedLinksFormatter visited{context};
-  GlobalHistoryFormatter history{context};
+  GlobalHistoryFormatter history{context, HistoryLayout::ThreeLines};
 };
 
 TEST_F(RecordIndexBuilderTest, VisitedLinks) {

@@ -22,7 +22,7 @@ class GlobalHistoryFormatterTest : public testing::Test {
   }
 
   FormatContext context = test::UtcFormatContext();
-  GlobalHistoryFormatter formatter{context};
+  GlobalHistoryFormatter formatter{context, HistoryLayout::ThreeLines};
 };
 
 TEST_F(GlobalHistoryFormatterTest, ColumnsOfTheSecondRecord) {
@@ -101,6 +101,31 @@ TEST_F(GlobalHistoryFormatterTest, Utf8ConversionOnlyForTitleAndSite) {
     EXPECT_EQ(Column(text, 3), "h\xC3\xA9:/");
     EXPECT_EQ(Column(text, 4), on ? "??" : "\xC3\xA9");
   }
+}
+
+// The fourth line shows in no column; it rides after the clipboard form and
+// in the record details, and only where the records have four lines.
+TEST_F(GlobalHistoryFormatterTest, FourthLineOfAFourLineRecord) {
+  const GlobalHistoryFormatter fourLines{context, HistoryLayout::FourLines};
+  const std::string first = test::FourLineHistoryRecord("First", "http://a.example/", "1", "-1");
+  const std::string text =
+      first + test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "2419778");
+  const auto offset = static_cast<uint32_t>(first.size());
+  EXPECT_EQ(fourLines.LinesPerRecord(), 4);
+  EXPECT_EQ(fourLines.ColumnText(Image(text), offset, 1), "01/01/03  00:00:00");
+  EXPECT_EQ(fourLines.ColumnText(Image(text), offset, 4), "www.opera.com/");
+  EXPECT_EQ(fourLines.ClipboardForm(Image(text), offset), formatter.ClipboardForm(Image(text), offset));
+  EXPECT_EQ(fourLines.ClipboardAppendix(Image(text), offset), "2419778");
+  EXPECT_EQ(fourLines.ClipboardAppendix(Image(text), 0), "-1");
+  const std::vector<DetailField> fields = fourLines.FieldsBeyondColumns(Image(text), offset);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0].title, "\x90\x6C\x8B\x43\x93\x78");  // 人気度
+  EXPECT_EQ(fields[0].text, "2419778");
+
+  // Read as three lines a record, the line after the time is the next record's title.
+  EXPECT_EQ(formatter.LinesPerRecord(), 3);
+  EXPECT_EQ(formatter.ClipboardAppendix(Image(text), 0), std::nullopt);
+  EXPECT_TRUE(formatter.FieldsBeyondColumns(Image(text), 0).empty());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/global_history/global_history_check.h"
+#include "formats/global_history/global_history_layout_check.h"
 #include "formats/tagged_record.h"
 #include "support/tagged_builder.h"
 #include "support/temp_dir.h"
@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckVisitedOrHistoryTest, testing::ValuesIn(Cas
 TEST(GlobalHistoryCheckTest, ByteByByteMatchesOneWalk) {
   for (const Case& c : Cases()) {
     if (!c.isGlobalHistory) continue;
-    GlobalHistoryCheck whole(c.bytes);
+    GlobalHistoryLayoutCheck whole(c.bytes);
     whole.Advance(c.bytes.size());
-    GlobalHistoryCheck pieces(c.bytes);
+    GlobalHistoryLayoutCheck pieces(c.bytes);
     for (size_t available = 1; available <= c.bytes.size(); ++available) pieces.Advance(available);
     const RecordCheckOutcome expected = whole.Outcome();
     const RecordCheckOutcome actual = pieces.Outcome();

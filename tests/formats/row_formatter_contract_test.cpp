@@ -20,6 +20,7 @@ struct Fixture {
   uint32_t recordLength;           // the record's bytes from `offset`
   int timeColumn;                  // a column sorted by its number, the time 77
   std::vector<int> copiedColumns;  // columns whose text is bytes of the record
+  HistoryLayout layout = HistoryLayout::ThreeLines;
 };
 
 std::vector<Fixture> Fixtures() {
@@ -33,6 +34,9 @@ std::vector<Fixture> Fixtures() {
     const std::string history = HistoryRecord("Title", "http://x.example/", "77");
     fixtures.push_back({DocKind::GH, Bytes(history.begin(), history.end()), 0, static_cast<uint32_t>(history.size()),
                         1, {2, 3, 4}});
+    const std::string fourLines = FourLineHistoryRecord("Title", "http://x.example/", "77", "-1");
+    fixtures.push_back({DocKind::GH, Bytes(fourLines.begin(), fourLines.end()), 0,
+                        static_cast<uint32_t>(fourLines.size()), 1, {2, 3, 4}, HistoryLayout::FourLines});
   }
   {
     using namespace test;
@@ -57,7 +61,7 @@ TEST(RowFormatterContractTest, UnsupportedRequestsGiveNothing) {
   const FormatContext context = test::UtcFormatContext();
   for (const Fixture& f : Fixtures()) {
     SCOPED_TRACE(static_cast<int>(f.kind));
-    const auto formatter = MakeRowFormatter(f.kind, context);
+    const auto formatter = MakeRowFormatter(f.kind, context, f.layout);
     ASSERT_TRUE(formatter);
     EXPECT_EQ(formatter->Kind(), f.kind);
     const int columns = formatter->ColumnCount();
@@ -72,6 +76,10 @@ TEST(RowFormatterContractTest, UnsupportedRequestsGiveNothing) {
     const bool measured = f.kind == DocKind::Co || f.kind == DocKind::Ca;
     EXPECT_EQ(formatter->RecordLength(f.image, f.offset), measured ? std::optional(f.recordLength) : std::nullopt);
     EXPECT_EQ(formatter->Comparison(f.image, f.offset).has_value(), f.kind == DocKind::Co);
+    // Only the fourth line of a four-line history lies beyond the columns and the clipboard form.
+    const bool fourthLine = f.layout == HistoryLayout::FourLines;
+    EXPECT_EQ(formatter->ClipboardAppendix(f.image, f.offset).has_value(), fourthLine);
+    EXPECT_EQ(formatter->FieldsBeyondColumns(f.image, f.offset).size(), fourthLine ? 1u : 0u);
     // A record at the end of the data has no bytes to show.
     const uint32_t end = static_cast<uint32_t>(f.image.size());
     for (int column : f.copiedColumns) EXPECT_EQ(formatter->ColumnText(f.image, end, column).value_or(""), "") << column;
@@ -82,7 +90,7 @@ TEST(RowFormatterContractTest, TruncatedRecordsAreReadWithinTheData) {
   const FormatContext context = test::UtcFormatContext();
   for (const Fixture& f : Fixtures()) {
     SCOPED_TRACE(static_cast<int>(f.kind));
-    const auto formatter = MakeRowFormatter(f.kind, context);
+    const auto formatter = MakeRowFormatter(f.kind, context, f.layout);
     for (size_t size = f.offset; size < f.image.size(); ++size) {
       // An exact-size copy, so that a sanitizer sees any read past the end.
       const std::vector<uint8_t> cut(f.image.begin(), f.image.begin() + size);
@@ -99,6 +107,11 @@ TEST(RowFormatterContractTest, TruncatedRecordsAreReadWithinTheData) {
       }
       formatter->ClipboardForm(cut, f.offset);
       formatter->Comparison(cut, f.offset);
+      if (const std::optional<std::string> appendix = formatter->ClipboardAppendix(cut, f.offset)) {
+        EXPECT_LE(appendix->size(), size - f.offset);
+      }
+      for (const DetailField& field : formatter->FieldsBeyondColumns(cut, f.offset))
+        EXPECT_LE(field.text.size(), size - f.offset);
     }
   }
 }

@@ -23,7 +23,7 @@ EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes, std::string_view c
   if (kind == DocKind::Co)
     fixture.formatter = std::make_unique<CookieFormatter>(*fixture.context);
   else
-    fixture.formatter = MakeRowFormatter(kind, *fixture.context);
+    fixture.formatter = MakeRowFormatter(kind, *fixture.context, loaded->document.historyLayout);
   ListDocument& document = fixture.document;
   document.kind = kind;
   document.image = std::move(loaded->document.image);
@@ -37,13 +37,9 @@ EditFixture LoadForEdit(DocKind kind, const Bytes& fileBytes, std::string_view c
 }
 
 std::string CopyBlock(const EditFixture& fixture, bool selectedOnly) {
-  std::vector<std::string> forms;
-  for (uint32_t row = 0; row < fixture.document.recordCount; ++row) {
-    const uint32_t entry = fixture.document.index[row];
-    if (selectedOnly && !(entry & SelectedBit)) continue;
-    forms.push_back(fixture.formatter->ClipboardForm(fixture.document.Image(), entry & OffsetMask).value());
-  }
-  return BuildClipboardBlock(forms);
+  const ListDocument& document = fixture.document;
+  return ClipboardBlockOf(*fixture.formatter, document.Image(), document.index, document.recordCount,
+                          selectedOnly ? RowChoice::Selected : RowChoice::All);
 }
 
 std::vector<std::string> ColumnOfRows(const EditFixture& fixture, int column) {

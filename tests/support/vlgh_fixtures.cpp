@@ -22,4 +22,9 @@ std::string HistoryRecord(std::string_view title, std::string_view url, std::str
   return std::string(title) + "\n" + std::string(url) + "\n" + std::string(time) + "\n";
 }
 
+std::string FourLineHistoryRecord(std::string_view title, std::string_view url, std::string_view time,
+                                  std::string_view fourth) {
+  return HistoryRecord(title, url, time) + std::string(fourth) + "\n";
+}
+
 }  // namespace kemx::test

@@ -25,4 +25,8 @@ Bytes VisitedLinksFile(const Bytes& records);
 // One global-history record: title, URL and time lines, each with a line feed.
 std::string HistoryRecord(std::string_view title, std::string_view url, std::string_view time);
 
+// One record of a four-line global history (global_history.dat): the three lines and the fourth.
+std::string FourLineHistoryRecord(std::string_view title, std::string_view url, std::string_view time,
+                                  std::string_view fourth);
+
 }  // namespace kemx::test

@@ -110,6 +110,22 @@ TEST_F(KemxDumpTest, KindFromTheFileNameIgnoringCase) {
   EXPECT_NE(run.out.find("http:// a.example/ \r\n"), std::string::npos);
 }
 
+// The later versions' global_history.dat: a global history by its name, of
+// four lines a record, whose fourth lines survive a paste from another one.
+TEST_F(KemxDumpTest, FourLineGlobalHistoryByItsName) {
+  dir.Write("Global_History.DAT", test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "-1"));
+  const DumpRun run = Dump({"--ini", Ini(), "Global_History.DAT"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("03/01/01  00:00:00 Opera    http:// www.opera.com/\r\n"), std::string::npos) << run.out;
+
+  std::filesystem::create_directory(dir.Path() / "old");
+  dir.Write("old/global_history.dat", test::FourLineHistoryRecord("Mail", "mailto:x@example.com", "1041465600", "77"));
+  ASSERT_EQ(Dump({"--paste", "old/global_history.dat", "--save", "saved.dat", "Global_History.DAT"}).exitCode, 0);
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "saved.dat"),
+            test::FourLineHistoryRecord("Opera", "http://www.opera.com/", "1041379200", "-1") +
+                test::FourLineHistoryRecord("Mail", "mailto:x@example.com", "1041465600", "77"));
+}
+
 TEST_F(KemxDumpTest, KindOptionAndEmptyDocument) {
   dir.Write("history.bin", test::VisitedLinksFile({0, 0}));
   const DumpRun run = Dump({"--kind", "vl", "history.bin"});

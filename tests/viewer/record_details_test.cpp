@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
+#include "formats/global_history/global_history_formatter.h"
 #include "support/cookie_builder.h"
 #include "viewer/openable_cached_file.h"
 #include "viewer/record_detail_text.h"
@@ -31,6 +32,18 @@ TEST(RecordDetailTextTest, CookieRowListsItsTenFieldsWithTheirTitles) {
   // 有効期限   (GMT) in code page 932.
   EXPECT_EQ(text.substr(0, 18), "\x97\x4C\x8C\xF8\x8A\xFA\x8C\xC0   (GMT): ");
   EXPECT_NE(text.find("\r\n\x83\x4E\x83\x62\x83\x4C\x81\x5B: id=42\r\n"), std::string::npos);  // クッキー
+}
+
+TEST(RecordDetailTextTest, AFourLineHistoryRecordListsItsFourthLineAfterTheColumns) {
+  FormatContext context;
+  context.dates.zone.timeZoneMode = 1;
+  const GlobalHistoryFormatter formatter(context, HistoryLayout::FourLines);
+  const std::string record = "Opera\nhttp://www.opera.com/\n1041379200\n-1\n";
+  const test::Bytes image(record.begin(), record.end());
+  const std::string text = RecordDetailTextOf(formatter, image, 0);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+  EXPECT_TRUE(text.ends_with("\x83\x54\x83\x43\x83\x67: www.opera.com/\r\n\x90\x6C\x8B\x43\x93\x78: -1\r\n"))
+      << text;  // サイト, then 人気度
 }
 
 TEST(RecordDetailTextTest, CutsAtTheEndOfTheBlockOnACharacterBoundary) {

@@ -26,7 +26,7 @@ std::optional<RecordOffsets> Index(ByteSpan image, ByteSpan data, uint32_t count
   return MeasuredIndex(image, data, kCacheFirstRecord, count, formatter);
 }
 
-std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {
+std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context, HistoryLayout) {
   return std::make_unique<CacheFormatter>(context);
 }
 

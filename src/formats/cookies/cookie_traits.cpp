@@ -27,7 +27,7 @@ std::optional<RecordOffsets> Index(ByteSpan image, ByteSpan data, uint32_t count
   return MeasuredIndex(image, data, kCookieFirstRecord, count, formatter);
 }
 
-std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {
+std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context, HistoryLayout) {
   return std::make_unique<CookieFormatter>(context);
 }
 

@@ -50,21 +50,38 @@ size_t GlobalHistoryCheck::FirstRefusedBefore(size_t end, size_t available) {
   return firstRefused_;
 }
 
+void GlobalHistoryCheck::EndLine(size_t lineFeed) {
+  ++lines_;
+  lineInRecord_ = lineInRecord_ + 1 == linesPerRecord_ ? 0 : lineInRecord_ + 1;
+  position_ = lineFeed + 1;
+  lineStart_ = position_;
+}
+
+// The time line takes digits only (none is a time of 0); the fourth line an
+// optional "-" and at least one digit.
+bool GlobalHistoryCheck::WalkNumberLine(size_t available) {
+  const uint8_t* data = file_.data();
+  const bool signedLine = lineInRecord_ == 3;
+  if (signedLine && position_ == lineStart_ && data[position_] == '-') ++position_;
+  position_ = SkipDigits(data, position_, available);
+  if (position_ == available) return true;  // the digits may go on in bytes not read yet
+  const bool noDigits = signedLine && position_ == lineStart_ + (data[lineStart_] == '-' ? 1 : 0);
+  if (data[position_] != '\n' || noDigits) {
+    ended_ = true;
+    stop_ = position_;
+    return false;
+  }
+  EndLine(position_);
+  return true;
+}
+
 void GlobalHistoryCheck::Advance(size_t available) {
   const uint8_t* data = file_.data();
   const size_t size = file_.size();
   available = std::min(available, size);
   while (!ended_ && position_ < available) {
-    if (lines_ % 3 == 2) {
-      position_ = SkipDigits(data, position_, available);
-      if (position_ == available) continue;
-      if (data[position_] != '\n') {
-        ended_ = true;
-        stop_ = position_;
-        return;
-      }
-      ++lines_;
-      ++position_;
+    if (lineInRecord_ >= 2) {
+      if (!WalkNumberLine(available)) return;
       continue;
     }
     const void* found = std::memchr(data + position_, '\n', available - position_);
@@ -81,18 +98,18 @@ void GlobalHistoryCheck::Advance(size_t available) {
       position_ = size;
       return;
     }
-    ++lines_;
-    position_ = lineEnd + 1;
+    EndLine(lineEnd);
   }
 }
 
 RecordCheckOutcome GlobalHistoryCheck::Outcome() const {
   RecordCheckOutcome outcome;
-  outcome.count = lines_ / 3;
+  outcome.count = lines_ / linesPerRecord_;
+  outcome.historyLayout = layout_;
   if (outcome.count == 0)
     outcome.noLines = true;
-  else if (readError_ || outcome.count * 3 != lines_)
-    outcome.errorOffset = static_cast<uint32_t>(ended_ ? stop_ : file_.size());
+  else if (readError_ || outcome.count * linesPerRecord_ != lines_)
+    outcome.errorOffset = static_cast<uint32_t>(StopOffset());
   return outcome;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Checks and counts the records of a GLOBAL.DAT image: three lines a record,
-// each ended by a line feed; title and URL lines hold anything but 0x1A and
-// 0x00, time lines decimal digits only. Walks while the file is being read,
-// so that it meets each byte while it is still in cache.
+// Checks and counts the records of a global-history image in one layout:
+// lines each ended by a line feed; title and URL lines hold anything but 0x1A
+// and 0x00, time lines decimal digits only, and the fourth line of a
+// four-line record an integer with an optional leading "-". Walks while the
+// file is being read, so that it meets each byte while it is still in cache.
 #include <cstddef>
 
+#include "formats/global_history/history_layout.h"
 #include "formats/record_check_outcome.h"
 #include "shell/byte_reader.h"
 
@@ -13,20 +15,32 @@ namespace kemx {
 class GlobalHistoryCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
-  explicit GlobalHistoryCheck(ByteSpan file) : file_(file), firstRefused_(file.size()) {}
+  GlobalHistoryCheck(ByteSpan file, HistoryLayout layout)
+      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)), firstRefused_(file.size()) {}
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
+  // Stopped before the end of the file: it does not fit the layout.
+  bool Stopped() const { return ended_; }
+  // After Advance(size of the file): where the walk stopped, the file size when it ran to the end.
+  size_t StopOffset() const { return ended_ ? stop_ : file_.size(); }
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
 
  private:
   // The first byte 0x1A or 0x00 of the file if there is one before `end`, else the file size.
   size_t FirstRefusedBefore(size_t end, size_t available);
+  void EndLine(size_t lineFeed);
+  // Steps over the line's number; false when a byte ends the walk.
+  bool WalkNumberLine(size_t available);
 
   ByteSpan file_;
+  HistoryLayout layout_;
+  uint32_t linesPerRecord_;
   size_t position_ = 0;
+  size_t lineStart_ = 0;
   uint32_t lines_ = 0;
+  uint32_t lineInRecord_ = 0;
   bool ended_ = false;
   bool readError_ = false;
   size_t stop_ = 0;

@@ -13,6 +13,7 @@ inline constexpr size_t kMaxClipboardTitle = 512;
 inline constexpr size_t kMaxClipboardUrl = 4096;
 inline constexpr size_t kSchemeScanLength = 16;
 inline constexpr size_t kMaxSlashesSkipped = 3;
+constexpr std::string_view kFourthLineTitle = "\x90\x6C\x8B\x43\x93\x78";  // 人気度
 
 // A line without its line feed; the last line of the image may lack one.
 struct Line {
@@ -31,13 +32,14 @@ struct HistoryRecord {
   ByteSpan title;
   ByteSpan url;
   uint32_t time = 0;
+  size_t timeLine = 0;  // where the time line starts
 };
 
 std::optional<HistoryRecord> ReadRecord(ByteSpan image, uint32_t offset) {
   if (offset >= image.size()) return std::nullopt;
   const Line title = LineAt(image, offset);
   const Line url = LineAt(image, title.next);
-  HistoryRecord record{title.text, url.text};
+  HistoryRecord record{title.text, url.text, 0, url.next};
   // Decimal digits up to the line feed (the loader lets only digits through), wrapping at 32 bits.
   for (size_t p = url.next; p < image.size() && image[p] >= '0' && image[p] <= '9'; ++p)
     record.time = record.time * 10 + (image[p] & 0x0F);
@@ -125,6 +127,24 @@ std::optional<std::string> GlobalHistoryFormatter::ClipboardForm(ByteSpan image,
       .Bytes(url)
       .U32Le(record->time);
   return std::string(form.begin(), form.end());
+}
+
+std::optional<std::string> GlobalHistoryFormatter::FourthLine(ByteSpan image, uint32_t recordOffset) const {
+  if (layout_ != HistoryLayout::FourLines) return std::nullopt;
+  const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  const ByteSpan line = LineAt(image, LineAt(image, record->timeLine).next).text;
+  return Text(line, line.size());
+}
+
+std::optional<std::string> GlobalHistoryFormatter::ClipboardAppendix(ByteSpan image, uint32_t recordOffset) const {
+  return FourthLine(image, recordOffset);
+}
+
+std::vector<DetailField> GlobalHistoryFormatter::FieldsBeyondColumns(ByteSpan image, uint32_t recordOffset) const {
+  std::optional<std::string> line = FourthLine(image, recordOffset);
+  if (!line) return {};
+  return {{kFourthLineTitle, std::move(*line)}};
 }
 
 }  // namespace kemx

@@ -1,23 +1,31 @@
 #pragma once
-// Rows of a global-history image (the GLOBAL.DAT text, three lines a record):
-// 更新日, タイトル, 分類, サイト.
+// Rows of a global-history image (text, three or four lines a record):
+// 更新日, タイトル, 分類, サイト. The fourth line shows only in the record details.
 #include "formats/format_context.h"
+#include "formats/global_history/history_layout.h"
 #include "formats/row_formatter.h"
 
 namespace kemx {
 
 class GlobalHistoryFormatter final : public RowFormatter {
  public:
-  explicit GlobalHistoryFormatter(const FormatContext& context) : context_(context) {}
+  GlobalHistoryFormatter(const FormatContext& context, HistoryLayout layout) : context_(context), layout_(layout) {}
 
   DocKind Kind() const override { return DocKind::GH; }
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
   bool HasNumericKey(int column) const override { return column == 1; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
   std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
+  int LinesPerRecord() const override { return LinesPerRecordOf(layout_); }
+  std::optional<std::string> ClipboardAppendix(ByteSpan image, uint32_t recordOffset) const override;
+  std::vector<DetailField> FieldsBeyondColumns(ByteSpan image, uint32_t recordOffset) const override;
 
  private:
+  // The fourth line of a four-line record; nothing in the three-line layout.
+  std::optional<std::string> FourthLine(ByteSpan image, uint32_t recordOffset) const;
+
   const FormatContext& context_;
+  HistoryLayout layout_;
 };
 
 }  // namespace kemx

@@ -4,9 +4,12 @@
 
 namespace kemx {
 
-// A record starts after every third line feed; the last three bytes are not
-// examined, so the final line feed never starts an empty record.
-std::optional<RecordOffsets> GlobalHistoryIndex(ByteSpan, ByteSpan data, uint32_t count, const RowFormatter&) {
+// A record starts after every third (or fourth) line feed, as the formatter
+// counts the lines; the last three bytes are not examined, so the final line
+// feed never starts an empty record.
+std::optional<RecordOffsets> GlobalHistoryIndex(ByteSpan, ByteSpan data, uint32_t count,
+                                                const RowFormatter& formatter) {
+  const int linesPerRecord = formatter.LinesPerRecord();
   RecordOffsets index;
   index.reserve(size_t{count} + 1);
   if (count > 0) index.push_back(0);
@@ -17,7 +20,7 @@ std::optional<RecordOffsets> GlobalHistoryIndex(ByteSpan, ByteSpan data, uint32_
     const void* found = std::memchr(data.data() + p, '\n', scanEnd - p);
     if (!found) break;
     p = static_cast<size_t>(static_cast<const uint8_t*>(found) - data.data()) + 1;
-    if (++lines == 3) {
+    if (++lines == linesPerRecord) {
       lines = 0;
       index.push_back(static_cast<uint32_t>(p));
     }

@@ -1,6 +1,6 @@
 #include "formats/global_history/global_history_loader.h"
 
-#include "formats/global_history/global_history_check.h"
+#include "formats/global_history/global_history_layout_check.h"
 #include "formats/record_file_loader.h"
 
 namespace kemx {
@@ -14,7 +14,7 @@ inline constexpr size_t kReadChunk = 256 * 1024;
 LoadResult LoadGlobalHistory(const std::filesystem::path& path, std::string_view fileTitle) {
   return LoadRecordFile(path, DocKind::GH, fileTitle,
                         [](FileForLoading& file, std::span<uint8_t> bytes) -> std::optional<RecordCheckOutcome> {
-                          GlobalHistoryCheck check(bytes);
+                          GlobalHistoryLayoutCheck check(bytes);
                           if (!file.ReadWhole(bytes, kReadChunk, [&](size_t read) { check.Advance(read); }))
                             return std::nullopt;
                           return check.Outcome();

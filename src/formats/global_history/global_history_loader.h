@@ -1,5 +1,6 @@
 #pragma once
-// Loads GLOBAL.DAT: its records are checked while the file is read.
+// Loads a global history (GLOBAL.DAT, or global_history.dat of the later
+// versions): its records are checked while the file is read.
 #include <filesystem>
 #include <string_view>
 

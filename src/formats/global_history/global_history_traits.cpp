@@ -12,14 +12,17 @@ namespace {
 constexpr ColumnContent kText = ColumnContent::Text;
 constexpr ColumnContent kTime = ColumnContent::Time;
 
-bool IsFileName(std::string_view name) { return EqualsIgnoringAsciiCase(name, "global.dat"); }
+// GLOBAL.DAT, and global_history.dat of the later versions.
+bool IsFileName(std::string_view name) {
+  return EqualsIgnoringAsciiCase(name, "global.dat") || EqualsIgnoringAsciiCase(name, "global_history.dat");
+}
 
 LoadResult Load(const std::filesystem::path& path, std::string_view fileTitle, const Settings&, ProgressPort&) {
   return LoadGlobalHistory(path, fileTitle);
 }
 
-std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {
-  return std::make_unique<GlobalHistoryFormatter>(context);
+std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context, HistoryLayout layout) {
+  return std::make_unique<GlobalHistoryFormatter>(context, layout);
 }
 
 }  // namespace

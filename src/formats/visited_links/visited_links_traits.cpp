@@ -19,7 +19,7 @@ LoadResult Load(const std::filesystem::path& path, std::string_view fileTitle, c
   return LoadVisitedLinks(path, fileTitle);
 }
 
-std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context) {
+std::unique_ptr<RowFormatter> MakeFormatter(const FormatContext& context, HistoryLayout) {
   return std::make_unique<VisitedLinksFormatter>(context);
 }
 
