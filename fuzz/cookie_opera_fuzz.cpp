@@ -1,12 +1,13 @@
-// Opera cookie files: the input follows the cookie-file header; every record
-// of the image built is then fed to the formatter.
+// Opera cookie files (a whole file, or the items after the specified
+// header); every record of the image built is then fed to the formatter.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "cookie_file_input.h"
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
-#include "formats/tagged_record.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void FormatEveryRecord(const kemx::LoadedDocument& document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<uint8_t> file(kemx::kCookieFileHeader.begin(), kemx::kCookieFileHeader.end());
+  const std::string_view header = kemx::fuzz::CookieHeaderBefore(data, size);
+  std::vector<uint8_t> file(header.begin(), header.end());
   file.insert(file.end(), data, data + size);
   const kemx::LoadResult result = kemx::ConvertCookies(file, "COOKIES4.DAT", kemx::NormalizedTimeZone{});
   if (result) FormatEveryRecord(result->document);

@@ -1,12 +1,10 @@
-// An Opera cookie file (the input after the file header) saved and loaded
-// again keeps every cookie under its own domain and path, in file order.
+// An Opera cookie file saved and loaded again keeps every cookie under its
+// own domain and path, in file order.
+#include "cookie_file_input.h"
 #include "round_trip.h"
 
-#include "formats/tagged_record.h"
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view header(reinterpret_cast<const char*>(kemx::kCookieFileHeader.data()),
-                                kemx::kCookieFileHeader.size());
-  kemx::fuzz::CheckRoundTrip(kemx::DocKind::Co, "COOKIES4.DAT", header, data, size, kemx::fuzz::RowOrder::Kept);
+  kemx::fuzz::CheckRoundTrip(kemx::DocKind::Co, "COOKIES4.DAT", kemx::fuzz::CookieHeaderBefore(data, size), data, size,
+                             kemx::fuzz::RowOrder::Kept);
   return 0;
 }

@@ -34,7 +34,8 @@ PAIRS = {
     "BM_GlobalHistoryLoadAndIndex": ("BM_GlobalHistoryWcReference", 4.0),
     "BM_GlobalHistoryLoadIndexOrder": ("BM_GlobalHistoryWcReference", None),
     "BM_FourLineGlobalHistoryLoadAndIndex": ("BM_FourLineGlobalHistoryWcReference", 4.0),
-    "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 3.0),
+    # 4- and 8-byte times (arguments 4 and 8): the image repeats its headers by design.
+    "BM_CookieFileLoad": ("BM_CookieFileReadWhole", 10.0),
     "BM_CookieFileConvert": ("BM_CookieFileWriteImageReference", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),

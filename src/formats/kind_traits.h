@@ -25,7 +25,7 @@ struct KindTraits {
   KindTable columns;                // titles, alignment, contents and file order key
   const char* clipboardFormatName;  // the private clipboard format of its records
   bool (*isFileName)(std::string_view name);              // the file name rule, ignoring case
-  std::span<const FileHeaderFields> acceptedHeaders;      // empty for a text file
+  std::span<const AcceptedFileHeader> acceptedHeaders;    // empty for a text file
   LoadResult (*load)(const std::filesystem::path& path, std::string_view fileTitle, const Settings& settings,
                      ProgressPort& progress);
   // The formatter keeps a reference to the context, which must outlive it;

@@ -37,17 +37,29 @@ constexpr FileHeader EncodeFileHeader(const FileHeaderFields& fields) {
 }
 
 // The headers the program writes: VLINK4.DAT and DCACHE4.URL have the first,
-// COOKIES4.DAT and every cookie image and file the program writes the second.
+// COOKIES4.DAT the second, as does a cookie image imported from text; an
+// image read from a cookie file keeps that file's header, and its save too.
 inline constexpr FileHeaderFields kVisitedLinksHeaderFields{0x1000, 0x20000, 1, 2};
 inline constexpr FileHeaderFields kCookieHeaderFields{0x1000, 0x2000, 1, 2};
 inline constexpr FileHeader kVisitedLinksHeader = EncodeFileHeader(kVisitedLinksHeaderFields);
 inline constexpr FileHeader kCookieFileHeader = EncodeFileHeader(kCookieHeaderFields);
 
+// How an entry of a kind's table matches a header's application version: as
+// it stands, or any minor version (the low 12 bits) of the same major one.
+enum class ApplicationVersions { Exact, AnyMinor };
+inline constexpr uint32_t kMinorVersionBits = 0xFFF;
+
+// One entry of a kind's table of accepted headers.
+struct AcceptedFileHeader {
+  FileHeaderFields fields;
+  ApplicationVersions applicationVersions = ApplicationVersions::Exact;
+};
+
 // The header's fields; nothing for a file shorter than 12 bytes.
 std::optional<FileHeaderFields> ReadFileHeader(ByteSpan data);
 
 // Whether the file starts with one of the headers a kind accepts.
-bool HasAcceptedHeader(ByteSpan data, std::span<const FileHeaderFields> accepted);
+bool HasAcceptedHeader(ByteSpan data, std::span<const AcceptedFileHeader> accepted);
 
 enum class OneByteItems { NotAllowed, Allowed };
 

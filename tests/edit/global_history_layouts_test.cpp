@@ -59,7 +59,9 @@ std::string SaveAndReload(test::EditFixture& fixture, HistoryLayout expectedLayo
   const std::string saved = test::ReadFileText(target);
   const LoadResult again = CheckVisitedOrHistory(test::ToBytes(saved), true, "global_history.dat", "/x", 0);
   EXPECT_TRUE(again.Ok());
-  if (again) EXPECT_EQ(again->document.historyLayout, expectedLayout);
+  if (again) {
+    EXPECT_EQ(again->document.historyLayout, expectedLayout);
+  }
   return saved;
 }
 

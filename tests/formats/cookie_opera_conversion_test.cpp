@@ -22,8 +22,10 @@ using test::PathHeader;
 using test::Raw;
 using test::TextField;
 using test::TimeField;
+using test::UnsignedField;
 
 constexpr std::string_view kTitle = "C.DAT";
+constexpr uint64_t kPast2106 = uint64_t{1} << 32;
 
 void ExpectSameConversion(const Bytes& file) {
   const CookieConversion expected = test::ReferenceOperaConversion(file, kTitle);
@@ -74,10 +76,15 @@ class RandomCookieFile {
   Bytes Fields() {
     Bytes fields = TextField(0x10, Name()) + TextField(0x11, Name());
     if (Chance(15)) fields = fields + Raw({0x99});
-    const int expiry = Below(10);
+    // Widths as the specification's files and the later versions' ones
+    // hold them, mixed: a wide value copied to a narrow field is clamped.
+    const int expiry = Below(14);
     if (expiry < 4) fields = fields + TimeField(0x12, 0);
     else if (expiry < 8) fields = fields + TimeField(0x12, 1000 + static_cast<uint32_t>(Below(5)));
     else if (expiry == 8) fields = fields + test::Item(0x12, Raw({0x01, 0x02}));
+    else if (expiry == 9) fields = fields + UnsignedField(0x12, 0, 8);
+    else if (expiry == 10) fields = fields + UnsignedField(0x12, kPast2106 + static_cast<uint64_t>(Below(5)), 8);
+    else if (expiry == 11) fields = fields + test::Item(0x12, Bytes(9, 0));
     if (Chance(50)) fields = fields + TimeField(0x13, 7);
     if (Chance(5)) fields = fields + Raw({0x11, 0x00, 0x40});  // a field running past its cookie
     if (Chance(15)) fields = fields + Raw({0x9B});

@@ -138,7 +138,10 @@ Bytes Nested(int levels) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CookieOperaRefusal,
     testing::Values(
-        RefusalCase{"ShorterThan14Bytes", CookieHeaderBytes() + Raw({0x84}), "C.DAT", "C.DAT 内にクッキーはありません。"},
+        // Header and 0x84 are the browser's empty file; any other short file holds no cookies.
+        RefusalCase{"HeaderAlone", CookieHeaderBytes(), "C.DAT", "C.DAT 内にクッキーはありません。"},
+        RefusalCase{"ShorterThan14Bytes", CookieHeaderBytes() + Raw({0x85}), "C.DAT", "C.DAT 内にクッキーはありません。"},
+        RefusalCase{"ShortTextFile", Bytes(13, 'x'), "C.TXT", "C.TXT 内にクッキーはありません。"},
         RefusalCase{"NeitherHeaderNorText", Bytes(40, 'x'), "C.DAT", "ファイルの読み込みエラー"},
         RefusalCase{"VisitedLinksHeader",
                     Raw({0x00, 0x00, 0x10, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02}) + Bytes(20, 0x84),

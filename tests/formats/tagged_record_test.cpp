@@ -39,7 +39,7 @@ TEST(FileHeaderTest, EachKindAcceptsOnlyItsVersions) {
   const struct {
     const char* name;
     Bytes file;
-    std::span<const FileHeaderFields> accepted;
+    std::span<const AcceptedFileHeader> accepted;
     bool expected;
   } cases[] = {
       {"visited links", visited, kAcceptedVisitedLinksHeaders, true},
@@ -49,9 +49,19 @@ TEST(FileHeaderTest, EachKindAcceptsOnlyItsVersions) {
       {"visited header as cookies", visited, kAcceptedCookieHeaders, false},
       {"wrong file version",
        with(kCookieHeaderFields, [](FileHeaderFields& f) { f.fileVersion = 0x1001; }), kAcceptedCookieHeaders, false},
-      {"newer application version",
+      // The browser's later versions write cookie files of application version 2.1.
+      {"cookies of a later minor version",
        with(kCookieHeaderFields, [](FileHeaderFields& f) { f.applicationVersion = 0x2001; }), kAcceptedCookieHeaders,
+       true},
+      {"cookies of the last minor version",
+       with(kCookieHeaderFields, [](FileHeaderFields& f) { f.applicationVersion = 0x2FFF; }), kAcceptedCookieHeaders,
+       true},
+      {"cookies of another major version",
+       with(kCookieHeaderFields, [](FileHeaderFields& f) { f.applicationVersion = 0x3000; }), kAcceptedCookieHeaders,
        false},
+      {"visited links of another minor version",
+       with(kVisitedLinksHeaderFields, [](FileHeaderFields& f) { f.applicationVersion = 0x20001; }),
+       kAcceptedVisitedLinksHeaders, false},
       {"wrong tag size",
        with(kVisitedLinksHeaderFields, [](FileHeaderFields& f) { f.tagSize = 2; }), kAcceptedVisitedLinksHeaders,
        false},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -15,11 +14,16 @@ namespace kemx::test {
 namespace {
 
 inline constexpr size_t kFirstItem = 12;
-inline constexpr size_t kTimeSize = 4;
+inline constexpr size_t kMaxTimeSize = 8;
 inline constexpr size_t kGroupCapacity = 32;
 
-// A cookie's expiry field data offset, walking its fields one by one.
-std::optional<size_t> ExpiryData(ByteSpan cookie) {
+struct ExpiryField {
+  size_t offset;  // of the value's first byte
+  size_t size;
+};
+
+// A cookie's expiry field of 1 to 8 bytes, walking its fields one by one.
+std::optional<ExpiryField> FindExpiry(ByteSpan cookie) {
   const std::optional<uint16_t> length = ReadU16Be(cookie, 1);
   if (!length || !InBounds(cookie, 0, 3u + *length)) return std::nullopt;
   const size_t end = 3u + *length;
@@ -34,8 +38,8 @@ std::optional<size_t> ExpiryData(ByteSpan cookie) {
     const size_t fieldLength = size_t{cookie[position + 1]} << 8 | cookie[position + 2];
     if (fieldLength > end - position - 3) return std::nullopt;
     if (tag == kCookieExpiryTag) {
-      if (fieldLength < kTimeSize) return std::nullopt;
-      return position + 3;
+      if (fieldLength == 0 || fieldLength > kMaxTimeSize) return std::nullopt;
+      return ExpiryField{position + 3, fieldLength};
     }
     position += 3 + fieldLength;
   }
@@ -50,10 +54,10 @@ class ReferenceExpiryGroup {
   }
 
   void Apply(std::vector<uint8_t>& image, size_t cookieOffset, ByteSpan cookie) {
-    const std::optional<size_t> data = ExpiryData(cookie);
-    if (!data || count_ == kGroupCapacity) return;
-    const size_t expiry = cookieOffset + *data;
-    const ByteSpan time = cookie.subspan(*data, kTimeSize);
+    const std::optional<ExpiryField> field = FindExpiry(cookie);
+    if (!field || count_ == kGroupCapacity) return;
+    const ExpiryField expiry{cookieOffset + field->offset, field->size};
+    const ByteSpan time = cookie.subspan(field->offset, field->size);
     const bool zero = std::all_of(time.begin(), time.end(), [](uint8_t b) { return b == 0; });
     if (count_ == 0) {
       entries_[0] = expiry;
@@ -79,11 +83,16 @@ class ReferenceExpiryGroup {
   }
 
  private:
-  static void Copy(std::vector<uint8_t>& image, size_t from, size_t to) {
-    std::memcpy(image.data() + to, image.data() + from, kTimeSize);
+  // The value in the target's width; one too large for it becomes all 0xFF bytes.
+  static void Copy(std::vector<uint8_t>& image, const ExpiryField& from, const ExpiryField& to) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < from.size; ++i) value = value << 8 | image[from.offset + i];
+    const bool fits = to.size == 8 || value >> (8 * to.size) == 0;
+    for (size_t i = 0; i < to.size; ++i)
+      image[to.offset + i] = fits ? static_cast<uint8_t>(value >> (8 * (to.size - 1 - i))) : 0xFF;
   }
 
-  std::array<size_t, kGroupCapacity> entries_{};
+  std::array<ExpiryField, kGroupCapacity> entries_{};
   size_t count_ = 0;
   bool firstNonZero_ = false;
 };

@@ -4,8 +4,8 @@
 
 namespace kemx {
 
-inline constexpr FileHeaderFields kAcceptedCacheIndexHeaders[] = {
-    kVisitedLinksHeaderFields,
+inline constexpr AcceptedFileHeader kAcceptedCacheIndexHeaders[] = {
+    {kVisitedLinksHeaderFields},
 };
 
 }  // namespace kemx

@@ -2,19 +2,28 @@
 // Among the cookies read since the last domain or path header, a cookie with
 // a zero expiry takes the expiry of the nearest earlier cookie with a
 // non-zero one; zero-expiry cookies before the first non-zero one take the
-// first non-zero expiry that follows.
+// first non-zero expiry that follows. Expiries are whole values of 1 to 8
+// bytes: a value is zero when all its bytes are, and a copy is written in the
+// width of the field it goes to.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 
 #include "formats/cookies/cookie_layout.h"
 #include "formats/tagged_record.h"
 #include "shell/byte_reader.h"
+#include "shell/byte_writer.h"
 
 namespace kemx {
+
+// Where a cookie's expiry value lies in the cookie record, and its width.
+struct CookieExpiryField {
+  size_t offset = 0;
+  size_t width = 0;
+};
 
 // Applied once per cookie of a large file, so it is defined here to be
 // inlined into the conversion loop.
@@ -31,20 +40,20 @@ class CookieExpiryGroup {
   // written.
   void Apply(std::span<uint8_t> image, size_t cookieOffset, ByteSpan cookie) {
     if (count_ == kCapacity) return;
-    const size_t data = ExpiryData(cookie);
-    if (data == 0) return;
-    const size_t expiry = cookieOffset + data;
-    const uint64_t time = ReadUnsignedBe(cookie, data, kTimeSize).value_or(0);
+    const std::optional<CookieExpiryField> field = FindExpiry(cookie);
+    if (!field) return;
+    const CookieExpiryField expiry{cookieOffset + field->offset, field->width};
+    const bool zero = ReadUnsignedBe(cookie, field->offset, field->width) == 0u;
     if (count_ == 0) {
       entries_[0] = expiry;
       count_ = 1;
-      firstNonZero_ = time != 0;
+      firstNonZero_ = !zero;
     } else if (firstNonZero_) {
-      if (time == 0)
+      if (zero)
         CopyTime(image, entries_[0], expiry);
       else
         entries_[0] = expiry;
-    } else if (time == 0) {
+    } else if (zero) {
       entries_[count_++] = expiry;
     } else {
       for (size_t i = 0; i < count_; ++i) CopyTime(image, expiry, entries_[i]);
@@ -54,12 +63,12 @@ class CookieExpiryGroup {
     }
   }
 
-  // Offset in the cookie record of the data of its expiry field, or 0 when
-  // there is none; only a field that holds a whole time counts, so a patch
-  // never spills into the next field. The walk steps over one-byte flags and
-  // stops at an item that does not fit: one running past the end leaves the
-  // loop, so only the expiry field's own length needs a check.
-  static size_t ExpiryData(ByteSpan cookie) {
+  // The cookie record's expiry field, when it holds a whole value of 1 to 8
+  // bytes inside the record, so a copy never spills into the next field. The
+  // walk steps over one-byte flags and stops at an item that does not fit:
+  // one running past the end leaves the loop, so only the expiry field's own
+  // length needs a check.
+  static std::optional<CookieExpiryField> FindExpiry(ByteSpan cookie) {
     const size_t end = cookie.size();
     size_t position = 3;
     while (position < end) {
@@ -69,24 +78,29 @@ class CookieExpiryGroup {
         continue;
       }
       const std::optional<TaggedItemHead> head = ReadTaggedItemHead(cookie, position);
-      if (!head) return 0;
+      if (!head) return std::nullopt;
       const size_t fieldLength = head->length;
-      if (tag == kCookieExpiryTag)
-        return fieldLength < kTimeSize || fieldLength > end - position - 3 ? 0 : position + 3;
+      if (tag == kCookieExpiryTag) {
+        if (fieldLength == 0 || fieldLength > kMaxTimeWidth || fieldLength > end - position - 3) return std::nullopt;
+        return CookieExpiryField{position + 3, fieldLength};
+      }
       position += 3 + fieldLength;
     }
-    return 0;
+    return std::nullopt;
   }
 
  private:
   static constexpr size_t kCapacity = 32;
-  static constexpr size_t kTimeSize = 4;
+  static constexpr size_t kMaxTimeWidth = 8;
 
-  static void CopyTime(std::span<uint8_t> image, size_t from, size_t to) {
-    std::memcpy(image.subspan(to, kTimeSize).data(), image.subspan(from, kTimeSize).data(), kTimeSize);
+  // A value wider than the target field takes the largest one it holds.
+  static void CopyTime(std::span<uint8_t> image, const CookieExpiryField& from, const CookieExpiryField& to) {
+    const uint64_t value = ReadUnsignedBe(image, from.offset, from.width).value_or(0);
+    const uint64_t largest = to.width == kMaxTimeWidth ? UINT64_MAX : (uint64_t{1} << (8 * to.width)) - 1;
+    StoreUnsignedBe(image.subspan(to.offset, to.width).data(), std::min(value, largest), to.width);
   }
 
-  std::array<size_t, kCapacity> entries_{};  // image offsets of 4-byte expiry data; entry 0 is the first
+  std::array<CookieExpiryField, kCapacity> entries_{};  // in the image; entry 0 is the first
   size_t count_ = 0;
   bool firstNonZero_ = false;
 };

@@ -30,13 +30,26 @@ std::optional<TaggedItem> FindCookieField(const CookieEntry& cookie, uint8_t tag
   return std::nullopt;
 }
 
-std::optional<uint32_t> FieldTime(const CookieEntry* cookie, uint8_t tag) {
+// A time field's value and its width: the width decides how it shows.
+struct FieldTime {
+  uint64_t value = 0;
+  size_t width = 0;
+};
+
+std::optional<FieldTime> FindFieldTime(const CookieEntry* cookie, uint8_t tag) {
   if (!cookie) return std::nullopt;
   const std::optional<TaggedItem> field = FindCookieField(*cookie, tag);
   if (!field) return std::nullopt;
-  const std::optional<uint64_t> time = ReadUnsignedBe(field->data, 0, 4);  // a longer field: its first four bytes
-  if (!time) return std::nullopt;
-  return static_cast<uint32_t>(*time);
+  const std::optional<uint64_t> value = ReadUnsignedBe(field->data, 0, field->data.size());
+  if (!value) return std::nullopt;
+  return FieldTime{*value, field->data.size()};
+}
+
+// A 4-byte time is the 32-bit signed time it always was (one from 2038 on
+// shows empty); a wider one is read as the 64-bit time it holds.
+std::string TimeText(const DateDisplay& dates, const FieldTime& time) {
+  if (time.width == 4) return FormatDateTime(dates, static_cast<int32_t>(time.value));
+  return FormatDateTime(dates, static_cast<int64_t>(time.value));
 }
 
 uint8_t TimeTag(int column) { return column == kExpiryColumn ? kCookieExpiryTag : kCookieLastUseTag; }
@@ -53,8 +66,10 @@ std::optional<char> StateLetter(const TaggedItem& item) {
     case 0xA7: return 'h';
     default: break;
   }
-  if (item.data.empty()) return std::nullopt;
-  const uint8_t value = item.data[0];
+  // A setting is the value of all its bytes: the later versions write four.
+  const std::optional<uint64_t> setting = ReadUnsignedBe(item.data, 0, item.data.size());
+  if (!setting) return std::nullopt;
+  const uint64_t value = *setting;
   switch (item.tag) {
     case 0x1F: return static_cast<char>(0x30 | value);
     case 0x21: return static_cast<char>(0x34 + value);
@@ -132,8 +147,8 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
   switch (column) {
     case kExpiryColumn:
     case kLastUseColumn: {
-      const std::optional<uint32_t> time = FieldTime(cookie, TimeTag(column));
-      return time ? FormatDateTime(context_.dates, static_cast<int32_t>(*time)) : std::string();
+      const std::optional<FieldTime> time = FindFieldTime(cookie, TimeTag(column));
+      return time ? TimeText(context_.dates, *time) : std::string();
     }
     case kStateColumn:
       return ZeroTerminated(StateLetters(record));
@@ -160,7 +175,8 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
 std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
   if (!HasNumericKey(column) || recordOffset == 0) return std::nullopt;
   const CookieRecord record = CookieRecord::Read(image, recordOffset);
-  return FieldTime(record.Cookie(), TimeTag(column)).value_or(0);
+  const std::optional<FieldTime> time = FindFieldTime(record.Cookie(), TimeTag(column));
+  return time ? time->value : 0;
 }
 
 std::optional<uint32_t> CookieFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {

@@ -4,8 +4,11 @@
 
 namespace kemx {
 
-inline constexpr FileHeaderFields kAcceptedCookieHeaders[] = {
-    kCookieHeaderFields,
+// Application version 2.0, and its minor versions: the browser's later
+// versions write 2.1 (8-byte times, 4-byte domain settings), which reading
+// integer fields by their length serves alike.
+inline constexpr AcceptedFileHeader kAcceptedCookieHeaders[] = {
+    {kCookieHeaderFields, ApplicationVersions::AnyMinor},
 };
 
 }  // namespace kemx

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "formats/cookies/cookie_headers.h"
+#include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_netscape_import.h"
 #include "formats/cookies/cookie_opera_conversion.h"
 #include "formats/cookies/cookie_read_error.h"
@@ -17,15 +18,24 @@ namespace kemx {
 namespace {
 
 inline constexpr size_t kMinimumFileSize = 14;
+inline constexpr size_t kEmptyOperaFileSize = 13;  // the header and one 0x84
 
 bool TitleIsText(std::string_view fileTitle) {
   return EndsWithIgnoringAsciiCase(fileTitle, ".txt");
 }
 
+// The browser writes a cookie file without cookies as its header and the
+// closing 0x84: a document of no records, which a paste can fill.
+bool IsEmptyOperaFile(ByteSpan bytes) {
+  return bytes.size() == kEmptyOperaFileSize && HasAcceptedHeader(bytes, kAcceptedCookieHeaders) &&
+         bytes.back() == kCookieEndDomain;
+}
+
 }  // namespace
 
 LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const NormalizedTimeZone& zone) {
-  if (bytes.size() < kMinimumFileSize) return Error{ErrorCode::NoCookies, {std::string(fileTitle)}};
+  if (bytes.size() < kMinimumFileSize && !IsEmptyOperaFile(bytes))
+    return Error{ErrorCode::NoCookies, {std::string(fileTitle)}};
   CookieConversion conversion;
   if (HasAcceptedHeader(bytes, kAcceptedCookieHeaders)) {
     conversion = ConvertOperaCookies(bytes, fileTitle);
@@ -50,7 +60,6 @@ LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const Norm
 LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone) {
   std::optional<FileForLoading> file = FileForLoading::Open(path);
   if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
-  if (file->Size() < kMinimumFileSize) return Error{ErrorCode::NoCookies, {std::string(fileTitle)}};
   if (file->Size() > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
   // Not zero-filled: only the bytes read are looked at.
   const size_t size = static_cast<size_t>(file->Size());

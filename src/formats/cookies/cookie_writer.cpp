@@ -108,9 +108,8 @@ class CookieFileMerger {
     // the last header: a cookie that would mix the two opens its innermost
     // header again, so that every expiry stays as it is.
     const ByteSpan cookie = image_.subspan(position_, *length);
-    const size_t expiry = CookieExpiryGroup::ExpiryData(cookie);
-    if (expiry != 0) {
-      const bool zero = ReadUnsignedBe(cookie, expiry, 4) == 0u;
+    if (const std::optional<CookieExpiryField> expiry = CookieExpiryGroup::FindExpiry(cookie)) {
+      const bool zero = ReadUnsignedBe(cookie, expiry->offset, expiry->width) == 0u;
       if ((zero ? groupHasNonZeroExpiry_ : groupHasZeroExpiry_) && depth_ > 0) {
         const OpenHeader innermost = open_[--depth_];
         if (!OpenHeaderAt(innermost.offset, innermost.length, innermost.kind, innermost.withOwnEnd)) return false;

@@ -4,8 +4,8 @@
 
 namespace kemx {
 
-inline constexpr FileHeaderFields kAcceptedVisitedLinksHeaders[] = {
-    kVisitedLinksHeaderFields,
+inline constexpr AcceptedFileHeader kAcceptedVisitedLinksHeaders[] = {
+    {kVisitedLinksHeaderFields},
 };
 
 }  // namespace kemx
