@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kemx::fuzz::CheckRoundTrip(kemx::DocKind::GH, "GLOBAL.DAT", "", data, size, kemx::fuzz::RowOrder::AnyOrder);
   if (!before) return 0;
   const std::vector<uint8_t> saved = ReadAll(kemx::fuzz::SavedPath());
-  if (saved.size() < kemx::kMinVisitedOrHistorySize) return 0;  // as the round trip accepts it
+  if (saved.size() < kemx::kMinGlobalHistorySize) return 0;  // as the round trip accepts it
   kemx::HistoryLayout savedLayout = kemx::HistoryLayout::ThreeLines;
   if (Records(saved, savedLayout) != before || savedLayout != layout) __builtin_trap();
   return 0;

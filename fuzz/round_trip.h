@@ -109,7 +109,7 @@ inline void CheckRoundTrip(DocKind kind, std::string_view inputName, std::string
   // A global history of one short record is saved shorter than the loader
   // reads a file at all: by its rules no document.
   std::error_code error;
-  if (kind == DocKind::GH && std::filesystem::file_size(saved, error) < kMinVisitedOrHistorySize) return;
+  if (kind == DocKind::GH && std::filesystem::file_size(saved, error) < kMinGlobalHistorySize) return;
   const std::unique_ptr<DumpSession> again = DumpSession::Open(kind, saved, settings, RunFolder(), messages);
   if (!again) Fail("the saved file does not load", messages, before, "");
   const std::string after = TextTableOf(*again);

@@ -1,27 +1,33 @@
 // Any text, driven by any run of keys, clicks, drags and sizes, keeps the
 // caret and the selection inside the text and on character boundaries.
-// Input: 1 byte of event count, then 4 bytes per event, then the text.
+// Input: 1 byte of event count (bit 6 set: the text is UTF-8, else code page
+// 932), then 4 bytes per event, then the text.
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <string_view>
 
-#include "viewer/shift_jis.h"
+#include "viewer/text_encoding.h"
 #include "viewer/text_viewer_state.h"
 
 namespace {
 
 class NarrowFont final : public kemx::TextMeasure {
  public:
+  explicit NarrowFont(kemx::TextEncoding encoding) : encoding_(encoding) {}
   int RunWidth(std::string_view bytes) const override {
     int width = 0;
     for (size_t position = 0; position < bytes.size();) {
-      const size_t length = kemx::CharLengthAt(bytes, position);
-      width += length == 2 ? 10 : 5;
+      const size_t length = kemx::CharacterLength(encoding_, bytes, position);
+      width += length >= 2 ? 10 : 5;
       position += length;
     }
     return width;
   }
+  kemx::TextEncoding Encoding() const override { return encoding_; }
+
+ private:
+  kemx::TextEncoding encoding_;
 };
 
 class QuietSurface final : public kemx::TextViewerSurface {
@@ -47,8 +53,8 @@ class QuietSurface final : public kemx::TextViewerSurface {
   std::deque<kemx::ViewerPostedEvent> posted;
 };
 
-bool OnBoundary(std::string_view text, size_t offset) {
-  return offset <= text.size() && kemx::BoundaryAtOrBefore(text, offset) == offset;
+bool OnBoundary(kemx::TextEncoding encoding, std::string_view text, size_t offset) {
+  return offset <= text.size() && kemx::CharacterBoundaryAtOrBefore(encoding, text, offset) == offset;
 }
 
 }  // namespace
@@ -58,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t events = data[0] % 64;
   if (size < 1 + events * 4) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 1 + events * 4), size - 1 - events * 4);
-  NarrowFont font;
+  const kemx::TextEncoding encoding = (data[0] & 64) ? kemx::TextEncoding::Utf8 : kemx::TextEncoding::ShiftJis;
+  NarrowFont font(encoding);
   QuietSurface surface;
   kemx::ListMetrics metrics;
   kemx::TextViewerState state(text, font, metrics, surface);
@@ -85,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         break;
     }
-    if (state.SelectionStart() > state.SelectionEnd() || !OnBoundary(shown, state.SelectionStart()) ||
-        !OnBoundary(shown, state.SelectionEnd()) || state.CaretLine() < 0 || state.CaretLine() > state.LastLine() ||
+    if (state.SelectionStart() > state.SelectionEnd() || !OnBoundary(encoding, shown, state.SelectionStart()) ||
+        !OnBoundary(encoding, shown, state.SelectionEnd()) || state.CaretLine() < 0 || state.CaretLine() > state.LastLine() ||
         state.TopLine() < 0 || state.TopLine() > state.LargestTopLine())
       std::abort();
   }

@@ -13,10 +13,12 @@ namespace kemx {
 
 std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, ByteSpan image,
                                                  const RecordIndex& index, uint32_t count) {
-  std::string text = BuildTextTable(formatter, image, index, count, true);
+  std::vector<TableCellSpan> cells;
+  std::string text = BuildTextTable(formatter, image, index, count, true, &cells);
   if (text.empty()) return std::nullopt;
   // A record without a clipboard form is left out of the record block only.
-  return CopiedRecords{std::move(text), ClipboardBlockOf(formatter, image, index, count, RowChoice::Selected),
+  return CopiedRecords{std::move(text), std::move(cells),
+                       ClipboardBlockOf(formatter, image, index, count, RowChoice::Selected),
                        ClipboardFormatNameOf(formatter.Kind())};
 }
 

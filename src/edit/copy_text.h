@@ -8,12 +8,14 @@
 
 #include "formats/row_formatter.h"
 #include "document/record_index.h"
+#include "edit/text_table.h"
 #include "shell/messages.h"
 
 namespace kemx {
 
 struct CopiedRecords {
   std::string text;         // the table, code page 932 bytes
+  std::vector<TableCellSpan> cells;  // the cells beyond ASCII in `text`
   std::string recordBlock;  // the ClipboardRecordBlock of the selected records
   const char* formatName;   // "CF_KEMCOOKIE" for cookies, else "CF_KMXVLCAGH"
 };

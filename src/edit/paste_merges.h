@@ -19,13 +19,18 @@ struct PastedPage {
   size_t size = 0;  // T + N + 8
 };
 
+// Titles and URLs up to this length are taken; a visited-links window takes
+// a URL as long as its records hold.
+inline constexpr size_t kMaxPastedText = 4096;
+
 // Inline: a large paste reads it for every record.
-inline std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block, size_t position) {
+inline std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block, size_t position,
+                                                size_t maxUrlLength) {
   const ByteSpan data = block.data;
   const std::optional<uint16_t> titleLength = ReadU16Be(data, position);
   if (!titleLength) return std::nullopt;
   const std::optional<uint16_t> urlLength = ReadU16Be(data, position + 2 + *titleLength);
-  if (!urlLength || *titleLength > 4096 || *urlLength > 4096) return std::nullopt;
+  if (!urlLength || *titleLength > kMaxPastedText || *urlLength > maxUrlLength) return std::nullopt;
   const size_t size = size_t{*titleLength} + *urlLength + 8;
   if (!InBounds(data, position, size)) return std::nullopt;
   PastedPage page;
@@ -40,11 +45,11 @@ inline std::optional<PastedPage> ReadPastedPage(const ClipboardBlockView& block,
 // count is reached or fewer than 8 bytes remain.
 class PastedPages {
  public:
-  explicit PastedPages(const ClipboardBlockView& block) : block_(block) {}
+  PastedPages(const ClipboardBlockView& block, size_t maxUrlLength) : block_(block), maxUrlLength_(maxUrlLength) {}
 
   std::optional<PastedPage> Next() {
     if (read_ >= block_.recordCount || block_.data.size() - position_ < 8) return std::nullopt;
-    std::optional<PastedPage> page = ReadPastedPage(block_, position_);
+    std::optional<PastedPage> page = ReadPastedPage(block_, position_, maxUrlLength_);
     if (!page) {
       read_ = block_.recordCount;
       return std::nullopt;
@@ -56,15 +61,16 @@ class PastedPages {
 
  private:
   const ClipboardBlockView& block_;
+  size_t maxUrlLength_;
   size_t position_ = 8;
   uint32_t read_ = 0;
 };
 
-// Calls `merge` for each record of the block until it returns false or the
-// records end.
+// Calls `merge` for each record of the block, its URL of at most
+// kMaxPastedText bytes, until it returns false or the records end.
 template <typename Merge>
 void ForEachPastedPage(const ClipboardBlockView& block, Merge merge) {
-  PastedPages pages(block);
+  PastedPages pages(block, kMaxPastedText);
   while (const std::optional<PastedPage> page = pages.Next())
     if (!merge(*page)) return;
 }

@@ -79,7 +79,7 @@ class VisitedLinksMerge {
     visits_.reserve(bound);
     keys_.reserve(bound);
     const auto urlOfKey = [this](uint32_t key) { return UrlOfKey(key); };
-    PastedPages pages(block_);
+    PastedPages pages(block_, kMaxVisitedLinkLength);
     const auto readInto = [&](UrlAhead& url) {
       const std::optional<PastedPage> page = pages.Next();
       if (!page) return false;
@@ -140,7 +140,7 @@ class VisitedLinksMerge {
     size_t addedBytes = 0;
     uint32_t added = 0;
     for (const PastedKey& key : keys_) {
-      if (key.row != kNoRow) continue;
+      if (key.row != kNoRow || !Writable(key)) continue;
       addedBytes += VisitedLinkRecordSize(key.length);
       ++added;
     }
@@ -159,6 +159,7 @@ class VisitedLinksMerge {
     for (const PastedVisit& visit : visits_) {
       PastedKey& key = keys_[visit.key];
       if (key.row == kNoRow) {
+        if (!Writable(key)) continue;
         // Offsets must fit the index's 28 bits: a paste that would pass them ends here.
         if (end + VisitedLinkRecordSize(key.length) + 2 > kMaxImageSize) break;
         key.row = document_.recordCount;
@@ -177,6 +178,10 @@ class VisitedLinksMerge {
     }
     return changed;
   }
+
+  // A URL too long for a record the loader takes again updates a held record
+  // only: it is never cut.
+  static bool Writable(const PastedKey& key) { return key.length <= kMaxWrittenVisitedLinkUrl; }
 
   // A new selected record of a URL and its time, as the browser writes it, at
   // the end of the data; returns the new end.

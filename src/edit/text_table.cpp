@@ -29,7 +29,7 @@ std::string TextTable::CellText(size_t row, int n) const {
 }
 
 template <typename Cell>
-void TextTable::MakeLine(std::string& line, Cell cell) const {
+void TextTable::MakeLine(std::string& line, Cell cell, std::array<size_t, kMaxColumns>& starts) const {
   size_t columnStart = 0;
   size_t lineEnd = 0;
   line.assign(lineWidth_, ' ');
@@ -37,6 +37,7 @@ void TextTable::MakeLine(std::string& line, Cell cell) const {
     const std::string_view text = cell(n);
     const size_t textStart = table_.align[n] == kAlignRight ? columnStart + widths_[n] - 1 - text.size() : columnStart;
     std::copy(text.begin(), text.end(), line.begin() + textStart);
+    starts[n] = textStart;
     lineEnd = textStart + text.size();
     columnStart += widths_[n];
   }
@@ -44,28 +45,36 @@ void TextTable::MakeLine(std::string& line, Cell cell) const {
   line += "\r\n";
 }
 
-bool TextTable::WriteTo(TextSink& sink) const {
+bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) const {
   if (recordCount_ == 0) return true;
   std::string line;
-  MakeLine(line, [&](int n) { return table_.titles[n]; });
+  std::array<size_t, kMaxColumns> starts{};
+  MakeLine(line, [&](int n) { return table_.titles[n]; }, starts);
   if (!sink.Write(line)) return false;
+  size_t lineOffset = line.size();
   std::array<std::string, kMaxColumns> cells;
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
     for (int n = 0; n < columnCount_; ++n) cells[n] = CellText(row, n);
-    MakeLine(line, [&](int n) { return std::string_view(cells[n]); });
+    MakeLine(line, [&](int n) { return std::string_view(cells[n]); }, starts);
     if (!sink.Write(line)) return false;
+    for (int n = 0; cellSpans && n < columnCount_; ++n) {
+      const std::string& text = cells[n];
+      if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) continue;
+      cellSpans->push_back({lineOffset + starts[n], text.size(), formatter_.ConvertsColumn(n + 1)});
+    }
+    lineOffset += line.size();
   }
   return true;
 }
 
 std::string BuildTextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
-                           bool selectedOnly) {
+                           bool selectedOnly, std::vector<TableCellSpan>* cells) {
   const TextTable table(formatter, image, index, count, selectedOnly);
   std::string text;
   text.reserve(table.SizeBound());
   StringTextSink sink(text);
-  table.WriteTo(sink);
+  table.WriteTo(sink, cells);
   return text;
 }
 

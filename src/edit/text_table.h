@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "formats/kind_tables.h"
 #include "formats/row_formatter.h"
@@ -13,6 +14,14 @@
 #include "shell/text_sink.h"
 
 namespace kemx {
+
+// Where a record's cell that holds bytes beyond ASCII lies in the table: the
+// clipboard's plain text decodes each such cell on its own.
+struct TableCellSpan {
+  size_t offset = 0;
+  size_t length = 0;
+  bool converted = false;  // the formatter converted it from UTF-8
+};
 
 // The records in index order; with `selectedOnly` those whose SelectedBit is
 // set. A cell the formatter has no text for is empty. The column widths are
@@ -25,15 +34,17 @@ class TextTable {
 
   // At least the size of the whole table.
   size_t SizeBound() const { return recordCount_ == 0 ? 0 : (recordCount_ + 1) * (lineWidth_ + 2); }
-  // Line by line; false when the sink refused a line.
-  bool WriteTo(TextSink& sink) const;
+  // Line by line; false when the sink refused a line. With `cells`, also
+  // notes the cells beyond ASCII, counting offsets from the table's start.
+  bool WriteTo(TextSink& sink, std::vector<TableCellSpan>* cells = nullptr) const;
 
  private:
   bool Written(size_t row) const { return !selectedOnly_ || (index_[row] & SelectedBit) != 0; }
   std::string CellText(size_t row, int n) const;
   // `cell(n)` gives the text of 0-based column n.
+  // `starts` receives where each cell's text starts in the line.
   template <typename Cell>
-  void MakeLine(std::string& line, Cell cell) const;
+  void MakeLine(std::string& line, Cell cell, std::array<size_t, kMaxColumns>& starts) const;
 
   const RowFormatter& formatter_;
   ByteSpan image_;
@@ -47,8 +58,8 @@ class TextTable {
   size_t lineWidth_ = 0;
 };
 
-// The whole table as one text (for the clipboard).
+// The whole table as one text (for the clipboard), with `cells` as WriteTo notes them.
 std::string BuildTextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
-                           bool selectedOnly);
+                           bool selectedOnly, std::vector<TableCellSpan>* cells = nullptr);
 
 }  // namespace kemx

@@ -19,8 +19,9 @@ struct FormatContext {
   bool utfDecode = false;                    // the UTFDecode setting
   const Utf8Converter* converter = nullptr;  // the active code page table, if any
 
+  bool Converting() const { return utfDecode && converter; }
   void ConvertIfEnabled(std::string& text) const {
-    if (utfDecode && converter) converter->ConvertUtf8(text);
+    if (Converting()) converter->ConvertUtf8(text);
   }
 };
 

@@ -29,8 +29,9 @@ std::string HexOffset(uint32_t offset) {
 Error NoLines(std::string_view pathText) { return Error{ErrorCode::NoLines, {std::string(pathText)}}; }
 
 // The size checks that come before anything is allocated.
-std::optional<Error> SizeFailure(uint64_t size, std::string_view fileTitle, std::string_view pathText) {
-  if (size < kMinVisitedOrHistorySize) return NoLines(pathText);
+std::optional<Error> SizeFailure(uint64_t size, bool isGlobalHistory, std::string_view fileTitle,
+                                 std::string_view pathText) {
+  if (size < (isGlobalHistory ? kMinGlobalHistorySize : kMinVisitedLinksSize)) return NoLines(pathText);
   // Offsets into the image keep 28 bits; the flag bits of the index sit above them.
   if (size > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
   return std::nullopt;
@@ -71,7 +72,8 @@ Error ReadErrorAt(std::string_view fileTitle, uint32_t offset) {
 
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime) {
-  if (std::optional<Error> failure = SizeFailure(bytes.size(), fileTitle, pathText)) return std::move(*failure);
+  if (std::optional<Error> failure = SizeFailure(bytes.size(), isGlobalHistory, fileTitle, pathText))
+    return std::move(*failure);
   const RecordCheckOutcome outcome = isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
   return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
 }
@@ -81,7 +83,8 @@ LoadResult LoadRecordFile(const std::filesystem::path& path, DocKind kind, std::
   const std::string pathText = PathText(path);
   std::optional<FileForLoading> file = FileForLoading::Open(path);
   if (!file) return Error{ErrorCode::CannotOpen, {std::string(fileTitle)}};
-  if (std::optional<Error> failure = SizeFailure(file->Size(), fileTitle, pathText)) return std::move(*failure);
+  if (std::optional<Error> failure = SizeFailure(file->Size(), kind == DocKind::GH, fileTitle, pathText))
+    return std::move(*failure);
 
   std::vector<uint8_t> bytes;
   bytes.reserve(static_cast<size_t>(file->Size()) + 1);  // room for the terminating zero

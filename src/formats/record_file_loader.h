@@ -18,8 +18,10 @@
 
 namespace kemx {
 
-// Smallest file that can hold a record.
-inline constexpr uint64_t kMinVisitedOrHistorySize = 14;
+// Smallest files taken: a global history that can hold a record, and a
+// visited-links file's header, which the browser writes alone when empty.
+inline constexpr uint64_t kMinGlobalHistorySize = 14;
+inline constexpr uint64_t kMinVisitedLinksSize = 12;
 
 // Reads the file into `bytes` (sized to the file) and checks its records;
 // nothing on a short read.

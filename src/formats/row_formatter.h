@@ -41,6 +41,10 @@ class RowFormatter {
   // Request 0: the record's length in bytes (cookies and cache only).
   virtual std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const { return std::nullopt; }
 
+  // Whether the text of column n went through the UTF-8 conversion: then it
+  // holds the code page's bytes, not the record's.
+  virtual bool ConvertsColumn(int column) const { return false; }
+
   // Request 32: the record in the kind's clipboard form.
   virtual std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const = 0;
 

@@ -41,7 +41,7 @@ ListMetrics MetricsOf(const QFont& font) {
 DisplayResources::DisplayResources(const Settings& settings)
     : font(MakeDisplayFont(settings)),
       metrics(MetricsOf(font)),
-      cellDecoder(settings.fCharset),
+      cellDecoder(settings.fCharset, settings.unicodeDisplay != 0),
       titleDecoder(kJapaneseCharset),
       shift1(MakeResizeCursor(CursorShape::Shift1)),
       shift2(MakeResizeCursor(CursorShape::Shift2)) {}

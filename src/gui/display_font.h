@@ -25,7 +25,7 @@ struct DisplayResources {
 
   QFont font;
   ListMetrics metrics;
-  CellTextDecoder cellDecoder;   // the code page of the font's character set
+  CellTextDecoder cellDecoder;   // the code page of the font's character set, or Unicode
   CellTextDecoder titleDecoder;  // the program's own texts: code page 932
   QCursor shift1;
   QCursor shift2;

@@ -9,6 +9,7 @@ void RefreshDisplayResources(DisplayResources& display, const Settings& settings
   display.font = MakeDisplayFont(settings);
   display.metrics = MetricsOf(display.font);
   display.cellDecoder.SetCharset(settings.fCharset);
+  display.cellDecoder.SetUnicodeDisplay(settings.unicodeDisplay != 0);
 }
 
 void RepaintAllWindows() {

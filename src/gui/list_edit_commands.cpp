@@ -153,7 +153,7 @@ void ListEditCommands::Copy() {
     const ListDocument& document = view_.Document();
     copied = CopySelectedRecords(formatter_, document.Image(), document.index, document.recordCount);
   }
-  if (copied) services_.clipboard.SetRecords(copied->text, copied->formatName, copied->recordBlock);
+  if (copied) services_.clipboard.SetRecords(copied->text, copied->cells, copied->formatName, copied->recordBlock);
 }
 
 void ListEditCommands::Delete() {

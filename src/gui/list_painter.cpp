@@ -75,7 +75,7 @@ void ListPainter::Paint(const PaintPlan& plan) {
     painter_.setPen(palette_.color(cell.selected ? QPalette::HighlightedText : QPalette::Text));
     const int align = cell.rightAligned ? Qt::AlignRight : Qt::AlignLeft;
     painter_.drawText(ToQRect(cell.textRect), align | Qt::AlignBottom | Qt::TextSingleLine,
-                      cellDecoder_.Decode(cell.text));
+                      cellDecoder_.DecodeCell(cell.text, cell.converted));
   }
   if (plan.focusMark) DrawFocusMark(painter_, plan.focusMark->rect);
 }

@@ -32,7 +32,8 @@ void DrawResizeLine(QPainter& painter, int x, int bottom);
 
 class ListPainter {
  public:
-  // Cells in the display font's code page; titles in the program's own (932).
+  // Cells as the cell decoder decides for each (its code page, or Unicode);
+  // titles in the program's own code page (932).
   ListPainter(QPainter& painter, const QPalette& palette, const CellTextDecoder& cellDecoder,
               const CellTextDecoder& titleDecoder);
 

@@ -92,7 +92,9 @@ void OptionsDialog::BuildControls() {
   grid->addWidget(times, 1, 1, 1, 2);
 
   auto* language = NewGroup(this, "表示言語");
-  auto* languageLayout = new QHBoxLayout(language);
+  auto* languageRows = new QVBoxLayout(language);
+  auto* languageLayout = new QHBoxLayout;
+  languageRows->addLayout(languageLayout);
   utfDecode_ = NewCheckBox(language, 1008, "O6+: UTF-8 を変換...");
   auto* codePageLabel = new QLabel(QStringLiteral("CodePage:"), language);
   codePageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -102,6 +104,8 @@ void OptionsDialog::BuildControls() {
   languageLayout->addStretch();
   languageLayout->addWidget(codePageLabel);
   languageLayout->addWidget(codePage_);
+  unicodeDisplay_ = NewCheckBox(language, 1014, "変換しない UTF-8 の文字を Unicode で表示する");
+  languageRows->addWidget(unicodeDisplay_);
   grid->addWidget(language, 2, 0, 1, 3);
 
   auto* windowList = NewGroup(this, "ウィンドウ情報の保存");
@@ -126,6 +130,7 @@ void OptionsDialog::ShowSettings() {
   docMax_->setChecked(settings.docMax != 0);
   fileProtectionOff_->setChecked(host_.FileProtectionOff());
   utfDecode_->setChecked(settings.utfDecode != 0);
+  unicodeDisplay_->setChecked(settings.unicodeDisplay != 0);
 
   const std::vector<uint16_t>& codePages = host_.AvailableCodePages();
   for (uint16_t codePage : codePages) codePage_->addItem(QString::number(codePage));
@@ -202,6 +207,7 @@ void OptionsDialog::accept() {
   host_.SetFileProtectionOff(fileProtectionOff_->isChecked());
   settings.utfDecode = utfDecode_->isChecked() ? 1 : 0;
   formatting.utfDecode = settings.utfDecode != 0;
+  settings.unicodeDisplay = unicodeDisplay_->isChecked() ? 1 : 0;
 
   if (settings.utfDecode != 0 && codePage_->currentIndex() >= 0) {
     const std::string text = codePage_->currentText().toStdString();

@@ -40,6 +40,7 @@ class OptionsDialog final : public QDialog {
   QRadioButton* timeForms_[2] = {};
   QCheckBox* utfDecode_ = nullptr;
   QComboBox* codePage_ = nullptr;
+  QCheckBox* unicodeDisplay_ = nullptr;
   QCheckBox* exitSave_ = nullptr;
   QCheckBox* openLoad_ = nullptr;
   QCheckBox* saveEdited_ = nullptr;

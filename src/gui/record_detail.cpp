@@ -1,6 +1,9 @@
 #include "record_detail.h"
 
 #include <QAbstractScrollArea>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "document/record_index.h"
 #include "viewer/record_detail_text.h"
@@ -8,6 +11,39 @@
 #include "viewer_windows.h"
 
 namespace kemx {
+namespace {
+
+struct DetailText {
+  std::string bytes;
+  TextEncoding encoding = TextEncoding::ShiftJis;
+};
+
+// The details in code page 932, as the viewer shows the program's texts; in
+// UTF-8 when a cell shows as Unicode, the titles and the other cells decoded
+// from code page 932.
+DetailText MakeDetailText(const DisplayResources& display, const RowFormatter& formatter, ByteSpan image,
+                          uint32_t recordOffset) {
+  const RecordDetailFields fields = DetailFieldsOf(formatter, image, recordOffset);
+  const size_t count = fields.texts.size();
+  std::vector<bool> unicode(count);
+  for (size_t field = 0; field < count; ++field) {
+    const bool converted = formatter.ConvertsColumn(static_cast<int>(field) + 1);
+    unicode[field] = display.cellDecoder.ShowsAsUnicode(fields.texts[field], converted);
+  }
+  if (std::find(unicode.begin(), unicode.end(), true) == unicode.end())
+    return {RecordDetailText(fields.titles, fields.texts, TextEncoding::ShiftJis), TextEncoding::ShiftJis};
+  std::vector<std::string> titleTexts;
+  std::vector<std::string> texts;
+  for (size_t field = 0; field < count; ++field) {
+    titleTexts.push_back(display.titleDecoder.Decode(fields.titles[field]).toStdString());
+    const std::string& bytes = fields.texts[field];
+    texts.push_back(unicode[field] ? bytes : display.titleDecoder.Decode(bytes).toStdString());
+  }
+  const std::vector<std::string_view> titleViews(titleTexts.begin(), titleTexts.end());
+  return {RecordDetailText(titleViews, texts, TextEncoding::Utf8), TextEncoding::Utf8};
+}
+
+}  // namespace
 
 RecordDetailWindows::RecordDetailWindows(QWidget& listWindow, const DisplayResources& display,
                                          TextViewerWidget::FocusMover moveFocus)
@@ -25,9 +61,9 @@ bool RecordDetailWindows::Open(const ListDocument& document, const RowFormatter&
                                std::string_view listTitle) {
   const std::optional<size_t> slot = slots_.FreeSlot([this](const auto& window) { return InUse(window); });
   if (!slot || row >= document.recordCount || row >= document.index.size()) return false;
-  std::string text = RecordDetailTextOf(formatter, document.Image(), document.index[row] & OffsetMask);
+  DetailText text = MakeDetailText(display_, formatter, document.Image(), document.index[row] & OffsetMask);
   const QString caption = QString::fromStdString(RecordDetailCaption(listTitle, row));
-  auto* window = new TextViewerWidget(std::move(text), caption, display_, listWindow_,
+  auto* window = new TextViewerWidget(std::move(text.bytes), text.encoding, caption, display_, listWindow_,
                                       TextViewerWidget::Maximise::Refused, moveFocus_);
   // The list window's outer left edge (its MDI frame when it has one) and its client area's top.
   const QWidget* outer = listWindow_.parentWidget() ? listWindow_.parentWidget() : &listWindow_;

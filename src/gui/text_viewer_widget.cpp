@@ -60,8 +60,9 @@ std::optional<ViewerScroll> ViewerScrollOf(int action) {
 
 }  // namespace
 
-TextViewerWidget::TextViewerWidget(std::string text, const QString& title, const DisplayResources& display,
-                                   QWidget& owner, Maximise maximise, FocusMover moveFocus)
+TextViewerWidget::TextViewerWidget(std::string text, TextEncoding encoding, const QString& title,
+                                   const DisplayResources& display, QWidget& owner, Maximise maximise,
+                                   FocusMover moveFocus)
     : QAbstractScrollArea(&owner),
       display_(display),
       owner_(&owner),
@@ -69,7 +70,7 @@ TextViewerWidget::TextViewerWidget(std::string text, const QString& title, const
       moveFocus_(std::move(moveFocus)),
       creationNumber_(NextCreationNumber()),
       metrics_(display.metrics),
-      measure_(display.font, display.titleDecoder),
+      measure_(display.font, display.titleDecoder, encoding),
       state_(std::make_unique<TextViewerState>(text, measure_, metrics_, *this)) {
   setObjectName(QStringLiteral("RBwindow"));
   setFont(display.font);

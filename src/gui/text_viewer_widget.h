@@ -1,6 +1,6 @@
 #pragma once
 // The text viewer window (class "RBwindow"): a top-level tool window that
-// shows one code page 932 text, read only, with caret, keyboard and mouse
+// shows one code page 932 or UTF-8 text, read only, with caret, keyboard and mouse
 // selection and copying to the clipboard. It turns Qt events into
 // TextViewerState calls and serves as its surface.
 #include <QAbstractScrollArea>
@@ -29,8 +29,8 @@ class TextViewerWidget final : public QAbstractScrollArea, public TextViewerSurf
   // Takes the text over (it ends at its first zero byte). `owner` is the
   // owner value: the window is its child and goes with it. Command 58
   // maximises only a window whose owner is the frame (Maximise::Allowed).
-  TextViewerWidget(std::string text, const QString& title, const DisplayResources& display, QWidget& owner,
-                   Maximise maximise, FocusMover moveFocus);
+  TextViewerWidget(std::string text, TextEncoding encoding, const QString& title, const DisplayResources& display,
+                   QWidget& owner, Maximise maximise, FocusMover moveFocus);
   ~TextViewerWidget() override;
 
   QWidget* Owner() const { return owner_; }

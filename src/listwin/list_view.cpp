@@ -86,6 +86,7 @@ bool ListView::PaintColumn(int column, int64_t columnsLeft, const PixelRect& are
     plan.headerCells.push_back({cell, flags, table.titles[column]});
   }
   const bool rightAligned = (table.align[column] & kAlignRight) != 0;
+  const bool converted = formatter_.ConvertsColumn(column + 1);
   for (int32_t r = firstRow; r < endRow; ++r) {
     const uint32_t entry = document_.index[r];
     std::optional<std::string> text = formatter_.ColumnText(document_.Image(), entry & OffsetMask, column + 1);
@@ -95,6 +96,7 @@ bool ListView::PaintColumn(int column, int64_t columnsLeft, const PixelRect& are
     paint.cellRect = {cell.left, top, cell.right, top + metrics_.lineHeight};
     paint.textRect = {cell.left + metrics_.aveCharWidth / 2, top, cell.right, top + metrics_.lineHeight};
     paint.text = std::move(*text);
+    paint.converted = converted;
     paint.selected = (entry & SelectedBit) != 0;
     paint.rightAligned = rightAligned;
     plan.cells.push_back(std::move(paint));

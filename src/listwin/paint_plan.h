@@ -25,6 +25,7 @@ struct CellPaint {
   PixelRect cellRect;  // filled with the highlight colour when selected
   PixelRect textRect;  // one line, bottom-aligned, clipped
   std::string text;    // the formatter's bytes
+  bool converted = false;  // the formatter converted them from UTF-8 to the code page
   bool selected = false;
   bool rightAligned = false;
 };

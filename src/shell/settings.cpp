@@ -73,6 +73,7 @@ Settings ReadAllSettings(const IniFile& ini) {
   s.fFaceName = ini.GetString(section, "FFaceName", s.fFaceName, kFaceNameBuffer);
   s.utfDecode = ini.GetInt(section, "UTFDecode", s.utfDecode);
   s.codePage = ini.GetString(section, "CodePage", s.codePage, kCodePageBuffer);
+  s.unicodeDisplay = ini.GetInt(section, "UnicodeDisplay", s.unicodeDisplay);
   s.checkCacheFiles = ini.GetInt(section, "CheckCacheFiles", s.checkCacheFiles);
   for (DocKind kind : kTableKindOrder) {
     s.LastFile(kind) = ini.GetString(section, FileKey(kind), s.LastFile(kind), kPathBuffer);
@@ -121,6 +122,7 @@ void WriteAllSettings(const Settings& s, IniFile& ini) {
   ini.Set(section, "FFaceName", s.fFaceName);
   ini.Set(section, "UTFDecode", s.utfDecode ? "1" : "0");
   ini.Set(section, "CodePage", s.codePage);
+  ini.Set(section, "UnicodeDisplay", s.unicodeDisplay ? "1" : "0");
   for (DocKind kind : kTableKindOrder) {
     ini.Set(section, FileKey(kind), s.LastFile(kind));
     for (int column = 0; column < ColumnCountOf(kind); ++column)

@@ -32,6 +32,7 @@ struct Settings {
   std::string fFaceName = "ＭＳ Ｐゴシック";
   int utfDecode = 1;
   std::string codePage = "932";
+  int unicodeDisplay = 1;  // texts left unconverted show as Unicode where they are UTF-8
   int checkCacheFiles = 1;
   // Per kind (VL, GH, Co, Ca): last file opened and column widths.
   std::array<std::string, 4> lastFile{".\\VLINK4.DAT", ".\\GLOBAL.DAT", ".\\COOKIES4.DAT", ".\\DCACHE4.URL"};

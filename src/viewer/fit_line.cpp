@@ -1,7 +1,5 @@
 #include "viewer/fit_line.h"
 
-#include "viewer/shift_jis.h"
-
 namespace kemx {
 namespace {
 
@@ -11,11 +9,12 @@ bool EndsLine(std::string_view text, size_t position) {
 
 }  // namespace
 
-void CharBoundaries(std::string_view text, size_t start, size_t limit, std::vector<size_t>& counts) {
+void CharBoundaries(const LineMeasure& measure, std::string_view text, size_t start, size_t limit,
+                    std::vector<size_t>& counts) {
   counts.assign(1, 0);
   size_t count = 0;
   while (start + count < text.size()) {
-    const size_t next = count + CharLengthAt(text, start + count);
+    const size_t next = count + measure.CharLengthAt(text, start + count);
     if (next > limit) break;
     count = next;
     counts.push_back(count);
@@ -33,7 +32,7 @@ size_t FitLine(const LineMeasure& measure, std::string_view text, size_t start, 
   while (candidate < limit && !EndsLine(text, candidate)) ++candidate;
 
   std::vector<size_t> counts;
-  CharBoundaries(text, start, candidate - start, counts);
+  CharBoundaries(measure, text, start, candidate - start, counts);
   const size_t span = counts.back();
   if (span == 0) return 0;
   const auto widthOf = [&](size_t count) { return measure.Width(text.substr(start, count)); };
@@ -51,7 +50,7 @@ size_t FitLine(const LineMeasure& measure, std::string_view text, size_t start, 
   }
   const size_t fit = counts[high];
   if (wrap == WordWrap::No) return fit;
-  // Trail bytes are never spaces or tabs, so every one found is a boundary.
+  // Trail and continuation bytes are never spaces or tabs, so every one found is a boundary.
   for (size_t position = start + fit; position > firstNonSpace; --position)
     if (position < text.size() && (text[position] == ' ' || text[position] == '\t')) return position - start;
   return fit;

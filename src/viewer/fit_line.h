@@ -19,6 +19,7 @@ enum class WordWrap { No, Yes };
 size_t FitLine(const LineMeasure& measure, std::string_view text, size_t start, int width, WordWrap wrap);
 
 // The boundaries of text[start, start + limit): 0, then the end of each whole character.
-void CharBoundaries(std::string_view text, size_t start, size_t limit, std::vector<size_t>& counts);
+void CharBoundaries(const LineMeasure& measure, std::string_view text, size_t start, size_t limit,
+                    std::vector<size_t>& counts);
 
 }  // namespace kemx

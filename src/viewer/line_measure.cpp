@@ -5,7 +5,7 @@
 namespace kemx {
 
 LineMeasure::LineMeasure(const TextMeasure& measure, int aveCharWidth)
-    : measure_(&measure), tabStop_(8 * std::max(1, aveCharWidth)) {}
+    : measure_(&measure), encoding_(measure.Encoding()), tabStop_(8 * std::max(1, aveCharWidth)) {}
 
 int LineMeasure::Width(std::string_view bytes) const {
   int x = 0;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "viewer/fit_line.h"
-#include "viewer/shift_jis.h"
 
 namespace kemx {
 
@@ -26,7 +25,7 @@ LineTable LayOutLines(const LineMeasure& measure, std::string_view text, int wra
     const size_t fit = FitLine(measure, text, position, wrapWidth, WordWrap::Yes);
     table.shown.push_back(fit);
     // At least one whole character, so a narrow window still moves on.
-    position += std::max(fit, CharLengthAt(text, position));
+    position += std::max(fit, measure.CharLengthAt(text, position));
   }
   table.starts.push_back(position);
   return table;

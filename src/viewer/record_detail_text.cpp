@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "formats/kind_tables.h"
-#include "viewer/shift_jis.h"
 
 namespace kemx {
 
-std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts) {
+std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts,
+                             TextEncoding encoding) {
   const size_t limit = kRecordDetailBlockSize - 1;
   std::string text;
   for (size_t column = 0; column < titles.size() && text.size() <= limit; ++column) {
@@ -17,23 +17,22 @@ std::string RecordDetailText(std::span<const std::string_view> titles, std::span
     if (column < texts.size()) text.append(texts[column]);
     text.append("\r\n");
   }
-  if (text.size() > limit) text.resize(BoundaryAtOrBefore(text, limit));
+  if (text.size() > limit) text.resize(CharacterBoundaryAtOrBefore(encoding, text, limit));
   return text;
 }
 
-std::string RecordDetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
+RecordDetailFields DetailFieldsOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
   const KindTable& table = KindTableOf(formatter.Kind());
   const auto columns = static_cast<size_t>(formatter.ColumnCount());
-  std::vector<std::string_view> titles(table.titles.begin(), table.titles.begin() + columns);
-  std::vector<std::string> texts(columns);
+  RecordDetailFields fields{{table.titles.begin(), table.titles.begin() + columns}, std::vector<std::string>(columns)};
   for (size_t column = 0; column < columns; ++column)
     if (std::optional<std::string> cell = formatter.ColumnText(image, recordOffset, static_cast<int>(column) + 1))
-      texts[column] = std::move(*cell);
+      fields.texts[column] = std::move(*cell);
   for (DetailField& field : formatter.FieldsBeyondColumns(image, recordOffset)) {
-    titles.push_back(field.title);
-    texts.push_back(std::move(field.text));
+    fields.titles.push_back(field.title);
+    fields.texts.push_back(std::move(field.text));
   }
-  return RecordDetailText(titles, texts);
+  return fields;
 }
 
 std::string RecordDetailCaption(std::string_view listTitle, int64_t row) {

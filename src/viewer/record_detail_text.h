@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/row_formatter.h"
+#include "viewer/text_encoding.h"
 
 namespace kemx {
 
@@ -14,13 +16,19 @@ namespace kemx {
 inline constexpr size_t kRecordDetailBlockSize = 6144;
 
 // For each column: its title, ": ", its text and CR LF; cut where the block
-// ends, never inside a double-byte character. Titles and texts are code page bytes.
-std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts);
+// ends, never inside a character. Titles and texts are bytes of `encoding`.
+std::string RecordDetailText(std::span<const std::string_view> titles, std::span<const std::string> texts,
+                             TextEncoding encoding);
 
-// The same for one record, with the kind's column titles and the formatter's
-// texts, then the fields no column shows; a column the formatter has no text
-// for shows none.
-std::string RecordDetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset);
+// What a record's details list: the kind's column titles with the
+// formatter's texts (a column it has no text for shows none), then the
+// fields that no column shows. Field n - 1 is column n.
+struct RecordDetailFields {
+  std::vector<std::string_view> titles;  // code page 932
+  std::vector<std::string> texts;
+};
+
+RecordDetailFields DetailFieldsOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset);
 
 // "%s  行 %ld": the part of the list window's title after its last path
 // separator (the whole title when it has none) and the 1-based row. UTF-8.

@@ -3,14 +3,17 @@
 // font metrics, tests fake it with fixed widths.
 #include <string_view>
 
+#include "viewer/text_encoding.h"
+
 namespace kemx {
 
 class TextMeasure {
  public:
   virtual ~TextMeasure() = default;
-  // Width in pixels of a run of code page 932 bytes that holds no tab and
-  // never ends inside a double-byte character.
+  // Width in pixels of a run of bytes of Encoding() that holds no tab and
+  // never ends inside a character.
   virtual int RunWidth(std::string_view bytes) const = 0;
+  virtual TextEncoding Encoding() const { return TextEncoding::ShiftJis; }
 };
 
 }  // namespace kemx

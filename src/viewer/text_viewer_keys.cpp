@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "viewer/shift_jis.h"
 #include "viewer/text_viewer_state.h"
 
 namespace kemx {
@@ -77,7 +76,7 @@ void TextViewerState::KeyDown(ViewerKey key, bool shift, bool control) {
       if (caretX_ > 0) {
         const size_t count = FitInLine(caretLine_, caretX_);
         const std::string_view line = text.substr(lines_.Start(caretLine_), count);
-        caretX_ = WidthOf(caretLine_, count == 0 ? 0 : BoundaryAtOrBefore(line, count - 1));
+        caretX_ = WidthOf(caretLine_, count == 0 ? 0 : measure_.BoundaryAtOrBefore(line, count - 1));
       } else if (caretLine_ > 0) {
         MoveCaretUp();
         caretX_ = WidthOf(caretLine_, lines_.Shown(caretLine_));
@@ -87,7 +86,7 @@ void TextViewerState::KeyDown(ViewerKey key, bool shift, bool control) {
       const size_t start = lines_.Start(caretLine_);
       const size_t count = FitInLine(caretLine_, caretX_);
       const size_t at = start + count;
-      const int width = WidthOf(caretLine_, count + std::max<size_t>(1, CharLengthAt(text, at)));
+      const int width = WidthOf(caretLine_, count + std::max<size_t>(1, measure_.CharLengthAt(text, at)));
       const bool endsLine = text[at] == '\r' || text[at] == '\n' || text[at] == '\0';
       if (caretX_ < width && !endsLine && count < lines_.Length(caretLine_)) {
         caretX_ = width;

@@ -12,7 +12,7 @@ size_t TextViewerState::ColumnAt(int line, int x) const {
   // The last character boundary of the shown part whose width stays below
   // the pointer plus a third of a character.
   std::vector<size_t> counts;
-  CharBoundaries(text_, lines_.Start(line), lines_.Shown(line), counts);
+  CharBoundaries(measure_, text_, lines_.Start(line), lines_.Shown(line), counts);
   const int limit = x + metrics_.aveCharWidth / 3;
   const auto first = std::partition_point(counts.begin() + 1, counts.end(),
                                           [&](size_t count) { return WidthOf(line, count) < limit; });

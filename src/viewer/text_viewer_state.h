@@ -4,9 +4,9 @@
 // events into these calls, paints from Paint()'s plan and implements the
 // surface; events the state posts come back through Dispatch(), in order.
 //
-// Offsets are bytes of code page 932 text. The caret and both selection ends
-// only ever sit on character boundaries: never between the lead and trail
-// byte of a double-byte character.
+// Offsets are bytes of text in the measure's encoding. The caret and both
+// selection ends only ever sit on character boundaries: never inside a
+// double-byte character or a UTF-8 sequence.
 #include <cstddef>
 #include <optional>
 #include <string>

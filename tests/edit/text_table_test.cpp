@@ -25,8 +25,10 @@ class TableFormatter final : public RowFormatter {
   bool HasNumericKey(int) const override { return false; }
   std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
+  bool ConvertsColumn(int column) const override { return column == convertedColumn; }
 
   mutable int calls = 0;
+  int convertedColumn = 0;
 
  private:
   DocKind kind_;
@@ -68,6 +70,22 @@ TEST(TextTableTest, SelectedOnlyTakesSelectedRowsInIndexOrder) {
   const std::string prefix = "a      " + std::string("   b ") + "c      ";
   EXPECT_EQ(table.substr(table.find("\r\n") + 2), prefix + "third\r\n" + prefix + "first\r\n");
   EXPECT_EQ(formatter.calls, 2 * 2 * 4);  // each written cell twice: widths, then output
+}
+
+TEST(TextTableTest, CellsBeyondAsciiAreNotedWhereTheyLieAndTheBytesStay) {
+  TableFormatter formatter(DocKind::VL, {
+                                            {12, {"d1", "http://", "\xC3\xB0x", "#a "}},
+                                            {40, {"d2", "http://", "x", "#\xE6\x97\xA5 "}},
+                                        });
+  formatter.convertedColumn = 4;
+  std::vector<TableCellSpan> cells;
+  const std::string table = BuildTextTable(formatter, {}, RecordIndex{12, 40, 60}, 2, false, &cells);
+  EXPECT_EQ(table, BuildTextTable(formatter, {}, RecordIndex{12, 40, 60}, 2, false));
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(table.substr(cells[0].offset, cells[0].length), "\xC3\xB0x");
+  EXPECT_FALSE(cells[0].converted);
+  EXPECT_EQ(table.substr(cells[1].offset, cells[1].length), "#\xE6\x97\xA5 ");
+  EXPECT_TRUE(cells[1].converted);
 }
 
 TEST(TextTableTest, NoRecordsGiveNoTextAtAll) {

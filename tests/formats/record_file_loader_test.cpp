@@ -6,6 +6,7 @@
 
 #include "formats/global_history/global_history_layout_check.h"
 #include "formats/tagged_record.h"
+#include "formats/visited_links/visited_links_record.h"
 #include "support/tagged_builder.h"
 #include "support/temp_dir.h"
 #include "support/vlgh_fixtures.h"
@@ -68,21 +69,28 @@ std::vector<Case> Cases() {
       {"GhZeroByteInUrl", ToBytes(HistoryRecord("T", "http://x.ex", "1") + std::string("T\nhttp:\0x/\n1\n", 13)), true,
        ReadError("0x17")},
       {"GhEofMarkBeforeAnyRecordGivesNoLines", ToBytes("Title \x1A\nhttp://x.example/\n1\n"), true, kNoLines},
-      {"VlHeaderOnly", VisitedLinksFile({0x00, 0x00}), false, "", 0},
+      {"VlHeaderAndTwoBytes", VisitedLinksFile({0x00, 0x00}), false, "", 0},
+      // The browser writes an empty file as its header alone.
+      {"VlHeaderAlone", VisitedLinksFile({}), false, "", 0},
+      {"VlHeaderAndOneByte", VisitedLinksFile({0xEE}), false, "", 0},
+      {"VlElevenBytes", Bytes(kVisitedLinksHeader.begin(), kVisitedLinksHeader.end() - 1), false, kNoLines},
       {"VlCookieHeader", Concat(test::HeaderBytes(kCookieFileHeader), good), false, ReadError("0")},
       {"VlTwoRecordsAndShortTail", VisitedLinksFile(Concat(good, good, Bytes(8, 0xEE))), false, "", 2},
       {"VlTailOfNineBytesIsChecked", VisitedLinksFile(Concat(good, Bytes(9, 0xEE))), false, ReadError("0x30")},
       {"VlRecordRunsPastEnd", VisitedLinksFile(RawVisitedLink(40, 4, 4, 4)), false, ReadError("0xc")},
-      {"VlLongestRecordAndUrl", VisitedLinksFile(VisitedLink(Url(4096), 7)), false, "", 1},
-      {"VlRecordOf4107",
-       VisitedLinksFile(test::Record(0x02, Field(0x03, Url(4090)), Field(0x04, test::BigEndian32(7)), Bytes(7, 0))),
-       false, ReadError("0xc")},
-      {"VlUrlLengthOf4097", VisitedLinksFile(RawVisitedLink(20, 4097, 10, 7)), false, ReadError("0xc")},
+      // A real file holds a record of 4187 bytes; 32767 is the most a length states.
+      {"VlRecordOf4187", VisitedLinksFile(Concat(good, VisitedLink(Url(4177), 7))), false, "", 2},
+      {"VlRecordOf32767", VisitedLinksFile(VisitedLink(Url(kMaxWrittenVisitedLinkUrl), 7)), false, "", 1},
+      {"VlUrlLengthOf32767", VisitedLinksFile(RawVisitedLink(40, 0x7FFF, 30, 7)), false, "", 1},
+      {"VlNegativeRecordLength", VisitedLinksFile(RawVisitedLink(0x8000, 0, 0, 0x7FFD)), false, ReadError("0xc")},
+      {"VlNegativeUrlLength", VisitedLinksFile(RawVisitedLink(40, 0x8000, 30, 7)), false, ReadError("0xc")},
       {"VlRecordLengthBelowSix", VisitedLinksFile(RawVisitedLink(5, 0, 0, 6)), false, ReadError("0xc")},
-      {"VlNegativeRecordLength", VisitedLinksFile(RawVisitedLink(0x8000, 0, 0, 6)), false, ReadError("0xc")},
-      {"VlNegativeUrlLength", VisitedLinksFile(RawVisitedLink(9, 0xFFFF, 0, 6)), false, ReadError("0xc")},
       {"VlWrongUrlTagInSecondRecord", second, false, ReadError("0x30")},
-      {"VlThirteenBytes", Bytes(13, 0), false, kNoLines},
+      {"VlTagZeroFieldEndsARecord",
+       VisitedLinksFile(Concat(test::Record(0x02, Field(0x03, "http://a/"), Field(0x04, test::BigEndian32(7)),
+                                            FieldWithLength(0x00, 4, {0x80, 0x00, 0x00, 0x0B})),
+                               good)),
+       false, "", 2},
       {"GhThirteenBytes", ToBytes("a\nb\n123456789"), true, kNoLines},
   };
 }
@@ -145,12 +153,20 @@ TEST(LoadVisitedOrHistoryTest, MissingFileCannotBeOpened) {
 
 TEST(LoadVisitedOrHistoryTest, ShortFileNamesFullPathForEitherKind) {
   const test::TempDir dir;
-  const auto path = dir.Write("VLINK4.DAT", std::string(13, 'x'));
-  for (bool isGlobalHistory : {false, true}) {
-    const LoadResult result = (isGlobalHistory ? LoadGlobalHistory : LoadVisitedLinks)(path, "VLINK4.DAT");
-    EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(LoadMessages(result), Messages{PathText(path) + " 内に行がありません。"});
-  }
+  // Shorter than a global-history record, and than a visited-links header.
+  const auto history = dir.Write("GLOBAL.DAT", std::string(13, 'x'));
+  const auto links = dir.Write("VLINK4.DAT", std::string(11, 'x'));
+  EXPECT_EQ(LoadMessages(LoadGlobalHistory(history, "GLOBAL.DAT")), Messages{PathText(history) + " 内に行がありません。"});
+  EXPECT_EQ(LoadMessages(LoadVisitedLinks(links, "VLINK4.DAT")), Messages{PathText(links) + " 内に行がありません。"});
+}
+
+TEST(LoadVisitedOrHistoryTest, TheVisitedLinksHeaderAloneIsADocumentOfNoRecords) {
+  const test::TempDir dir;
+  const auto path = dir.Write("VLINK4.DAT", std::string(kVisitedLinksHeader.begin(), kVisitedLinksHeader.end()));
+  const LoadResult result = LoadVisitedLinks(path, "VLINK4.DAT");
+  ASSERT_TRUE(result.Ok());
+  EXPECT_EQ(result->document.count, 0u);
+  EXPECT_EQ(result->document.size, 12u);
 }
 
 TEST(LoadVisitedOrHistoryTest, ReadsFileWithItsModificationTime) {

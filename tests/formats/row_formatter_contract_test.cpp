@@ -43,11 +43,11 @@ std::vector<Fixture> Fixtures() {
     // A converted record: it repeats its headers and closes them again.
     const Bytes fields = TextField(0x10, "id") + TextField(0x11, "42") + TimeField(0x12, 77) + TimeField(0x13, 5) +
                          TextField(0x14, "note") + TextField(0x15, "http://c/") + TextField(0x16, ".example.com") +
-                         TextField(0x17, "/x");
+                         TextField(0x17, "/x") + TextField(0x18, "last");
     const Bytes record = DomainHeader("com") + Raw({0x85}) + DomainHeader("example") + PathHeader("x") +
                          Cookie(fields) + Raw({0x85, 0x85, 0x84, 0x84});
     fixtures.push_back({DocKind::Co, Bytes(12, 0) + record, 12, static_cast<uint32_t>(record.size()), 1,
-                        {4, 5, 6, 7, 8, 9}});
+                        {4, 5, 6, 7, 8, 9, 10}});
   }
   {
     test::Bytes image;
@@ -112,6 +112,33 @@ TEST(RowFormatterContractTest, TruncatedRecordsAreReadWithinTheData) {
       }
       for (const DetailField& field : formatter->FieldsBeyondColumns(cut, f.offset))
         EXPECT_LE(field.text.size(), size - f.offset);
+    }
+  }
+}
+
+// Stands in for a code page table: every byte becomes "*", so a test sees
+// which columns the formatter converted.
+class StarringConverter final : public Utf8Converter {
+ public:
+  void ConvertUtf8(std::string& text) const override { text.assign(text.size(), '*'); }
+};
+
+TEST(RowFormatterContractTest, ColumnsTellWhetherTheirTextWasConverted) {
+  const StarringConverter converter;
+  FormatContext context = test::UtcFormatContext();
+  for (const Fixture& f : Fixtures()) {
+    SCOPED_TRACE(static_cast<int>(f.kind));
+    const auto formatter = MakeRowFormatter(f.kind, context);
+    for (int column = 1; column <= formatter->ColumnCount(); ++column) {
+      context.converter = nullptr;
+      context.utfDecode = true;
+      const std::string plain = formatter->ColumnText(f.image, f.offset, column).value();
+      EXPECT_FALSE(formatter->ConvertsColumn(column)) << column;  // no table: nothing converts
+      context.converter = &converter;
+      const bool converted = formatter->ColumnText(f.image, f.offset, column).value() != plain;
+      EXPECT_EQ(formatter->ConvertsColumn(column), converted) << column;
+      context.utfDecode = false;
+      EXPECT_FALSE(formatter->ConvertsColumn(column)) << column;
     }
   }
 }

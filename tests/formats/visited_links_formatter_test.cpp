@@ -107,7 +107,7 @@ TEST_F(VisitedLinksFormatterTest, ClipboardFormHasEmptyTitleUrlAndLittleEndianTi
 }
 
 TEST_F(VisitedLinksFormatterTest, UrlLengthBeyondTheRecordIsCutToTheRecord) {
-  // The loader lets a URL length up to 4096 pass whatever the record length.
+  // The loader lets a URL length up to 32767 pass whatever the record length.
   const Bytes record = Concat(FieldWithLength(0x02, 9, FieldWithLength(0x03, 4096, Bytes(6, 'h'))),
                               test::VisitedLink("http://next/", 9));
   EXPECT_EQ(Column(record, 2), "hhhhhh");

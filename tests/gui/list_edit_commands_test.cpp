@@ -42,8 +42,10 @@ class FakeDialogs final : public FileDialogPort {
 
 class FakeClipboard final : public ClipboardPort {
  public:
-  void SetRecords(std::string_view table, std::string_view formatName, std::string_view recordBlock) override {
+  void SetRecords(std::string_view table, std::span<const TableCellSpan> cellSpans, std::string_view formatName,
+                  std::string_view recordBlock) override {
     text = table;
+    cells.assign(cellSpans.begin(), cellSpans.end());
     formats = {{std::string(formatName), std::string(recordBlock)}};
   }
   bool HasFormat(std::string_view formatName) const override { return formats.contains(std::string(formatName)); }
@@ -54,6 +56,7 @@ class FakeClipboard final : public ClipboardPort {
   }
 
   std::string text;
+  std::vector<TableCellSpan> cells;
   std::map<std::string, std::string> formats;
 };
 

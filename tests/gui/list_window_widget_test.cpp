@@ -201,6 +201,36 @@ TEST(DrawHeaderCellTest, RaisedOrPressedFaceInsideABlackOutline) {
   }
 }
 
+// One cell of `bytes` painted with Unicode display on or off.
+QImage PaintedCell(const std::string& bytes, bool converted, bool unicodeDisplay) {
+  const CellTextDecoder cells(128, unicodeDisplay);
+  const CellTextDecoder titles(128);
+  PaintPlan plan;
+  plan.area = {0, 0, 120, 20};
+  CellPaint cell;
+  cell.cellRect = plan.area;
+  cell.textRect = plan.area;
+  cell.text = bytes;
+  cell.converted = converted;
+  plan.cells.push_back(cell);
+  QImage image(120, 20, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setFont(QFont(QStringLiteral("IPAPGothic"), 12));
+  ListPainter(painter, QPalette(), cells, titles).Paint(plan);
+  painter.end();
+  return image;
+}
+
+TEST(ListPainterTest, AUtf8CellIsPaintedAsUnicodeUnlessConvertedOrSwitchedOff) {
+  test::GuiApp();
+  const std::string utf8 = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+  const QImage unicode = PaintedCell("\x93\xFA\x96\x7B", false, true);  // 日本 in code page 932
+  EXPECT_EQ(PaintedCell(utf8, false, true), unicode);
+  EXPECT_NE(PaintedCell(utf8, true, true), unicode);
+  EXPECT_NE(PaintedCell(utf8, false, false), unicode);
+  EXPECT_EQ(PaintedCell(utf8, false, false), PaintedCell(utf8, true, true));
+}
+
 }  // namespace
 }  // namespace kemx
 

@@ -139,6 +139,7 @@ TEST_F(OptionsDialogTest, OpeningThenConfirmingKeepsEverySetting) {
   EXPECT_EQ(written.exitSave, 0);
   EXPECT_EQ(written.openLoad, 1);
   EXPECT_EQ(written.editAutosave, 3);
+  EXPECT_EQ(written.unicodeDisplay, 1);
   EXPECT_TRUE(Host().protectionOff);
   EXPECT_EQ(Host().ActiveTable(), 1250);
 }
@@ -153,6 +154,8 @@ TEST_F(OptionsDialogTest, ConfirmTakesEveryControlThenAppliesTheFontAndWritesThe
   Button(1011).click();
   Button(1012).click();
   Button(1013).click();
+  EXPECT_TRUE(Button(1014).isChecked());  // the Unicode display is on by default
+  Button(1014).click();
   Host().calls.clear();
   Button(1).click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -165,6 +168,7 @@ TEST_F(OptionsDialogTest, ConfirmTakesEveryControlThenAppliesTheFontAndWritesThe
   EXPECT_EQ(written.exitSave, 0);
   EXPECT_EQ(written.openLoad, 0);
   EXPECT_EQ(written.editAutosave, 3);
+  EXPECT_EQ(written.unicodeDisplay, 0);
   // The list windows see the new date order.
   EXPECT_EQ(Host().formatting.dates.dateForm, 1);
   EXPECT_EQ(Host().calls, (std::vector<std::string>{"ApplyFont", "WriteAllSettings"}));

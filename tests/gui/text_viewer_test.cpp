@@ -12,6 +12,8 @@
 #include "quick_reference.h"
 #include "record_detail.h"
 #include "support/cookie_builder.h"
+#include "support/edit_documents.h"
+#include "support/vlgh_fixtures.h"
 #include "support/recording_sink.h"
 #include "support/temp_dir.h"
 #include "text_viewer_widget.h"
@@ -27,7 +29,8 @@ const std::string kText =
 class TextViewerTest : public testing::Test {
  protected:
   TextViewerWidget& OpenViewer(const std::string& text) {
-    viewer = new TextViewerWidget(text, QStringLiteral("test"), display, owner, TextViewerWidget::Maximise::Allowed,
+    viewer = new TextViewerWidget(text, TextEncoding::ShiftJis, QStringLiteral("test"), display, owner,
+                                  TextViewerWidget::Maximise::Allowed,
                                   [this](const QWidget* from, bool forward) { focusMoves.push_back(forward); });
     viewer->resize(600, 300);
     viewer->show();
@@ -165,6 +168,52 @@ TEST_F(TextViewerTest, RecordDetailsOpenTwoPerListWindowAndGoWithIt) {
   EXPECT_TRUE(details.HasFreeSlot());
   delete listWindow;
   EXPECT_TRUE(details.Windows().empty());
+}
+
+TEST_F(TextViewerTest, RecordDetailsShowAUtf8CellAsUnicodeAndAnOldRecordAsBefore) {
+  // サイト: the site of a visited page, in UTF-8 (日本語.example/ページ) and in code page 932 (タイトル).
+  const std::string utf8Site = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.example/\xE3\x83\x9A\xE3\x83\xBC\xE3\x82\xB8";
+  const std::string oldSite = "\x83\x5E\x83\x43\x83\x67\x83\x8B";
+  test::EditFixture fixture = test::LoadForEdit(
+      DocKind::VL, test::VisitedLinksFile(test::Concat(test::VisitedLink("http://" + utf8Site, 0),
+                                                       test::VisitedLink("http://" + oldSite, 0))));
+  auto* listWindow = new QWidget;
+  listWindow->show();
+  RecordDetailWindows details(*listWindow, display, {});
+  const auto open = [&](uint32_t row) {
+    EXPECT_TRUE(details.Open(fixture.document, *fixture.formatter, row, "/a/VLINK4.DAT"));
+    auto* window = static_cast<TextViewerWidget*>(details.Windows().back());
+    const std::string text(window->State().Text());
+    window->close();
+    test::PumpEvents();
+    return text;
+  };
+  const std::string titleSite = "\x83\x54\x83\x43\x83\x67: ";  // サイト in code page 932
+
+  std::string text = open(0);
+  EXPECT_NE(text.find("\r\n\xE3\x82\xB5\xE3\x82\xA4\xE3\x83\x88: " + utf8Site + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n\xE5\x88\x86\xE9\xA1\x9E: http://\r\n"), std::string::npos);  // 分類 in UTF-8
+  // The caret steps over whole UTF-8 characters: the copy is 日 alone.
+  EXPECT_TRUE(details.Open(fixture.document, *fixture.formatter, 0, "/a/VLINK4.DAT"));
+  auto& window = *static_cast<TextViewerWidget*>(details.Windows().back());
+  window.show();
+  test::PumpEvents();
+  test::PressKey(window, Qt::Key_Down);
+  test::PressKey(window, Qt::Key_Down);
+  test::PressKey(window, Qt::Key_Home);
+  for (int i = 0; i < 5; ++i) test::PressKey(window, Qt::Key_Right);  // past "サイト: "
+  test::PressKey(window, Qt::Key_Right, {}, Qt::ShiftModifier);
+  window.ReceiveCommand(command::kCopyTextKey);
+  EXPECT_EQ(Clipboard(), QString::fromUtf8("日"));
+  window.close();
+  test::PumpEvents();
+
+  // An old record, and the Unicode display switched off, give the code page 932 text of before.
+  EXPECT_NE(open(1).find("\r\n" + titleSite + oldSite + "\r\n"), std::string::npos);
+  display.cellDecoder.SetUnicodeDisplay(false);
+  text = open(0);
+  EXPECT_NE(text.find("\r\n" + titleSite + utf8Site + "\r\n"), std::string::npos);
+  delete listWindow;
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(ListPaintTest, PaintingFormatsOnlyTheCellsOfTheArea) {
 
 TEST(ListPaintTest, CellsCarryTextSelectionAndAlignment) {
   ListViewRig rig(DocKind::VL, 20);
+  rig.formatter.convertedColumn = 3;
   rig.view->VScroll(VScrollRequest::ThumbTrack, 2);
   rig.Select({3});
   const PaintPlan plan = rig.view->Paint({0, 0, 400, 180});
@@ -73,6 +74,9 @@ TEST(ListPaintTest, CellsCarryTextSelectionAndAlignment) {
   EXPECT_EQ(cell.cellRect, (PixelRect{153, 36, 231, 52}));
   EXPECT_EQ(cell.textRect, (PixelRect{157, 36, 231, 52}));
   EXPECT_FALSE(plan.cells[11].selected);
+  // The gui decodes a converted text with the code page alone.
+  EXPECT_FALSE(cell.converted);
+  EXPECT_TRUE(plan.cells[2 * 11].converted);
 }
 
 TEST(ListPaintTest, AnEmptyListPaintsTheHeaderAndTheBackgroundOnly) {

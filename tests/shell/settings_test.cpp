@@ -20,6 +20,7 @@ TEST(SettingsTest, OnlyFHeightGivenEverythingElseAtItsDefault) {
   EXPECT_EQ(s.exitSave, 1);
   EXPECT_EQ(s.openLoad, 1);
   EXPECT_EQ(s.utfDecode, 1);
+  EXPECT_EQ(s.unicodeDisplay, 1);
 }
 
 TEST(SettingsTest, WritesEveryKeyInTableOrderButNeverCheckCacheFiles) {
@@ -29,7 +30,8 @@ TEST(SettingsTest, WritesEveryKeyInTableOrderButNeverCheckCacheFiles) {
   const char* order[] = {"MainTop=0",    "MainLeft=0",     "MainRight=8000", "MainBottom=8000", "MainMax=0",
                          "DocMax=0",     "DocTile=0",      "DateForm=0",     "TimeForm=0",      "FHeight=17",
                          "FWeight=400",  "FItalic=0",      "FCharset=128",   "FPitchandFamily=0",
-                         "FFaceName=ＭＳ Ｐゴシック", "UTFDecode=1", "CodePage=932", "CaFile=.\\DCACHE4.URL",
+                         "FFaceName=ＭＳ Ｐゴシック", "UTFDecode=1", "CodePage=932", "UnicodeDisplay=1",
+                         "CaFile=.\\DCACHE4.URL",
                          "CaWidth0=162", "CaWidth7=964",   "CoFile=",        "CoWidth9=100",    "GHFile=",
                          "GHWidth3=999", "VLFile=",        "VLWidth0=153",   "VLWidth3=280",    "CASPath=.\\",
                          "SATPath=.\\",  "ExitSave=1",     "OpenLoad=1",     "EditAutosave=0"};
@@ -45,13 +47,16 @@ TEST(SettingsTest, WritesEveryKeyInTableOrderButNeverCheckCacheFiles) {
 }
 
 TEST(SettingsTest, CheckCacheFilesAndOtherKeysSurviveARun) {
-  IniFile ini = IniFile::Parse("[KEMX]\r\nCheckCacheFiles=0\r\nMyOwnKey=yes\r\n[TZ]\r\nDSMON=0\r\n");
+  IniFile ini =
+      IniFile::Parse("[KEMX]\r\nCheckCacheFiles=0\r\nUnicodeDisplay=0\r\nMyOwnKey=yes\r\n[TZ]\r\nDSMON=0\r\n");
   Settings s = ReadAllSettings(ini);
   EXPECT_EQ(s.checkCacheFiles, 0);
+  EXPECT_EQ(s.unicodeDisplay, 0);
   s.fHeight = -12;
   WriteAllSettings(s, ini);
   const Settings again = ReadAllSettings(ini);
   EXPECT_EQ(again.checkCacheFiles, 0);
+  EXPECT_EQ(again.unicodeDisplay, 0);
   EXPECT_EQ(again.fHeight, 12);
   EXPECT_EQ(ini.Get("KEMX", "MyOwnKey"), "yes");
   EXPECT_EQ(ini.Get("TZ", "DSMON"), "0");

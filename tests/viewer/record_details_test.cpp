@@ -18,6 +18,12 @@ namespace {
 
 using test::operator+;
 
+// The details as the viewer shows an old record: code page 932.
+std::string DetailTextOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset) {
+  const RecordDetailFields fields = DetailFieldsOf(formatter, image, recordOffset);
+  return RecordDetailText(fields.titles, fields.texts, TextEncoding::ShiftJis);
+}
+
 TEST(RecordDetailTextTest, CookieRowListsItsTenFieldsWithTheirTitles) {
   FormatContext context;
   context.dates.zone.timeZoneMode = 1;
@@ -26,7 +32,7 @@ TEST(RecordDetailTextTest, CookieRowListsItsTenFieldsWithTheirTitles) {
   const test::Bytes image =
       test::Bytes(12, 0) + test::DomainHeader("com") + test::DomainHeader("example") + cookie + test::Raw({0x84, 0x84});
 
-  const std::string text = RecordDetailTextOf(formatter, image, 12);
+  const std::string text = DetailTextOf(formatter, image, 12);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 10);
   // 有効期限   (GMT) in code page 932.
@@ -40,7 +46,7 @@ TEST(RecordDetailTextTest, AFourLineHistoryRecordListsItsFourthLineAfterTheColum
   const GlobalHistoryFormatter formatter(context, HistoryLayout::FourLines);
   const std::string record = "Opera\nhttp://www.opera.com/\n1041379200\n-1\n";
   const test::Bytes image(record.begin(), record.end());
-  const std::string text = RecordDetailTextOf(formatter, image, 0);
+  const std::string text = DetailTextOf(formatter, image, 0);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
   EXPECT_TRUE(text.ends_with("\x83\x54\x83\x43\x83\x67: www.opera.com/\r\n\x90\x6C\x8B\x43\x93\x78: -1\r\n"))
       << text;  // サイト, then 人気度
@@ -50,16 +56,19 @@ TEST(RecordDetailTextTest, CutsAtTheEndOfTheBlockOnACharacterBoundary) {
   // "T: " and 6140 bytes: the block's last text byte would be the lead byte of あ.
   const std::string_view titles[] = {"T", "U"};
   const std::string texts[] = {std::string(6139, 'x') + "\x82\xA0", "never shown"};
-  const std::string text = RecordDetailText(titles, texts);
+  const std::string text = RecordDetailText(titles, texts, TextEncoding::ShiftJis);
   EXPECT_EQ(text.size(), 6142u);
   EXPECT_EQ(text.back(), 'x');
   EXPECT_EQ(BoundaryAtOrBefore(text, text.size()), text.size());
+  // In UTF-8 never inside a sequence: 日 is three bytes.
+  const std::string utf8[] = {std::string(6138, 'x') + "\xE6\x97\xA5", "never shown"};
+  EXPECT_EQ(RecordDetailText(titles, utf8, TextEncoding::Utf8), "T: " + std::string(6138, 'x'));
 }
 
 TEST(RecordDetailTextTest, TextThatFitsIsWhole) {
   const std::string_view titles[] = {"A", "B"};
   const std::string texts[] = {"1", ""};
-  EXPECT_EQ(RecordDetailText(titles, texts), "A: 1\r\nB: \r\n");
+  EXPECT_EQ(RecordDetailText(titles, texts, TextEncoding::ShiftJis), "A: 1\r\nB: \r\n");
 }
 
 TEST(RecordDetailTextTest, CaptionIsTheFileNameAndTheRowFromOne) {

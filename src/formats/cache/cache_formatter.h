@@ -17,6 +17,7 @@ class CacheFormatter final : public RowFormatter {
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
   // Nothing when the three strings with their length words pass 7153 bytes.
   std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const override;
+  bool ConvertsColumn(int column) const override { return context_.Converting() && column == 8; }
   std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
 
  private:

@@ -18,6 +18,10 @@ class CookieFormatter final : public RowFormatter {
   // The sum of the entry lengths, in full (never cut to 16 bits); 0 for a
   // record without entries, which callers must not step by.
   std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const override;
+  // The site and the fields after the cookie's name and value.
+  bool ConvertsColumn(int column) const override {
+    return context_.Converting() && (column == 4 || (column >= 6 && column <= 10));
+  }
   std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
   std::optional<ComparisonText> Comparison(ByteSpan image, uint32_t recordOffset) const override;
 

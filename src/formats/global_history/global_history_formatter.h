@@ -15,6 +15,7 @@ class GlobalHistoryFormatter final : public RowFormatter {
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
   bool HasNumericKey(int column) const override { return column == 1; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
+  bool ConvertsColumn(int column) const override { return context_.Converting() && (column == 2 || column == 4); }
   std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
   int LinesPerRecord() const override { return LinesPerRecordOf(layout_); }
   std::optional<std::string> ClipboardAppendix(ByteSpan image, uint32_t recordOffset) const override;

@@ -17,8 +17,9 @@ RecordCheckOutcome CheckVisitedLinks(ByteSpan file) {
   while (offset + 8 < size) {
     const TaggedItemHead record = *ReadTaggedItemHead(file, offset);
     const TaggedItemHead url = *ReadTaggedItemHead(file, offset + 3);
-    const bool wellFormed = record.tag == 0x02 && url.tag == 0x03 && record.length >= 6 && record.length <= 4106 &&
-                            url.length <= 4096 && offset + 3 + record.length <= size;
+    const bool wellFormed = record.tag == 0x02 && url.tag == 0x03 && record.length >= 6 &&
+                            record.length <= kMaxVisitedLinkLength && url.length <= kMaxVisitedLinkLength &&
+                            offset + 3 + record.length <= size;
     if (!wellFormed) {
       outcome.errorOffset = static_cast<uint32_t>(offset);
       return outcome;

@@ -20,6 +20,15 @@ struct VisitedLinkRecord {
 
 std::optional<VisitedLinkRecord> ReadVisitedLinkRecord(ByteSpan image, uint32_t offset);
 
+// The largest record or URL length the loader takes: the most a length field
+// read as a signed 16-bit value states (the browser writes records of 4187
+// bytes and more).
+inline constexpr size_t kMaxVisitedLinkLength = 0x7FFF;
+
+// The longest URL of a record the program writes, whose length (the URL's
+// + 10) must stay within the same limit.
+inline constexpr size_t kMaxWrittenVisitedLinkUrl = kMaxVisitedLinkLength - 10;
+
 // The bytes a record written for a URL of `urlLength` bytes takes.
 inline constexpr size_t VisitedLinkRecordSize(size_t urlLength) { return urlLength + 13; }
 
