@@ -366,7 +366,7 @@ std::vector<uint8_t> HeldCookies() {
 }
 
 // Six newer copies of every held cookie (3,000 replacements), then 360 new
-// cookies, of which the 600 limit lets 100 in.
+// cookies.
 std::vector<uint8_t> PastedCookies() {
   std::vector<uint8_t> file = CookieFileStart();
   for (uint32_t pass = 1; pass <= 6; ++pass) AppendSites(file, 0, kCookieSites, 4, 3, 1600000000 + pass, HeldName);
@@ -611,6 +611,110 @@ void BM_EditPasteGlobalHistoryLoadSaveReference(benchmark::State& state) {
   std::filesystem::remove(target);
 }
 BENCHMARK(BM_EditPasteGlobalHistoryLoadSaveReference)->Apply(GlobalHistoryPasteSizes)->Unit(benchmark::kMillisecond);
+
+// Windows of real files' sizes and larger: `pasted` cookies, half of them
+// newer copies of held ones, half new ones filed among them, into a window
+// of `held`. Arguments: held, pasted.
+struct ManyCookiesCase {
+  Window window;
+  std::string block;
+  std::filesystem::path resultFile;  // the pasted document saved as COOKIES4.DAT
+  uint32_t resultRecords = 0;
+
+  ManyCookiesCase() = default;
+  ManyCookiesCase(ManyCookiesCase&&) = default;
+  ~ManyCookiesCase() {
+    if (!resultFile.empty()) std::filesystem::remove(resultFile);
+  }
+};
+
+std::string NewName(int site, int location, int i) { return "new_" + HeldName(site, location, i); }
+
+const ManyCookiesCase& ManyCookies(const benchmark::State& state) {
+  static std::map<std::pair<int64_t, int64_t>, ManyCookiesCase> cases;
+  const std::pair key{state.range(0), state.range(1)};
+  auto found = cases.find(key);
+  if (found != cases.end()) return found->second;
+  ManyCookiesCase made;
+  const int heldSites = static_cast<int>(key.first / 10);  // 4 + 3 + 3 cookies a site
+  const int pastedSites = static_cast<int>(key.second / 20);
+  std::vector<uint8_t> held = CookieFileStart();
+  AppendSites(held, 0, heldSites, 4, 3, 1600000000, HeldName);
+  made.window = OpenWindow(DocKind::Co, held);
+  std::vector<uint8_t> pastedFile = CookieFileStart();
+  AppendSites(pastedFile, 0, pastedSites, 4, 3, 1600000001, HeldName);
+  AppendSites(pastedFile, 0, pastedSites, 4, 3, 1700000000, NewName);
+  const Window pasted = OpenWindow(DocKind::Co, pastedFile);
+  std::vector<std::string> forms;
+  for (uint32_t row = 0; row < pasted.document.recordCount; ++row)
+    forms.push_back(pasted.formatter->ClipboardForm(pasted.document.Image(), pasted.document.index[row] & kemx::OffsetMask)
+                        .value_or(""));
+  made.block = kemx::BuildClipboardBlock(forms);
+
+  kemx::ListDocument result = made.window.document;
+  Paste(result, made.block, *made.window.formatter);
+  made.resultRecords = result.recordCount;
+  made.resultFile = SaveTarget(1, "COOKIES4.DAT-" + std::to_string(key.first) + "-" + std::to_string(key.second));
+  kemx::NoProgress progress;
+  if (!kemx::SaveDocument(result, {made.resultFile, "COOKIES4.DAT", kemx::FileOrderKeyOf(DocKind::Co), 1},
+                          *made.window.formatter, progress)
+           .saved)
+    made.resultFile.clear();
+  return cases.emplace(key, std::move(made)).first->second;
+}
+
+void ManyCookiesSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Args({2500, 2000})->Args({10000, 10000});
+}
+
+void BM_EditPasteManyCookies(benchmark::State& state) {
+  const ManyCookiesCase& cookies = ManyCookies(state);
+  uint32_t records = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kemx::ListDocument document = cookies.window.document;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Paste(document, cookies.block, *cookies.window.formatter).changed);
+    records = document.recordCount;
+  }
+  if (records != cookies.resultRecords) state.SkipWithError("the paste gave another result");
+  state.counters["records"] = records;
+}
+BENCHMARK(BM_EditPasteManyCookies)->Apply(ManyCookiesSizes)->Unit(benchmark::kMillisecond);
+
+// The yardstick, as for the history paste: loading the result from its file
+// and saving it again (on /dev/shm).
+void BM_EditPasteManyCookiesLoadSaveReference(benchmark::State& state) {
+  const ManyCookiesCase& cookies = ManyCookies(state);
+  if (cookies.resultFile.empty()) {
+    state.SkipWithError("the result was not saved");
+    return;
+  }
+  const std::filesystem::path target = SaveTarget(1, "COOKIES4.DAT.pasted");
+  const kemx::FormatContext context;
+  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(DocKind::Co, context);
+  kemx::NoProgress progress;
+  const kemx::SaveRequest request{target, "COOKIES4.DAT", kemx::FileOrderKeyOf(DocKind::Co), 1};
+  uint32_t records = 0;
+  bool saved = true;
+  for (auto _ : state) {
+    kemx::LoadResult loaded = kemx::LoadCookies(cookies.resultFile, "COOKIES4.DAT", kemx::NormalizedTimeZone{});
+    kemx::ListDocument document;
+    document.kind = DocKind::Co;
+    document.size = loaded->document.size;
+    document.recordCount = loaded->document.count;
+    document.image = std::move(loaded->document.image);
+    document.index =
+        *kemx::BuildRecordIndex(DocKind::Co, document.Image(), document.size, document.recordCount, *formatter);
+    records = document.recordCount;
+    saved = kemx::SaveDocument(document, request, *formatter, progress).saved.Ok() && saved;
+  }
+  if (!saved) state.SkipWithError("the save failed");
+  if (records != cookies.resultRecords) state.SkipWithError("the reference loaded another document");
+  state.counters["records"] = records;
+  std::filesystem::remove(target);
+}
+BENCHMARK(BM_EditPasteManyCookiesLoadSaveReference)->Apply(ManyCookiesSizes)->Unit(benchmark::kMillisecond);
 
 void BM_EditSaveGlobalHistory(benchmark::State& state) { RunSave(state, History().window, "GLOBAL.DAT"); }
 BENCHMARK(BM_EditSaveGlobalHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 // Walks arbitrary index bytes (after a valid header) against a fixed small
 // cache folder, then asks the cache formatter everything about each record built.
+// Input that starts with a 0x40 record takes the later layout's walk, over
+// files in a g_ subfolder: a page, a shared file of three slots and a gzip'ed page.
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,18 +26,27 @@ struct FixedFolder {
         {"OPR00003.JPG", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11)},
         {"opr00004", "text"},
         {"opr00005.xyz", std::string(600, 'x')},
+        {"g_0000/opr00006.tmp", "<html><body></body></html>"},
+        {"g_0000/opr00007.tmp", std::string("Z\x03\x01\x00\x04\x02\x00\x06\x07\x00\x00GIF8<html>", 21)},
+        {"g_0000/opr00008.tmp", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xb3\xc9\x28\xc9"
+                                            "\xcd\xb1\x03\x00\x41\x0c\x43\xc7\x06\x00\x00\x00", 26)},
+        {"revocation/dcache4.url", "x"},
     };
+    std::filesystem::create_directories(path / "g_0000");
+    std::filesystem::create_directories(path / "revocation");
     for (const auto& [name, content] : files) {
       std::FILE* file = std::fopen((path / name).c_str(), "wb");
       std::fwrite(content.data(), 1, content.size(), file);
       std::fclose(file);
     }
     list = kemx::CacheFileList::ReadFolder(path);
+    laterList = kemx::CacheFileList::ReadFolder(path, kemx::Subfolders::Entered);
   }
   ~FixedFolder() { std::filesystem::remove_all(path); }
 
   std::filesystem::path path;
   kemx::CacheFileList list;
+  kemx::CacheFileList laterList;
 };
 
 }  // namespace
@@ -46,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   index.reserve(kemx::kVisitedLinksHeader.size() + size);
   index.insert(index.end(), kemx::kVisitedLinksHeader.begin(), kemx::kVisitedLinksHeader.end());
   index.insert(index.end(), data, data + size);
-  kemx::CacheFileList files = folder.list;
+  kemx::CacheFileList files = kemx::IsLaterCacheLayout(index) ? folder.laterList : folder.list;
   kemx::NoProgress progress;
   const kemx::CacheConversion conversion =
       kemx::ConvertCacheIndex(index, folder.path, files, size % 2 == 0, progress);

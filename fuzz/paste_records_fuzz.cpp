@@ -13,10 +13,13 @@
 
 namespace {
 
-// The documents pasted into: one of each kind, and a global history of four lines a record.
+// The documents pasted into: one of each kind, a global history of four
+// lines a record, and a cookie file of header 0x2001, whose times a paste
+// writes in 8 bytes.
 struct Target {
   kemx::DocKind kind;
   kemx::HistoryLayout layout = kemx::HistoryLayout::ThreeLines;
+  bool laterCookies = false;
 };
 
 kemx::ListDocument Document(Target target, const kemx::RowFormatter& formatter) {
@@ -37,9 +40,15 @@ kemx::ListDocument Document(Target target, const kemx::RowFormatter& formatter) 
       0x01, 0x00, 0x04, 0x1E, 0x00, 0x01, 'x', 0x85,                              // domain x
       0x03, 0x00, 0x0C, 0x10, 0x00, 0x01, 'n', 0x11, 0x00, 0x01, 'v', 0x13, 0x00, 0x01, 0x00,
       0x85, 0x84, 0x84};
+  static const std::vector<uint8_t> laterCookieFile{
+      0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x20, 0x01, 0x00, 0x01, 0x00, 0x02,  // header
+      0x01, 0x00, 0x04, 0x1E, 0x00, 0x01, 'x', 0x85,                              // domain x
+      0x03, 0x00, 0x14, 0x10, 0x00, 0x01, 'n', 0x11, 0x00, 0x01, 'v', 0x13, 0x00, 0x08, 0, 0, 0, 0, 0x65, 0x53, 0xF1, 0x00,
+      0xA7, 0x85, 0x84, 0x84};
+  const std::vector<uint8_t>& cookieFile = target.laterCookies ? laterCookieFile : cookies;
   const auto load = [&]() -> kemx::LoadResult {
     if (kind == kemx::DocKind::Co)
-      return kemx::ConvertCookies(kemx::ByteSpan(cookies.data(), cookies.size()), "COOKIES4.DAT", {});
+      return kemx::ConvertCookies(kemx::ByteSpan(cookieFile.data(), cookieFile.size()), "COOKIES4.DAT", {});
     if (kind == kemx::DocKind::GH) {
       const std::string& text = target.layout == kemx::HistoryLayout::FourLines ? fourLines : history;
       return kemx::CheckVisitedOrHistory(std::vector<uint8_t>(text.begin(), text.end()), true, "G", "G", 0);
@@ -73,7 +82,8 @@ void CheckHistoryLines(const kemx::ListDocument& document, const kemx::RowFormat
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const kemx::FormatContext context;
   for (Target target : {Target{kemx::DocKind::VL}, Target{kemx::DocKind::GH}, Target{kemx::DocKind::Co},
-                        Target{kemx::DocKind::GH, kemx::HistoryLayout::FourLines}}) {
+                        Target{kemx::DocKind::GH, kemx::HistoryLayout::FourLines},
+                        Target{kemx::DocKind::Co, kemx::HistoryLayout::ThreeLines, true}}) {
     const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(target.kind, context, target.layout);
     kemx::ListDocument document = Document(target, *formatter);
     kemx::NoProgress progress;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "formats/cache/cache_body.h"
 #include "formats/cache/cache_file_list.h"
 #include "formats/cache/cached_file_name.h"
 #include "shell/ascii_case.h"
@@ -98,6 +99,48 @@ std::string ProposeCopyName(std::string_view type, std::string_view site, std::s
 std::optional<std::filesystem::path> CachedFilePath(const std::filesystem::path& indexPath, std::string_view name) {
   if (!IsSafeCachedFileName(name)) return std::nullopt;
   return FindCachedFile(indexPath.parent_path(), name);
+}
+
+std::string CopyOwnName(const CacheRecordView& record) {
+  if (record.place == CacheBodyPlace::Inline) return std::string(kFallbackCopyName);
+  const std::string_view name = RecordFileName(record);
+  const size_t separator = name.find_last_of("/\\");
+  return std::string(separator == std::string_view::npos ? name : name.substr(separator + 1));
+}
+
+std::optional<std::filesystem::path> CachedBodyFile(const std::filesystem::path& indexPath, const CacheRecordView& record) {
+  if (record.place == CacheBodyPlace::Inline) return std::nullopt;
+  return CachedFilePath(indexPath, RecordFileName(record));
+}
+
+CopyResult CopyCachedBody(const std::filesystem::path& destination, const std::filesystem::path& indexPath,
+                          const CacheRecordView& record) {
+  const std::optional<std::filesystem::path> source = CachedBodyFile(indexPath, record);
+  if (record.place != CacheBodyPlace::Inline && !source) return {};
+  if (record.place == CacheBodyPlace::OwnFile && record.encoding == ContentEncoding::None)
+    return CopyOneFile(destination, *source);
+
+  CopyResult result;
+  const std::string destinationText = PathText(destination);
+  std::error_code error;
+  if (source && std::filesystem::equivalent(destination, *source, error)) {
+    result.messages.push_back(FormatMessage(text::kWriteError, destinationText));
+    return result;
+  }
+  std::optional<std::vector<uint8_t>> stored = ReadStoredBody(indexPath.parent_path(), record);
+  if (!stored) {
+    result.messages.push_back(FormatMessage(text::kCannotOpen, PathText(*source)));
+    return result;
+  }
+  const std::vector<uint8_t> body = DecodedBody(std::move(*stored), record.encoding);
+  std::optional<AtomicFileWriter> output = AtomicFileWriter::Create(destination);
+  if (!output) {
+    result.messages.push_back(FormatMessage(text::kWriteError, destinationText));
+    return result;
+  }
+  result.bothOpened = true;
+  if (!output->Write(body) || !output->Commit()) result.messages.push_back(FormatMessage(text::kWriteError, destinationText));
+  return result;
 }
 
 CopyResult CopyOneFile(const std::filesystem::path& destination, const std::filesystem::path& source) {

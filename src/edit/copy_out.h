@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/cache/cache_record.h"
 #include "shell/messages.h"
 
 namespace kemx {
@@ -24,6 +25,15 @@ std::string ProposeCopyName(std::string_view type, std::string_view site, std::s
 // would reach outside that folder.
 std::optional<std::filesystem::path> CachedFilePath(const std::filesystem::path& indexPath, std::string_view name);
 
+// The own name that the naming rules take for a record: its file's last path
+// component (the file name cell of an old cache), or a stand-in for a body
+// held in the index.
+std::string CopyOwnName(const CacheRecordView& record);
+
+// The file that holds a record's body (its own or a shared one), found as
+// CachedFilePath() finds it; nothing for a body held in the index.
+std::optional<std::filesystem::path> CachedBodyFile(const std::filesystem::path& indexPath, const CacheRecordView& record);
+
 struct CopyResult {
   bool bothOpened = false;  // the folder setting follows the destination
   Messages messages;
@@ -33,5 +43,13 @@ struct CopyResult {
 // Choosing the source itself as the destination is refused before anything
 // is written; a read error of the source ends the copy.
 CopyResult CopyOneFile(const std::filesystem::path& destination, const std::filesystem::path& source);
+
+// Copies the body of `record` of the cache window of `indexPath` to
+// `destination`: a plain own file as CopyOneFile() does; a slot of a shared
+// file, a body held in the index, or one with a content encoding as the
+// body's bytes, inflated (the stored bytes when they do not inflate).
+// Nothing is done for a name that would reach outside the cache folder.
+CopyResult CopyCachedBody(const std::filesystem::path& destination, const std::filesystem::path& indexPath,
+                          const CacheRecordView& record);
 
 }  // namespace kemx

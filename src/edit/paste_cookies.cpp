@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <deque>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "formats/byte_compare.h"
+#include "formats/loaded_document.h"
 #include "formats/cookies/cookie_record.h"
+#include "formats/cookies/cookie_time_size.h"
+#include "edit/pasted_cookie_times.h"
 #include "edit/paste_merges.h"
 #include "document/sort_records.h"
 #include "shell/message_texts.h"
@@ -50,26 +54,51 @@ ByteSpan Headers(ByteSpan data, uint32_t offset) {
   return data.subspan(offset, length);
 }
 
+// The pasted record as the window files it: under the headers the window
+// files its location under, and with its times in the width of the
+// window's file. Rebuilt into `store` when that changes its bytes.
+void FileUnder(WindowRecord& pasted, ByteSpan headers, size_t timeSize, std::deque<std::vector<uint8_t>>& store) {
+  const ByteSpan ownHeaders = Headers(pasted.source, pasted.offset);
+  const CookieRecord record = CookieRecord::Read(pasted.source, pasted.offset);  // the entries live in it
+  const CookieEntry* cookie = record.Cookie();
+  const std::optional<std::vector<uint8_t>> retimed = cookie ? CookieWithTimeSize(*cookie, timeSize) : std::nullopt;
+  if (!retimed && std::ranges::equal(headers, ownHeaders)) return;
+  const ByteSpan rest = retimed ? ByteSpan(*retimed)
+                                : pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
+  std::vector<uint8_t>& bytes = store.emplace_back(1, 0);  // offset 0 means "no record" to a formatter
+  bytes.insert(bytes.end(), headers.begin(), headers.end());
+  bytes.insert(bytes.end(), rest.begin(), rest.end());
+  pasted.source = ByteSpan(bytes.data(), bytes.size());
+  pasted.offset = 1;
+  pasted.length = static_cast<uint32_t>(bytes.size() - 1);
+}
+
 std::string CookieKey(const std::string& location, const std::string& name) {
   return std::to_string(location.size()) + ':' + location + name;
 }
 
-// Answers, without a scan per pasted record: the first record whose location
-// sorts after a given one in a walk in file order, the first copy of the same
-// cookie anywhere in the window, and how many records a location holds.
+// Where a new cookie goes, without a scan per pasted record. It goes before
+// the first record whose location sorts after its own. Such a record is one
+// of the window's own records that tops every location before it, or a
+// cookie pasted before it into the same gap; cookies pasted into one gap lie
+// between the locations around it and stay in ascending order there. So a
+// new cookie's place is a gap between the window's own records, found once,
+// and its rank among the cookies pasted into that gap, which the final order
+// settles; no row number moves while the paste goes on.
 class CookieLookup {
  public:
-  explicit CookieLookup(const std::vector<WindowRecord>& records) : records_(records) {
+  explicit CookieLookup(const std::vector<WindowRecord>& records) : records_(records), held_(records.size()) {
     highestSoFar_.reserve(records.size());
     for (uint32_t row = 0; row < records.size(); ++row) {
       const bool higher = row == 0 || Compare(row, highestSoFar_.back()) > 0;
       highestSoFar_.push_back(higher ? row : highestSoFar_.back());
-      ++recordsOfLocation_[records[row].location];
-      rowsOfCookie_[CookieKey(records[row].location, records[row].name)].push_back(row);
+      Count(row);
     }
   }
 
-  uint32_t FirstGreater(const std::string& location) const {
+  // The row of the window's own records that a new cookie of the location
+  // goes before; the number of those rows for after the last.
+  uint32_t GapOf(const std::string& location) const {
     return static_cast<uint32_t>(std::partition_point(highestSoFar_.begin(), highestSoFar_.end(),
                                                       [&](uint32_t highest) {
                                                         return CompareBytes(records_[highest].location, location) <= 0;
@@ -78,11 +107,12 @@ class CookieLookup {
   }
 
   // A window in the browser's own order is not sorted by location: a copy
-  // may lie past the place a new cookie of its location would go.
+  // may lie past the place a new cookie of its location would go. A pasted
+  // cookie is only added when it has no copy, so its record is its cookie's first.
   std::optional<uint32_t> FirstCopy(const std::string& location, const std::string& name) const {
-    const auto found = rowsOfCookie_.find(CookieKey(location, name));
-    if (found == rowsOfCookie_.end()) return std::nullopt;
-    return found->second.front();
+    const auto found = firstOfCookie_.find(CookieKey(location, name));
+    if (found == firstOfCookie_.end()) return std::nullopt;
+    return found->second;
   }
 
   uint32_t RecordsOf(const std::string& location) const {
@@ -90,28 +120,47 @@ class CookieLookup {
     return found == recordsOfLocation_.end() ? 0 : found->second;
   }
 
-  // Follows the insertion of records_[row]: the rows after it move down by one.
-  void Inserted(uint32_t row) {
-    for (uint32_t& highest : highestSoFar_)
-      if (highest >= row) ++highest;
-    highestSoFar_.insert(highestSoFar_.begin() + row, row > 0 ? highestSoFar_[row - 1] : row);
-    for (size_t later = row; later < highestSoFar_.size(); ++later)
-      if (later == 0 || Compare(row, highestSoFar_[later]) > 0) highestSoFar_[later] = row;
-    for (auto& [key, list] : rowsOfCookie_)
-      for (uint32_t& listed : list)
-        if (listed >= row) ++listed;
-    ++recordsOfLocation_[records_[row].location];
-    std::vector<uint32_t>& rows = rowsOfCookie_[CookieKey(records_[row].location, records_[row].name)];
-    rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+  // Follows records_[record], just added after the window's own records into gap `gap`.
+  void Added(uint32_t record, uint32_t gap) {
+    Count(record);
+    gaps_.push_back(gap);
+  }
+
+  // Every record in file order: the window's own rows, each after the
+  // cookies pasted before it, which are in ascending order of location and,
+  // within one location, in the order they came.
+  std::vector<uint32_t> FileOrder() const {
+    std::vector<uint32_t> added(records_.size() - held_);
+    std::iota(added.begin(), added.end(), held_);
+    std::stable_sort(added.begin(), added.end(), [&](uint32_t a, uint32_t b) {
+      if (GapOfAdded(a) != GapOfAdded(b)) return GapOfAdded(a) < GapOfAdded(b);
+      return Compare(a, b) < 0;
+    });
+    std::vector<uint32_t> order;
+    order.reserve(records_.size());
+    auto next = added.begin();
+    for (uint32_t row = 0; row <= held_; ++row) {
+      for (; next != added.end() && GapOfAdded(*next) == row; ++next) order.push_back(*next);
+      if (row < held_) order.push_back(row);
+    }
+    return order;
   }
 
  private:
   int Compare(uint32_t a, uint32_t b) const { return CompareBytes(records_[a].location, records_[b].location); }
+  uint32_t GapOfAdded(uint32_t record) const { return gaps_[record - held_]; }
+
+  void Count(uint32_t record) {
+    ++recordsOfLocation_[records_[record].location];
+    firstOfCookie_.try_emplace(CookieKey(records_[record].location, records_[record].name), record);
+  }
 
   const std::vector<WindowRecord>& records_;
-  std::vector<uint32_t> highestSoFar_;  // the row of the highest location up to each row
+  const uint32_t held_;  // the window's own records come first in records_
+  std::vector<uint32_t> highestSoFar_;  // the row of the highest location up to each own row
+  std::vector<uint32_t> gaps_;          // the gap of each added record
   std::unordered_map<std::string, uint32_t> recordsOfLocation_;
-  std::unordered_map<std::string, std::vector<uint32_t>> rowsOfCookie_;
+  std::unordered_map<std::string, uint32_t> firstOfCookie_;
 };
 
 // Last-used time, then expiry: the existing copy stays unless the pasted one is newer.
@@ -124,14 +173,16 @@ bool IsNewer(const RowFormatter& formatter, const WindowRecord& pasted, const Wi
   return false;
 }
 
-void RebuildImage(ListDocument& document, const std::vector<WindowRecord>& records) {
+void RebuildImage(ListDocument& document, const std::vector<WindowRecord>& records,
+                  const std::vector<uint32_t>& fileOrder) {
   const uint32_t end = document.index[document.recordCount] & OffsetMask;
   const ByteSpan image = document.Image();
   const uint32_t first = document.recordCount > 0 ? document.index[0] & OffsetMask : end;
   std::vector<uint8_t> rebuilt(image.begin(), image.begin() + first);
   RecordIndex index;
   index.reserve(records.size() + 1);
-  for (const WindowRecord& record : records) {
+  for (const uint32_t row : fileOrder) {
+    const WindowRecord& record = records[row];
     index.push_back(static_cast<uint32_t>(rebuilt.size()) | record.flags);
     const ByteSpan bytes = record.source.subspan(record.offset, record.length);
     rebuilt.insert(rebuilt.end(), bytes.begin(), bytes.end());
@@ -177,7 +228,11 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
   for (const WindowRecord& record : records)
     headersOfLocation.try_emplace(record.location, Headers(record.source, record.offset));
   std::deque<std::vector<uint8_t>> refiledRecords;
+  const size_t timeSize = CookieTimeSizeOf(document.Image());
 
+  // Offsets must fit the index's 28 bits: a paste that would outgrow them ends.
+  size_t imageSize = size_t{document.size} + 2;
+  bool outgrown = false;
   size_t position = 8;
   for (uint32_t n = 0; n < block.recordCount && block.data.size() - position >= 8; ++n) {
     const std::optional<uint32_t> length = formatter.RecordLength(block.data, static_cast<uint32_t>(position));
@@ -187,38 +242,38 @@ PasteResult MergeCookies(ListDocument& document, const ClipboardBlockView& block
     WindowRecord pasted{block.data, static_cast<uint32_t>(position), *length, SelectedBit,
                         LocationByNames(block.data, static_cast<uint32_t>(position)), std::move(text->name)};
     position += *length;
-    const ByteSpan ownHeaders = Headers(pasted.source, pasted.offset);
-    const auto [filed, isNew] = headersOfLocation.try_emplace(pasted.location, ownHeaders);
-    if (!isNew && !std::ranges::equal(filed->second, ownHeaders)) {
-      std::vector<uint8_t>& bytes = refiledRecords.emplace_back(1, 0);  // offset 0 means "no record" to a formatter
-      bytes.insert(bytes.end(), filed->second.begin(), filed->second.end());
-      const ByteSpan cookie =
-          pasted.source.subspan(pasted.offset + ownHeaders.size(), pasted.length - ownHeaders.size());
-      bytes.insert(bytes.end(), cookie.begin(), cookie.end());
-      pasted.source = ByteSpan(bytes.data(), bytes.size());
-      pasted.offset = 1;
-      pasted.length = static_cast<uint32_t>(bytes.size() - 1);
-    }
+    const auto filed = headersOfLocation.try_emplace(pasted.location, Headers(pasted.source, pasted.offset)).first;
+    FileUnder(pasted, filed->second, timeSize, refiledRecords);
 
     const std::optional<uint32_t> copy = lookup.FirstCopy(pasted.location, pasted.name);
     if (copy) {
       WindowRecord& held = records[*copy];
       if (!IsNewer(formatter, pasted, held)) continue;
+      const size_t grown = imageSize + pasted.length - held.length;  // the held record is part of the image
+      outgrown = grown > kMaxImageSize;
+      if (outgrown) break;
+      imageSize = grown;
       const bool sameLength = held.length == pasted.length;
       pasted.flags = held.flags | (sameLength ? 0 : SelectedBit);
       held = std::move(pasted);
       result.changed = true;
       continue;
     }
-    if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation || records.size() >= kMaxCookiesPerWindow)
-      continue;
-    const uint32_t insertAt = lookup.FirstGreater(pasted.location);
-    records.insert(records.begin() + insertAt, std::move(pasted));
-    lookup.Inserted(insertAt);
+    if (lookup.RecordsOf(pasted.location) >= kMaxCookiesPerLocation) continue;
+    outgrown = imageSize + pasted.length > kMaxImageSize;
+    if (outgrown) break;
+    imageSize += pasted.length;
+    const uint32_t gap = lookup.GapOf(pasted.location);
+    records.push_back(std::move(pasted));
+    lookup.Added(static_cast<uint32_t>(records.size() - 1), gap);
     result.changed = true;
   }
 
-  if (result.changed) RebuildImage(document, records);
+  if (result.changed) RebuildImage(document, records, lookup.FileOrder());
+  if (outgrown) {
+    result.messages.push_back(FormatMessage(text::kOutOfMemory, ""));
+    return result;  // left in file order
+  }
   for (SortKey key : {order.previousSortKey, order.sortKey})
     // A failed sort back leaves the window in file order: nothing to tell.
     if (key != 0)

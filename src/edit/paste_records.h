@@ -11,9 +11,6 @@
 namespace kemx {
 
 inline constexpr uint32_t kMaxCookiesPerLocation = 40;
-// FIXME: real files hold up to 2,464 cookies; the limit stays until an insertion into the merge
-// costs less than a pass over the window.
-inline constexpr uint32_t kMaxCookiesPerWindow = 600;
 
 struct PasteResult {
   bool changed = false;  // records were added or changed: the window is modified

@@ -1,6 +1,7 @@
 #pragma once
-// A double click in a cache window opens the cached file with the program
-// the desktop associates with its type, never a program or script.
+// A double click in a cache window opens the cached body with the program
+// the desktop associates with its type, through a private copy named by the
+// type its content confirms, and only for types that are shown, never run.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,9 +18,10 @@ using DesktopOpener = std::function<bool(const std::filesystem::path& file)>;
 // The desktop's association of the file's type.
 bool OpenWithDesktop(const std::filesystem::path& file);
 
-// Opens the cached file of row `row` (its name is column 1), found in the
-// folder of the cache index `indexPath`. No such row, no name or a type that
-// is not opened does nothing; a file that no program takes is reported.
+// Opens the body of row `row` of the cache window of `indexPath`. No such
+// row, or a name that would reach outside the cache folder, does nothing; a
+// body not confirmed as a shown type, or that no program takes, is reported.
+// The private copies are removed when the program ends.
 void OpenCachedFile(const ListDocument& document, const RowFormatter& formatter, uint32_t row,
                     const std::filesystem::path& indexPath, const DesktopOpener& open, MessageSink& sink);
 

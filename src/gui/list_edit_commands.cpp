@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "command_numbers.h"
+#include "edit/cached_file_deletion.h"
 #include "edit/clipboard_block.h"
 #include "edit/copy_out.h"
 #include "edit/copy_text.h"
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
+#include "export/export_file.h"
+#include "formats/cache/cache_record.h"
 #include "list_title.h"
 #include "listwin/list_command_names.h"
 #include "listwin/list_layout.h"
@@ -29,6 +32,16 @@ const std::vector<FileFilter>& DataFilters() {
 
 const std::vector<FileFilter>& TextFilters() {
   static const std::vector<FileFilter> filters{{"テキストファイル (*.TXT)", "*.txt"}, {"全てのファイル (*.*)", "*.*"}};
+  return filters;
+}
+
+// The chosen file's extension picks the form; CSV is proposed.
+const std::vector<FileFilter>& ExportFilters() {
+  static const std::vector<FileFilter> filters{{"CSV (*.csv)", "*.csv"},
+                                               {"TSV (*.tsv)", "*.tsv"},
+                                               {"JSON Lines (*.jsonl)", "*.jsonl"},
+                                               {"JSON (*.json)", "*.json"},
+                                               {"テキストファイル (*.TXT)", "*.txt"}};
   return filters;
 }
 
@@ -74,6 +87,7 @@ std::optional<std::string> ListEditCommands::Run(int command) {
     case command::kSave: return Save();
     case command::kSaveAs: return SaveAs(ReplaceQuestion::Ask);
     case command::kSaveAsText: SaveAsText(); break;
+    case command::kExport: Export(); break;
     case command::kCopyTextMenu:
     case command::kCopyTextKey: Copy(); break;
     case command::kCopyCachedFiles:
@@ -146,6 +160,30 @@ void ListEditCommands::SaveAsText() {
   ShowMessages(messages_, result.messages);
 }
 
+void ListEditCommands::Export() {
+  const ListWindow& window = view_.Window();
+  SaveDialogRequest request;
+  request.filters = ExportFilters();
+  request.defaultExtension = "csv";
+  request.extensionFollowsFilter = true;
+  request.folder = PathFromSetting(settings_.satPath);
+  request.proposedName = ExportProposal(window.filePath);
+  const std::optional<std::filesystem::path> target = services_.dialogs.ChooseSaveFile(request);
+  if (!target) return;
+  TextSaveResult result;
+  {
+    const WaitCursor wait;
+    const ListDocument& document = view_.Document();
+    const CodePageDecoder cells(services_.cells.CodePage());
+    const ExportSource source{formatter_,     services_.formatting, document.Image(),
+                              document.index, document.recordCount, SelectedOrAll(document.index, document.recordCount),
+                              cells,          settings_.unicodeDisplay != 0};
+    result = ExportToFile(*target, FileTitleOf(*target), ExportFormatOfFileName(FileTitleOf(*target)), source);
+  }
+  if (result.created) settings_.satPath = FolderSetting(*target);
+  ShowMessages(messages_, result.messages);
+}
+
 void ListEditCommands::Copy() {
   std::optional<CopiedRecords> copied;
   {
@@ -160,8 +198,13 @@ void ListEditCommands::Delete() {
   const ListWindow& window = view_.Window();
   const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
   const auto focusRow = static_cast<uint32_t>(window.topRow + window.focusRowOffset);
+  std::optional<CachedFileDeletion> files;
   RemovedRecordHandler onRemoved;
-  if (window.kind == DocKind::Ca) onRemoved = [this](uint32_t recordOffset) { DeleteCachedFile(recordOffset); };
+  if (window.kind == DocKind::Ca) {
+    // A file missing, in use or read-only is skipped.
+    files.emplace(view_.Document(), window.filePath, [](const std::filesystem::path& file) { RemoveRegularFile(file); });
+    onRemoved = [this, &files](uint32_t recordOffset) { files->Removed(view_.Document().Image(), recordOffset); };
+  }
   DeleteResult result;
   {
     const WaitCursor wait;
@@ -173,17 +216,12 @@ void ListEditCommands::Delete() {
         PlaceViewAfterDelete(result.focusRecord, view_.Document().recordCount, window.focusRowOffset,
                              VisibleRows(surface_.ClientRect().Height(), view_.Metrics()));
     view_.RecordsChanged(RowPlacement{placement.topRow, placement.focusRowOffset});
+    if (files) {
+      const Messages kept = files->KeptMessages();
+      result.messages.insert(result.messages.end(), kept.begin(), kept.end());
+    }
   }
   ShowMessages(messages_, result.messages);
-}
-
-void ListEditCommands::DeleteCachedFile(uint32_t recordOffset) {
-  // Called before the record moves: its name cell still reads the record.
-  const std::optional<std::string> name = formatter_.ColumnText(view_.Document().Image(), recordOffset, 1);
-  if (!name) return;
-  const std::optional<std::filesystem::path> path = CachedFilePath(view_.Window().filePath, *name);
-  if (!path) return;
-  RemoveRegularFile(*path);  // a file missing, in use or read-only is skipped
 }
 
 void ListEditCommands::Paste() {
@@ -213,21 +251,24 @@ void ListEditCommands::CopyCachedFilesOut() {
 
 void ListEditCommands::CopyCachedFileOut(uint32_t recordOffset) {
   const ByteSpan image = view_.Document().Image();
-  const std::optional<std::string> ownName = formatter_.ColumnText(image, recordOffset, 1);
-  if (!ownName) return;
-  const std::optional<std::filesystem::path> source = CachedFilePath(view_.Window().filePath, *ownName);
-  if (!source) return;  // a name that reaches outside the cache folder is never copied
+  const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
+  const std::optional<std::string> placeText = formatter_.ColumnText(image, recordOffset, 1);
+  if (!record || !placeText) return;
+  // A name that reaches outside the cache folder is never copied.
+  if (record->place != CacheBodyPlace::Inline && !CachedBodyFile(view_.Window().filePath, *record)) return;
   const std::string type = formatter_.ColumnText(image, recordOffset, 4).value_or("");
   const std::string site = formatter_.ColumnText(image, recordOffset, 8).value_or("");
-  SaveDialogRequest request =
-      SaveRequestFor(ProposeCopyName(type, site, *ownName), PathFromSetting(settings_.casPath), CachedFileFilters());
-  request.dialogTitle = FormatMessage(kCopyCaption, *ownName);
+  SaveDialogRequest request = SaveRequestFor(ProposeCopyName(type, site, CopyOwnName(*record)),
+                                             PathFromSetting(settings_.casPath), CachedFileFilters());
+  request.dialogTitle = FormatMessage(kCopyCaption, *placeText);
   const std::optional<std::filesystem::path> destination = services_.dialogs.ChooseSaveFile(request);
   if (!destination) return;
   CopyResult result;
   {
     const WaitCursor wait;
-    result = CopyOneFile(*destination, *source);
+    // No view into the image is held across the dialog's event loop.
+    const std::optional<CacheRecordView> current = ReadCacheRecord(view_.Document().Image(), recordOffset);
+    if (current) result = CopyCachedBody(*destination, view_.Window().filePath, *current);
   }
   if (result.bothOpened) settings_.casPath = FolderSetting(*destination);
   ShowMessages(messages_, result.messages);

@@ -45,6 +45,12 @@ inline std::optional<uint32_t> ReadU32Le(ByteSpan data, size_t offset) {
   return static_cast<uint32_t>(data[offset + 3]) << 24 | static_cast<uint32_t>(data[offset + 2]) << 16 |
          static_cast<uint32_t>(data[offset + 1]) << 8 | static_cast<uint32_t>(data[offset]);
 }
+inline std::optional<uint64_t> ReadU64Le(ByteSpan data, size_t offset) {
+  const std::optional<uint32_t> low = ReadU32Le(data, offset);
+  const std::optional<uint32_t> high = ReadU32Le(data, offset + 4);
+  if (!low || !high) return std::nullopt;
+  return static_cast<uint64_t>(*high) << 32 | *low;
+}
 inline std::optional<ByteSpan> ReadBytes(ByteSpan data, size_t offset, size_t count) {
   if (!InBounds(data, offset, count)) return std::nullopt;
   return data.subspan(offset, count);
@@ -64,6 +70,7 @@ class ByteReader {
   std::optional<uint16_t> U16Le() { return Advance(ReadU16Le(data_, offset_), 2); }
   std::optional<uint32_t> U32Be() { return Advance(ReadU32Be(data_, offset_), 4); }
   std::optional<uint32_t> U32Le() { return Advance(ReadU32Le(data_, offset_), 4); }
+  std::optional<uint64_t> U64Le() { return Advance(ReadU64Le(data_, offset_), 8); }
   std::optional<ByteSpan> Bytes(size_t count) { return Advance(ReadBytes(data_, offset_, count), count); }
   bool Skip(size_t count) {
     if (count > Remaining()) return false;

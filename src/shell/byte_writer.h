@@ -27,6 +27,7 @@ class ByteWriter {
   ByteWriter& U16Le(uint16_t value) { return U8(value & 0xFF).U8(value >> 8); }
   ByteWriter& U32Be(uint32_t value) { return UnsignedBe(value, 4); }
   ByteWriter& U32Le(uint32_t value) { return U16Le(value & 0xFFFF).U16Le(value >> 16); }
+  ByteWriter& U64Le(uint64_t value) { return U32Le(value & 0xFFFFFFFF).U32Le(value >> 32); }
   ByteWriter& Bytes(std::span<const uint8_t> bytes) {
     out_.insert(out_.end(), bytes.begin(), bytes.end());
     return *this;

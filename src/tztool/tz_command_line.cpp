@@ -11,7 +11,7 @@ TzCommandLine ParseTzCommandLine(std::span<const char* const> arguments) {
   TzCommandLine commandLine;
   bool haveSettingsArgument = false;
   for (const std::string_view argument : arguments) {
-    if (argument.starts_with("-")) {
+    if (argument.starts_with("-") && argument != "-") {
       return {TzCommandLine::Action::Refuse, {}, FormatMessage(text::kTzUnknownOption, argument)};
     }
     if (haveSettingsArgument) {

@@ -1,6 +1,6 @@
 #pragma once
 // What a run of kmxtz32 is asked to do: its command line is one settings-file
-// argument or none, and an argument that begins with "-" is an option.
+// argument or none, and an argument that begins with "-" (but "-" alone) is an option.
 #include <span>
 #include <string>
 #include <string_view>

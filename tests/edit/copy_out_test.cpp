@@ -61,7 +61,9 @@ TEST(CopyOutTest, InvalidNameBytes) {
 TEST(CopyOutTest, CachedFilesStayInsideTheCacheFolder) {
   EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "opr00001.htm"), std::filesystem::path("/p/cache/opr00001.htm"));
   EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "../KMX.INI"), std::nullopt);
-  EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "a/b"), std::nullopt);
+  EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "g_0000/../../KMX.INI"), std::nullopt);
+  EXPECT_EQ(CachedFilePath("/p/cache/DCACHE4.URL", "g_0000/opr00001.tmp"),
+            std::filesystem::path("/p/cache/g_0000/opr00001.tmp"));
 }
 
 TEST(CopyOutTest, ACachedFileIsFoundWithoutRegardToCase) {

@@ -264,73 +264,85 @@ HeldCookie Describe(const RowFormatter& formatter, ByteSpan image, uint32_t offs
 TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
   // Locations in a file order that is not sorted, so that the place of a new
   // cookie depends on every record before it; pasted cookies land among each
-  // other, replace each other, and meet the 40 per location limit.
-  std::mt19937 random(9);
-  const std::vector<std::string> paths = {"m", "c", "x", "c2", "a", "q", "m1", "z"};
-  const auto pick = [&](size_t count) { return random() % count; };
-  Bytes file = test::CookieHeaderBytes();
-  for (int i = 0; i < 60; ++i)
-    file = file + CookieRecordBytes(paths[i % paths.size()], "held" + std::to_string(i % 7),
-                                    std::string(1 + pick(3), 'v'), 10, 10);
-  test::EditFixture fixture = test::LoadForEdit(DocKind::Co, file + test::Raw({0x84}));
-  ASSERT_EQ(fixture.document.recordCount, 60u);
-  const RowFormatter& formatter = *fixture.formatter;
+  // other, replace each other, and meet the 40 per location limit. The large
+  // case grows a window of more than 600 records well past 2,000.
+  struct Case {
+    unsigned seed;
+    size_t paths;
+    int held, pasted, names;
+  } cases[] = {{9, 8, 60, 900, 120}, {10, 80, 700, 3000, 60}};
+  for (const Case& c : cases) {
+    std::mt19937 random(c.seed);
+    std::vector<std::string> paths = {"m", "c", "x", "c2", "a", "q", "m1", "z"};
+    for (size_t i = paths.size(); i < c.paths; ++i) paths.push_back(paths[i % 8] + std::to_string(i * 7919 % 1000));
+    const auto pick = [&](size_t count) { return random() % count; };
+    Bytes file = test::CookieHeaderBytes();
+    for (int i = 0; i < c.held; ++i)
+      file = file + CookieRecordBytes(paths[i % paths.size()], "held" + std::to_string(i % 7),
+                                      std::string(1 + pick(3), 'v'), 10, 10);
+    test::EditFixture fixture = test::LoadForEdit(DocKind::Co, file + test::Raw({0x84}));
+    ASSERT_EQ(fixture.document.recordCount, static_cast<uint32_t>(c.held));
+    const RowFormatter& formatter = *fixture.formatter;
 
-  std::vector<Bytes> pasted;
-  for (int i = 0; i < 900; ++i) {
-    const bool known = pick(3) == 0;
-    const std::string name = known ? "held" + std::to_string(pick(7)) : "new" + std::to_string(pick(120));
-    pasted.push_back(CookieRecordBytes(paths[pick(paths.size())], name, std::string(1 + pick(3), 'v'),
-                                       static_cast<uint32_t>(pick(20)), static_cast<uint32_t>(pick(20))));
-  }
-
-  // The rule, by a walk through the records in file order for each pasted one.
-  std::vector<HeldCookie> expected;
-  for (uint32_t row = 0; row < 60; ++row)
-    expected.push_back(Describe(formatter, fixture.document.Image(), fixture.document.index[row] & OffsetMask, false));
-  for (const Bytes& record : pasted) {
-    const Bytes placed = test::Raw({0}) + record;  // offset 0 means "no record" to a formatter
-    const HeldCookie cookie = Describe(formatter, ByteSpan(placed.data(), placed.size()), 1, true);
-    // The first copy anywhere in the window; else filed before the first
-    // greater location, 40 per location.
-    const auto held = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
-      return h.location == cookie.location && h.name == cookie.name;
-    });
-    if (held != expected.end()) {
-      const bool newer =
-          cookie.lastUse != held->lastUse ? cookie.lastUse > held->lastUse : cookie.expiry > held->expiry;
-      if (newer) {
-        const bool selected = held->selected || held->length != cookie.length;
-        *held = cookie;
-        held->selected = selected;
-      }
-      continue;
+    std::vector<Bytes> pasted;
+    for (int i = 0; i < c.pasted; ++i) {
+      const bool known = pick(3) == 0;
+      const std::string name = known ? "held" + std::to_string(pick(7)) : "new" + std::to_string(pick(c.names));
+      pasted.push_back(CookieRecordBytes(paths[pick(paths.size())], name, std::string(1 + pick(3), 'v'),
+                                         static_cast<uint32_t>(pick(20)), static_cast<uint32_t>(pick(20))));
     }
-    const auto sameLocation = std::count_if(expected.begin(), expected.end(),
-                                            [&](const HeldCookie& h) { return h.location == cookie.location; });
-    if (sameLocation >= 40) continue;
-    const auto insertAt = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
-      return CompareBytes(h.location, cookie.location) > 0;
-    });
-    expected.insert(insertAt, cookie);
-  }
 
-  std::vector<std::string> forms;
-  for (const Bytes& record : pasted) forms.push_back(test::AsText(record));
-  const std::string block = BuildClipboardBlock(forms);
-  NoProgress progress;
-  EditOrder order;
-  order.fileOrderKey = FileOrderKeyOf(DocKind::Co);
-  EXPECT_TRUE(PasteRecords(fixture.document, Span(block), order, formatter, progress).changed);
-  ASSERT_EQ(fixture.document.recordCount, expected.size());
-  for (uint32_t row = 0; row < expected.size(); ++row) {
-    const uint32_t entry = fixture.document.index[row];
-    const HeldCookie actual = Describe(formatter, fixture.document.Image(), entry & OffsetMask, entry & SelectedBit);
-    EXPECT_EQ(actual.location, expected[row].location) << row;
-    EXPECT_EQ(actual.name, expected[row].name) << row;
-    EXPECT_EQ(actual.lastUse, expected[row].lastUse) << row;
-    EXPECT_EQ(actual.expiry, expected[row].expiry) << row;
-    EXPECT_EQ(actual.selected, expected[row].selected) << row;
+    // The rule, by a walk through the records in file order for each pasted one.
+    std::vector<HeldCookie> expected;
+    for (uint32_t row = 0; row < fixture.document.recordCount; ++row)
+      expected.push_back(Describe(formatter, fixture.document.Image(), fixture.document.index[row] & OffsetMask, false));
+    for (const Bytes& record : pasted) {
+      const Bytes placed = test::Raw({0}) + record;  // offset 0 means "no record" to a formatter
+      const HeldCookie cookie = Describe(formatter, ByteSpan(placed.data(), placed.size()), 1, true);
+      // The first copy anywhere in the window; else filed before the first
+      // greater location, 40 per location.
+      const auto held = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
+        return h.location == cookie.location && h.name == cookie.name;
+      });
+      if (held != expected.end()) {
+        const bool newer =
+            cookie.lastUse != held->lastUse ? cookie.lastUse > held->lastUse : cookie.expiry > held->expiry;
+        if (newer) {
+          const bool selected = held->selected || held->length != cookie.length;
+          *held = cookie;
+          held->selected = selected;
+        }
+        continue;
+      }
+      const auto sameLocation = std::count_if(expected.begin(), expected.end(),
+                                              [&](const HeldCookie& h) { return h.location == cookie.location; });
+      if (sameLocation >= 40) continue;
+      const auto insertAt = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
+        return CompareBytes(h.location, cookie.location) > 0;
+      });
+      expected.insert(insertAt, cookie);
+    }
+
+    std::vector<std::string> forms;
+    for (const Bytes& record : pasted) forms.push_back(test::AsText(record));
+    const std::string block = BuildClipboardBlock(forms);
+    NoProgress progress;
+    EditOrder order;
+    order.fileOrderKey = FileOrderKeyOf(DocKind::Co);
+    EXPECT_TRUE(PasteRecords(fixture.document, Span(block), order, formatter, progress).changed);
+    ASSERT_EQ(fixture.document.recordCount, expected.size());
+    if (c.held > 600) {
+      EXPECT_GT(expected.size(), 2000u);
+    }
+    for (uint32_t row = 0; row < expected.size(); ++row) {
+      const uint32_t entry = fixture.document.index[row];
+      const HeldCookie actual = Describe(formatter, fixture.document.Image(), entry & OffsetMask, entry & SelectedBit);
+      EXPECT_EQ(actual.location, expected[row].location) << row;
+      EXPECT_EQ(actual.name, expected[row].name) << row;
+      EXPECT_EQ(actual.lastUse, expected[row].lastUse) << row;
+      EXPECT_EQ(actual.expiry, expected[row].expiry) << row;
+      EXPECT_EQ(actual.selected, expected[row].selected) << row;
+    }
   }
 }
 

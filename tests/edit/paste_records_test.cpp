@@ -147,6 +147,18 @@ TEST(PasteCookiesTest, TheNewerCopyOfACookieWins) {
   }
 }
 
+TEST(PasteCookiesTest, AShorterNewerCopyLeavesRoomForNewCookies) {
+  const auto record = [](std::string_view name, std::string_view value, uint32_t lastUse) {
+    using namespace test;
+    return DomainHeader("com") + Raw({0x85}) + DomainHeader("example") + PathHeader("p") +
+           Cookie(CookieFields(name, value, 1, lastUse)) + Raw({0x85, 0x85, 0x84, 0x84});
+  };
+  test::EditFixture fixture = Cookies(record("a", "long value", 1));
+  const PasteResult result = Paste(fixture, CookieBlock({record("a", "v", 2), record("b", "v", 1)}));
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(test::ColumnOfRows(fixture, 5), (std::vector<std::string>{"a=v", "b=v"}));
+}
+
 TEST(PasteCookiesTest, NewCookiesAreFiledByLocationAndSelected) {
   test::EditFixture fixture = Cookies(CookieRecordBytes("a", 10, 5, "b") + CookieRecordBytes("z", 10, 5, "d"));
   Paste(fixture, CookieBlock({CookieRecordBytes("n", 1, 1, "c"), CookieRecordBytes("m", 1, 1, "b")}));
@@ -154,7 +166,7 @@ TEST(PasteCookiesTest, NewCookiesAreFiledByLocationAndSelected) {
   EXPECT_EQ(test::SelectedRows(fixture.document), (std::vector<uint32_t>{1, 2}));
 }
 
-TEST(PasteCookiesTest, FortyCookiesPerLocationAndSixHundredPerWindow) {
+TEST(PasteCookiesTest, FortyCookiesPerLocationAndNoLimitPerWindow) {
   Bytes forty;
   for (int i = 0; i < 40; ++i) forty = forty + CookieRecordBytes("c" + std::to_string(i), 1, 1);
   test::EditFixture full = Cookies(forty);
@@ -162,13 +174,19 @@ TEST(PasteCookiesTest, FortyCookiesPerLocationAndSixHundredPerWindow) {
   EXPECT_FALSE(Paste(full, CookieBlock({CookieRecordBytes("41st", 1, 1)})).changed);
   EXPECT_TRUE(Paste(full, CookieBlock({CookieRecordBytes("elsewhere", 1, 1, "q")})).changed);
 
+  // Real files hold up to 2,464 cookies: a window of 600 or more takes new
+  // ones in their places, and newer copies.
   Bytes many;
-  for (int i = 0; i < 600; ++i) many = many + CookieRecordBytes("c", 1, 1, "p" + std::to_string(i));
+  for (int i = 0; i < 700; ++i) many = many + CookieRecordBytes("c", 1, 1, "p" + std::to_string(1000 + i));
   test::EditFixture window = Cookies(many);
-  ASSERT_EQ(window.document.recordCount, 600u);
-  EXPECT_FALSE(Paste(window, CookieBlock({CookieRecordBytes("new", 1, 1, "zz")})).changed);
-  // Replacing is no insertion: the limit does not stop it.
-  EXPECT_TRUE(Paste(window, CookieBlock({CookieRecordBytes("c", 1, 2, "p7")})).changed);
+  ASSERT_EQ(window.document.recordCount, 700u);
+  EXPECT_TRUE(Paste(window, CookieBlock({CookieRecordBytes("new", 1, 1, "p1500x"), CookieRecordBytes("last", 1, 1, "zz")}))
+                  .changed);
+  ASSERT_EQ(window.document.recordCount, 702u);
+  EXPECT_EQ(test::SelectedRows(window.document), (std::vector<uint32_t>{501, 701}));
+  EXPECT_EQ(test::ColumnOfRows(window, 5)[501], "new=v");
+  EXPECT_TRUE(Paste(window, CookieBlock({CookieRecordBytes("c", 1, 2, "p1007")})).changed);
+  EXPECT_EQ(window.document.recordCount, 702u);
 }
 
 // The same location as CookieRecordBytes, without the domain's setting and

@@ -48,11 +48,14 @@ TEST(CacheFileList, ReadsRegularMatchingFilesOnly) {
   EXPECT_TRUE(CacheFileList::ReadFolder(folder.Path() / "missing").Empty());
 }
 
-TEST(CachedFileName, AcceptsOnlyPlainNames) {
+TEST(CachedFileName, AcceptsOnlyNamesInsideTheFolder) {
   const std::pair<std::string_view, bool> cases[] = {
       {"opr00001.htm", true}, {"opr..001.htm", true}, {"", false}, {".", false}, {"..", false},
-      {"../opr00001.htm", false}, {"..\\opr00001.htm", false}, {"sub/opr00001.htm", false},
-      {"/etc/passwd", false}, {std::string_view("opr00001.htm\0x", 14), false},
+      {"../opr00001.htm", false}, {"..\\opr00001.htm", false}, {"g_0000/opr00001.tmp", true},
+      {"g_0000\\opr00001.tmp", true}, {"g_0000/../../opr00001.tmp", false}, {"g_0000\\..\\x", false},
+      {"g_0000//opr00001.tmp", false}, {"g_0000/./opr00001.tmp", false}, {"/etc/passwd", false},
+      {"\\server\\opr00001.tmp", false}, {"C:\\cache\\opr00001.tmp", false}, {"C:opr00001.tmp", true},
+      {std::string_view("opr00001.htm\0x", 14), false},
   };
   for (const auto& [name, safe] : cases) EXPECT_EQ(IsSafeCachedFileName(name), safe) << name;
 }

@@ -1,4 +1,5 @@
 #include "formats/cache/file_signature.h"
+#include "formats/cache/viewable_type.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,21 @@ TEST(CacheFileSignature, ConfirmsOwnTypeOrGuessesFromTheFirstTwenty) {
     const Bytes head = AsBytes(c.head);
     EXPECT_EQ(ConfirmedFileType(c.type, head), c.confirmed) << c.name;
   }
+}
+
+TEST(CacheFileSignature, OnlyConfirmedShownTypesAreViewable) {
+  const ConfirmCase cases[] = {
+      {"a page named .tmp", "tmp", "<!DOCTYPE html><html>", "HTM"},
+      {"a picture in the index", "", std::string(test::kPngContent), "PNG"},
+      {"text named .txt", "txt", "just text", "TXT"},
+      {"a script named .tmp", "tmp", "#!/bin/sh\nrm -rf ~\n", std::nullopt},
+      {"a desktop entry named .tmp", "tmp", "[Desktop Entry]\nExec=x\n", std::nullopt},
+      {"a page named .sh", "sh", "<html><body></body></html>", "HTM"},
+      {"a program named .htm", "htm", "MZ\x90\x00\x03\x00\x00\x00", std::nullopt},
+      {"an archive", "zip", std::string(test::kZipContent), std::nullopt},
+      {"mp3 always matches its own type, but is not shown here", "mp3", std::string(8, 'x'), std::nullopt},
+  };
+  for (const ConfirmCase& c : cases) EXPECT_EQ(ViewableType(c.type, AsBytes(c.head)), c.confirmed) << c.name;
 }
 
 }  // namespace

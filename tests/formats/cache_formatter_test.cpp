@@ -1,4 +1,5 @@
 #include "formats/cache/cache_formatter.h"
+#include "formats/cache/cache_record.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST_F(CacheFormatterTest, AnswersEveryColumnOfARecordAfterAnother) {
   const CacheRow first{"ftp://a", "opr00000.zip", "", 1, 2, 3, "zip"};
   const Bytes image = Image({first, kRow});
   const uint32_t offset = *formatter_.RecordLength(image, 0);
-  EXPECT_EQ(offset, 6u + 7 + 12 + 0 + 15);
+  EXPECT_EQ(offset, 6u + 7 + 12 + 0 + kCacheRecordFixedSize);
 
   const std::pair<int, std::string> columns[] = {
       {1, "opr00001.htm"}, {2, Date(kRow.time1)}, {3, "1234"}, {4, "HTM"}, {5, "text/html"},
@@ -106,7 +107,7 @@ TEST_F(CacheFormatterTest, MeasuresRecordsUpTo7153BytesOfStrings) {
   // URL, name and MIME with their length words: 7153 bytes in all is the most.
   const std::string name = "opr00001.htm";
   const std::string longest(7153 - 6 - name.size(), 'u');
-  EXPECT_EQ(formatter_.RecordLength(Image({{longest, name, "", 0, 0, 0, ""}}), 0), 7153u + 15);
+  EXPECT_EQ(formatter_.RecordLength(Image({{longest, name, "", 0, 0, 0, ""}}), 0), 7153u + kCacheRecordFixedSize);
   const Bytes tooLong = Image({{longest + "u", name, "", 0, 0, 0, ""}});
   EXPECT_EQ(formatter_.RecordLength(tooLong, 0), std::nullopt);
   EXPECT_EQ(formatter_.RecordLength(Image({{"", "", std::string(7148, 'm'), 0, 0, 0, ""}}), 0), std::nullopt)

@@ -4,6 +4,7 @@
 
 #include "formats/cache/cache_formatter.h"
 #include "formats/cache/cache_index_conversion.h"
+#include "formats/cache/cache_record.h"
 #include "support/cache_builder.h"
 
 namespace kemx {
@@ -213,7 +214,7 @@ TEST(CacheLoader, KeepsTheIndexSpellingOfANameMatchedWithoutCase) {
   const FormatContext context;
   const CacheFormatter formatter(context);
   const ByteSpan image(result->document.image);
-  const uint32_t second = 6 + 14 + 12 + 10 + 15;  // the first record's 6 + U + N + M + 15 bytes
+  const uint32_t second = 6 + 14 + 12 + 10 + kCacheRecordFixedSize;  // the first record's length
   EXPECT_EQ(formatter.ColumnText(image, 0, 1), "opr3xrnq.PAS");
   EXPECT_EQ(formatter.ColumnText(image, second, 1), "opr00001.htm");
 }

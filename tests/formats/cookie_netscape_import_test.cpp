@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
+#include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
@@ -222,6 +224,34 @@ TEST(NetscapeImport, OrdersRecordsStablyByLocation) {
   EXPECT_EQ(names, (std::vector<std::string>{"fifth=v", "third=v", "first=v", "fourth=v", "second=v"}));
 }
 
+TEST(NetscapeImport, OrderIsThatOfTheComparisonTexts) {
+  // The import builds the location texts it sorts by as it writes the
+  // headers: they must order as the formatter's own texts do.
+  const char* domains[] = {"192.168.0.1", "localhost", ".x.y.z", "\xE3\x81\x82.jp", "a.b", "ab", "a", ".y.z"};
+  const char* paths[] = {"/", "/a/b/c", "/a", "/a b", "/\xFF"};
+  std::string text;
+  int serial = 0;
+  for (const char* path : paths)
+    for (const char* domain : domains)
+      text += std::string(domain) + "\tTRUE\t" + path + "\tFALSE\t1\tn" + std::to_string(serial++) + "\tv\n";
+  const LoadResult result = Import(text);
+  ASSERT_EQ(result->document.count, static_cast<uint32_t>(serial));
+  const FormatContext context;
+  const CookieFormatter formatter(context);
+  const ByteSpan image(result->document.image);
+  std::vector<ComparisonText> texts;
+  for (uint32_t offset = 12; offset < result->document.size; offset += *formatter.RecordLength(image, offset))
+    texts.push_back(*formatter.Comparison(image, offset));
+  for (size_t i = 1; i < texts.size(); ++i) {
+    const std::string& before = texts[i - 1].location;
+    const std::string& after = texts[i].location;
+    EXPECT_LE(before, after) << i;
+    if (before == after) {
+      EXPECT_LT(std::stoi(texts[i - 1].name.substr(1)), std::stoi(texts[i].name.substr(1))) << i;
+    }
+  }
+}
+
 struct AcceptCase {
   const char* name;
   std::string text;
@@ -283,7 +313,8 @@ NormalizedTimeZone TwoRuleZone(int32_t outer, int32_t inner) {
 class NetscapeExpiry : public testing::TestWithParam<ExpiryCase> {};
 
 TEST_P(NetscapeExpiry, IsShiftedAndLimited) {
-  EXPECT_EQ(ImportedExpiry(GetParam().digits, GetParam().zone), GetParam().expected);
+  LibraryLocalTime localTime;
+  EXPECT_EQ(ImportedExpiry(GetParam().digits, GetParam().zone, localTime), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,13 +357,54 @@ TEST(NetscapeExpiry, LibraryLocalTimeDecidesWithoutTimeZoneSettings) {
   const NormalizedTimeZone none;  // mode 0
   {
     const ScopedTimeZone japan("JST-9");
-    EXPECT_EQ(ImportedExpiry("1000000000", none), 1000000000u - 32400);
+    LibraryLocalTime localTime;
+    EXPECT_EQ(ImportedExpiry("1000000000", none, localTime), 1000000000u - 32400);
   }
   {
     // Central Europe: standard time in January, daylight time in July.
     const ScopedTimeZone europe("CET-1CEST,M3.5.0,M10.5.0/3");
-    EXPECT_EQ(ImportedExpiry("1200000000", none), 1200000000u - 3600);  // 2008-01-10
-    EXPECT_EQ(ImportedExpiry("1215000000", none), 1215000000u - 7200);  // 2008-07-02
+    LibraryLocalTime localTime;
+    EXPECT_EQ(ImportedExpiry("1200000000", none, localTime), 1200000000u - 3600);  // 2008-01-10
+    EXPECT_EQ(ImportedExpiry("1215000000", none, localTime), 1215000000u - 7200);  // 2008-07-02
+  }
+}
+
+// The library's answer, one call per time, as the import made it before.
+int64_t ComposedByTheLibrary(uint32_t time) {
+  const auto utc = static_cast<std::time_t>(time);
+  std::tm fields{};
+  gmtime_r(&utc, &fields);
+  fields.tm_isdst = -1;
+  const std::time_t local = std::mktime(&fields);
+  return local == static_cast<std::time_t>(-1) ? int64_t{time} : int64_t{local};
+}
+
+TEST(LibraryLocalTimeTest, GivesTheLibrarysAnswerForEveryTime) {
+  // Two years of every 599th second (all seconds of the hour over time),
+  // each followed by the time half a year on, so that the previous call
+  // before a wall-clock time that occurs twice comes from either season;
+  // across the changes to and from daylight time, a zone whose daylight time
+  // is half an hour, one of a half-hour offset, one that skipped a day in
+  // 2011 and one of a rule; then times from the whole range at random. The
+  // library and the cache are asked in the same order.
+  const char* zones[] = {"America/New_York", "Europe/Berlin", "Australia/Lord_Howe", "Asia/Kolkata",
+                         "Pacific/Apia", "CET-1CEST,M3.5.0,M10.5.0/3", "UTC"};
+  std::vector<uint32_t> times;
+  for (uint32_t time = 1293840000; time < 1356998400; time += 599) {  // 2011 and 2012
+    times.push_back(time);
+    times.push_back(time + 182 * 86400);
+  }
+  std::mt19937 random(5);
+  for (int i = 0; i < 20000; ++i) times.push_back(static_cast<uint32_t>(random()));
+  for (const char* zone : zones) {
+    const ScopedTimeZone scoped(zone);
+    std::vector<int64_t> expected;
+    for (const uint32_t time : times) expected.push_back(ComposedByTheLibrary(time));
+    LibraryLocalTime localTime;
+    size_t differing = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+      if (localTime.Of(times[i]) != expected[i] && ++differing <= 5) ADD_FAILURE() << zone << " at " << times[i];
+    EXPECT_EQ(differing, 0u) << zone;
   }
 }
 

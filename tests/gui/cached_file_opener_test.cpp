@@ -9,7 +9,10 @@
 #include "formats/row_formatters.h"
 #include "document/record_index_builder.h"
 #include "shell/file_helpers.h"
+#include "edit/open_copy.h"
 #include "support/cache_builder.h"
+#include "support/cache_later_builder.h"
+#include "support/temp_dir.h"
 #include "support/recording_sink.h"
 
 namespace kemx {
@@ -59,22 +62,65 @@ class CachedFileOpenerTest : public ::testing::Test {
   test::RecordingSink sink;
 };
 
-TEST_F(CachedFileOpenerTest, AFileThatNoProgramTakesIsReportedByItsPath) {
+TEST_F(CachedFileOpenerTest, APageIsHandedOnAsAPrivateCopyNamedByItsType) {
   ASSERT_EQ(document.recordCount, 2u);
-  const std::filesystem::path page = cache.Path() / "opr00001.htm";
   DoubleClick(RowOf("opr00001.htm"), true);
-  EXPECT_EQ(handed, std::vector<std::filesystem::path>{page});
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].filename(), "opr00001.htm");
+  EXPECT_NE(handed[0].parent_path(), cache.Path());
+  EXPECT_EQ(std::filesystem::status(handed[0].parent_path()).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(test::ReadFileText(handed[0]), test::kHtmlContent);
   EXPECT_TRUE(sink.texts.empty());
 
   DoubleClick(RowOf("opr00001.htm"), false);
-  EXPECT_EQ(sink.texts, std::vector<std::string>{PathText(page) + " を開くプログラムがありません。"});
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_EQ(sink.texts, std::vector<std::string>{PathText(handed[1]) + " を開くプログラムがありません。"});
 }
 
-TEST_F(CachedFileOpenerTest, AProgramOrAMissingRowIsNeverHandedOnNorReported) {
-  DoubleClick(RowOf("opr00002.exe"), false);
-  DoubleClick(document.recordCount, false);
+TEST_F(CachedFileOpenerTest, AnythingNotConfirmedAsAShownTypeIsRefusedWithAMessage) {
+  DoubleClick(RowOf("opr00002.exe"), true);
+  EXPECT_TRUE(handed.empty());
+  EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kNotViewable, "opr00002.exe")});
+  sink.texts.clear();
+  DoubleClick(document.recordCount, true);
   EXPECT_TRUE(handed.empty());
   EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST(CachedFileOpenerLaterCache, SlotsAndBodiesInTheIndexOpenInflatedAndScriptsNever) {
+  test::CacheFolder cache;
+  const std::string page(test::kHtmlContent);
+  cache.Write("g_0000/opr00001.tmp", test::ContainerFile({{1, "#!/bin/sh\necho hi\n"}, {2, page}}));
+  cache.Write("dcache4.url", test::LaterIndex({
+                                 {"http://h/run.sh", "g_0000/opr00001.tmp", 1, {}, "text/html", {}, 0, 0, 0},
+                                 {"http://h/page", "g_0000/opr00001.tmp", 2, {}, "text/html", {}, 0, 0, 0},
+                                 {"http://h/gz", {}, {}, test::Gzip(page), "text/html", "gzip", 0, 0, 0},
+                             }));
+  NoProgress progress;
+  LoadResult loaded = LoadDocument(DocKind::Ca, cache.Path() / "dcache4.url", "dcache4.url", Settings(), progress);
+  ASSERT_TRUE(loaded.Ok());
+  ListDocument document;
+  document.kind = DocKind::Ca;
+  document.recordCount = loaded->document.count;
+  document.size = loaded->document.size;
+  document.image = std::move(loaded->document.image);
+  const FormatContext context;
+  const std::unique_ptr<RowFormatter> formatter = MakeRowFormatter(DocKind::Ca, context);
+  document.index = *BuildRecordIndex(DocKind::Ca, document.Image(), document.size, document.recordCount, *formatter);
+  std::vector<std::filesystem::path> handed;
+  test::RecordingSink sink;
+  for (uint32_t row = 0; row < 3; ++row)
+    OpenCachedFile(document, *formatter, row, cache.Path() / "dcache4.url",
+                   [&](const std::filesystem::path& file) {
+                     handed.push_back(file);
+                     return true;
+                   },
+                   sink);
+  EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kNotViewable, "g_0000/opr00001.tmp#1")});
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_EQ(handed[0].filename(), "opr00001.htm");
+  EXPECT_EQ(handed[1].filename(), "cached_file.htm");
+  for (const std::filesystem::path& file : handed) EXPECT_EQ(test::ReadFileText(file), page);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "gui/gui_test_app.h"
 #include "list_title.h"
 #include "shell/file_helpers.h"
+#include "edit/cached_file_deletion.h"
 #include "support/cache_builder.h"
+#include "support/cache_later_builder.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -290,6 +292,40 @@ TEST_F(ListEditCommandsTest, SaveAsTextProposesTheTextNameInTheTextFolder) {
   EXPECT_FALSE(Title(*list).ends_with("*"));
 }
 
+// The menu's export: the form by the chosen file's extension, the selected rows or all.
+TEST_F(ListEditCommandsTest, ExportWritesTheSelectedRowsOrAllInTheChosenForm) {
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  emit frame->Actions().Popups(MenuKind::Most)[0]->aboutToShow();
+  const QAction* item = frame->Actions().MenuAction(command::kExport);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->text().toStdString().substr(0, std::string("エクスポート(&E)...").size()), "エクスポート(&E)...");
+
+  dialogs.saveAnswers = {dir.Path() / "all.jsonl", dir.Path() / "all.TXT", dir.Path() / "saved.TXT"};
+  frame->Dispatch(command::kExport);
+  frame->Dispatch(command::kExport);
+  frame->Dispatch(command::kSaveAsText);
+  ASSERT_EQ(dialogs.saveRequests.size(), 3u);
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, "VLINK4.csv");
+  EXPECT_EQ(dialogs.saveRequests[0].filters[0].pattern, "*.csv");
+  EXPECT_TRUE(dialogs.saveRequests[0].extensionFollowsFilter);
+  const std::string all = test::ReadFileText(dir.Path() / "all.jsonl");
+  EXPECT_EQ(lines(all), 4);
+  EXPECT_TRUE(all.starts_with("{\"time\":")) << all;
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "all.TXT"), test::ReadFileText(dir.Path() / "saved.TXT"));
+
+  ClickRow(*list, 1);
+  dialogs.saveAnswers = {dir.Path() / "one.csv"};
+  frame->Dispatch(command::kExport);
+  const std::string one = test::ReadFileText(dir.Path() / "one.csv");
+  EXPECT_EQ(lines(one), 2) << one;
+  EXPECT_TRUE(one.starts_with("time,time_seconds,url,relative_links\r\n")) << one;
+  EXPECT_EQ(sink.texts, std::vector<std::string>{});
+  EXPECT_FALSE(Title(*list).ends_with("*"));
+}
+
 class CacheEditTest : public ListEditCommandsTest {
  protected:
   ListWindowWidget* OpenCache() {
@@ -334,6 +370,46 @@ TEST_F(CacheEditTest, ShiftDelDeletesTheRecordAndItsCachedFileOnlyWithoutTheBrow
   EXPECT_TRUE(std::filesystem::exists(cache.Path() / second));
   EXPECT_TRUE(std::filesystem::exists(cache.IndexPath()));
   EXPECT_TRUE(Title(*list).ends_with("*"));
+}
+
+TEST_F(CacheEditTest, ShiftDelKeepsASharedFileStillInUseAndSaysWhatItKept) {
+  cache.Write("g_0000/opr00001.tmp", test::ContainerFile({{1, "first"}, {2, "second"}}));
+  cache.Write("dcache4.url", test::LaterIndex({
+                                 {"http://h/1", "g_0000/opr00001.tmp", 1, {}, {}, {}, 0, 0, 0},
+                                 {"http://h/2", "g_0000/opr00001.tmp", 2, {}, {}, {}, 0, 0, 0},
+                                 {"http://h/3", {}, {}, "inline", {}, {}, 0, 0, 0},
+                             }));
+  ListWindowWidget* list = Open(command::kOpenCache, cache.Path() / "dcache4.url");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->View().Window().recordCount, 3u);
+  ClickRow(*list, 0);
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(list->View().Window().recordCount, 2u);
+  EXPECT_TRUE(std::filesystem::exists(cache.Path() / "g_0000/opr00001.tmp"));
+  EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kSharedFilesKept, "1")});
+
+  sink.texts.clear();
+  frame->Dispatch(command::kSelectAll);
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(list->View().Window().recordCount, 0u);
+  EXPECT_FALSE(std::filesystem::exists(cache.Path() / "g_0000/opr00001.tmp"));
+  EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kInlineBodiesKept, "1")});
+}
+
+TEST_F(CacheEditTest, CopyingASlotOutWritesItsBodyUnderTheTypesExtension) {
+  cache.Write("g_0000/opr00001.tmp", test::ContainerFile({{1, "first"}, {2, std::string(test::kHtmlContent)}}));
+  cache.Write("dcache4.url", test::LaterIndex({{"http://h/", "g_0000/opr00001.tmp", 2, {}, {}, {}, 0, 0, 0}}));
+  ListWindowWidget* list = Open(command::kOpenCache, cache.Path() / "dcache4.url");
+  ASSERT_NE(list, nullptr);
+  ClickRow(*list, 0);
+  const std::filesystem::path destination = dir.Path() / "page.htm";
+  dialogs.saveAnswers = {destination};
+  frame->Dispatch(command::kCopyCachedFiles);
+  ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs.saveRequests[0].dialogTitle, "g_0000/opr00001.tmp#2 をコピー:");
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, "opr00001.htm");
+  EXPECT_EQ(test::ReadFileText(destination), test::kHtmlContent);
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
 }
 
 TEST_F(CacheEditTest, CopyingCachedFilesOutShowsOneDialogPerRecord) {

@@ -32,8 +32,8 @@ void PutU16Be(Bytes& out, size_t value) {
   out.push_back(static_cast<uint8_t>(value));
 }
 
-void PutU32Le(Bytes& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+void PutLe(Bytes& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
@@ -54,15 +54,24 @@ CacheIndexBuilder& CacheIndexBuilder::Raw(const Bytes& bytes) {
   return *this;
 }
 
+void PrintTo(const CacheRow& row, std::ostream* out) {
+  *out << "{" << row.url << " | " << row.name << " | " << row.mime << " | " << row.time1 << " | " << row.time2 << " | "
+       << row.size << " | " << row.type << " | place " << int{row.place} << " slot " << int{row.slot} << " encoding "
+       << int{row.encoding} << " wide times " << int{row.wideTimes} << " | " << row.inlineBody.size() << " inline bytes}";
+}
+
 void AppendCacheRow(Bytes& image, const CacheRow& row) {
   for (const std::string* text : {&row.url, &row.name, &row.mime}) {
     PutU16Be(image, text->size());
     image.insert(image.end(), text->begin(), text->end());
   }
-  PutU32Le(image, row.time1);
-  PutU32Le(image, row.time2);
-  PutU32Le(image, row.size);
+  PutLe(image, row.time1, 8);
+  PutLe(image, row.time2, 8);
+  PutLe(image, row.size, 8);
   for (size_t i = 0; i < 3; ++i) image.push_back(i < row.type.size() ? static_cast<uint8_t>(row.type[i]) : 0);
+  image.insert(image.end(), {row.place, row.slot, row.encoding, row.wideTimes});
+  PutLe(image, row.inlineBody.size(), 4);
+  image.insert(image.end(), row.inlineBody.begin(), row.inlineBody.end());
 }
 
 std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
@@ -75,7 +84,7 @@ std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
     return bytes;
   };
   auto number = [](const std::string& bytes) {
-    uint32_t value = 0;
+    uint64_t value = 0;
     for (size_t i = bytes.size(); i-- > 0;) value = value << 8 | static_cast<uint8_t>(bytes[i]);
     return value;
   };
@@ -89,13 +98,20 @@ std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
       if (!bytes) return std::nullopt;
       *text = *bytes;
     }
-    const std::optional<std::string> fixed = take(15);
+    const std::optional<std::string> fixed = take(35);
     if (!fixed) return std::nullopt;
-    row.time1 = number(fixed->substr(0, 4));
-    row.time2 = number(fixed->substr(4, 4));
-    row.size = number(fixed->substr(8, 4));
-    row.type = fixed->substr(12, 3);
+    row.time1 = number(fixed->substr(0, 8));
+    row.time2 = number(fixed->substr(8, 8));
+    row.size = number(fixed->substr(16, 8));
+    row.type = fixed->substr(24, 3);
     row.type.resize(row.type.find('\0') == std::string::npos ? 3 : row.type.find('\0'));
+    row.place = static_cast<uint8_t>((*fixed)[27]);
+    row.slot = static_cast<uint8_t>((*fixed)[28]);
+    row.encoding = static_cast<uint8_t>((*fixed)[29]);
+    row.wideTimes = static_cast<uint8_t>((*fixed)[30]);
+    const std::optional<std::string> body = take(number(fixed->substr(31, 4)));
+    if (!body) return std::nullopt;
+    row.inlineBody = *body;
     rows.push_back(row);
   }
   return rows;
@@ -116,6 +132,7 @@ CacheFolder::~CacheFolder() {
 
 std::filesystem::path CacheFolder::Write(std::string_view name, std::string_view bytes) const {
   const std::filesystem::path path = path_ / std::string(name);
+  std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }

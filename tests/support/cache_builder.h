@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,28 @@ class CacheIndexBuilder {
 };
 
 struct CacheRow {
+  CacheRow() = default;
+  // The fields of every record first; the later caches' ones have defaults.
+  CacheRow(std::string url, std::string name, std::string mime, uint64_t time1, uint64_t time2, uint64_t size,
+           std::string type, uint8_t place = 0, uint8_t slot = 0, uint8_t encoding = 0, uint8_t wideTimes = 0,
+           std::string inlineBody = {})
+      : url(std::move(url)), name(std::move(name)), mime(std::move(mime)), time1(time1), time2(time2), size(size),
+        type(std::move(type)), place(place), slot(slot), encoding(encoding), wideTimes(wideTimes),
+        inlineBody(std::move(inlineBody)) {}
+
   std::string url, name, mime;
-  uint32_t time1 = 0, time2 = 0, size = 0;
+  uint64_t time1 = 0, time2 = 0;
+  uint64_t size = 0;
   std::string type;  // up to the first zero byte
+  uint8_t place = 0;  // 0 own file, 1 container slot, 2 inline
+  uint8_t slot = 0;
+  uint8_t encoding = 0;  // 0 none, 1 gzip, 2 deflate
+  uint8_t wideTimes = 0;  // bit 0: time 1 had more than 4 bytes, bit 1: time 2
+  std::string inlineBody;
   bool operator==(const CacheRow&) const = default;
 };
+// Readable failures.
+void PrintTo(const CacheRow& row, std::ostream* out);
 
 // One converted cache record, written independently of the loader.
 void AppendCacheRow(Bytes& image, const CacheRow& row);

@@ -117,7 +117,7 @@ TEST(Kmxtz32, CommandLineNamesTheSettingsFile) {
   } cases[] = {
       {"x.INI", "x.INI"},        {"Other.Ini", "Other.Ini"}, {"x.ini.bak", "KMX.INI"},
       {"a.b.ini", "KMX.INI"},    {"x.inf", "KMX.INI"},       {"noext", "KMX.INI"},
-      {"sub/y.ini", "sub/y.ini"},
+      {"sub/y.ini", "sub/y.ini"}, {"-", "KMX.INI"},
   };
   for (const Case& c : cases) {
     test::TempDir folder;

@@ -8,7 +8,6 @@
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/global_history/global_history_formatter.h"
 #include "support/cookie_builder.h"
-#include "viewer/openable_cached_file.h"
 #include "viewer/record_detail_text.h"
 #include "viewer/shift_jis.h"
 #include "viewer/viewer_slots.h"
@@ -75,19 +74,6 @@ TEST(RecordDetailTextTest, CaptionIsTheFileNameAndTheRowFromOne) {
   EXPECT_EQ(RecordDetailCaption("/home/a/.opera/COOKIES4.DAT", 0), "COOKIES4.DAT  行 1");
   EXPECT_EQ(RecordDetailCaption("/h..ra/GLOBAL.DAT*", 41), "GLOBAL.DAT*  行 42");
   EXPECT_EQ(RecordDetailCaption("NOSEPARATOR", 9), "NOSEPARATOR  行 10");
-}
-
-TEST(OpenableCachedFileTest, OnlyDocumentTypesInsideTheCacheFolder) {
-  const struct {
-    const char* name;
-    bool openable;
-  } cases[] = {
-      {"opr00100.htm", true},    {"opr00101.GIF", true},    {"opr00102.EXE", false},
-      {"opr00103.desktop", false}, {"opr00104.Sh", false},  {"opr00105.exe.", false},
-      {"opr00106.bat ", false},  {"opr00107", false},       {"", false},
-      {"../x.htm", false},       {"sub\\opr00108.htm", false}, {"C:x.htm", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsOpenableCachedFile(c.name), c.openable) << c.name;
 }
 
 TEST(ViewerSlotsTest, ASixthQuickReferenceIsRefusedUntilOneCloses) {

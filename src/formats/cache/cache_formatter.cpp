@@ -1,5 +1,6 @@
 #include "formats/cache/cache_formatter.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "formats/cache/cache_record.h"
@@ -27,15 +28,26 @@ std::pair<std::string_view, std::string_view> SplitUrl(std::string_view url) {
 
 }  // namespace
 
+std::string BodyPlaceText(const CacheRecordView& record) {
+  switch (record.place) {
+    case CacheBodyPlace::Inline:
+      return std::string(kInlineBodyMarker);
+    case CacheBodyPlace::ContainerSlot:
+      return std::string(RecordFileName(record)) + "#" + std::to_string(record.slot);
+    default:
+      return std::string(RecordFileName(record));
+  }
+}
+
 std::optional<std::string> CacheFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
   if (column < kFileName || column > kSite) return std::nullopt;
   const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
   if (!record) return std::nullopt;
   switch (column) {
     case kFileName:
-      return ZeroTerminated(AsText(record->name));
+      return BodyPlaceText(*record);
     case kTime1:
-      return FormatDateTime(context_.dates, static_cast<int32_t>(record->time1));
+      return FormatDateTime(context_.dates, ShownTime(record->time1));
     case kSize:
       return std::to_string(record->size);
     case kFileType:
@@ -43,7 +55,7 @@ std::optional<std::string> CacheFormatter::ColumnText(ByteSpan image, uint32_t r
     case kMime:
       return ZeroTerminated(AsText(record->mime));
     case kTime2:
-      return FormatDateTime(context_.dates, static_cast<int32_t>(record->time2));
+      return FormatDateTime(context_.dates, ShownTime(record->time2));
     case kScheme:
       return ZeroTerminated(SplitUrl(AsText(record->url)).first);
     default: {
@@ -62,9 +74,9 @@ std::optional<uint64_t> CacheFormatter::NumericKey(ByteSpan image, uint32_t reco
   if (!HasNumericKey(column)) return std::nullopt;
   const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  if (column == kTime1) return record->time1;
+  if (column == kTime1) return record->time1.value;
   if (column == kSize) return record->size;
-  return record->time2;
+  return record->time2.value;
 }
 
 std::optional<uint32_t> CacheFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {
@@ -76,8 +88,9 @@ std::optional<uint32_t> CacheFormatter::RecordLength(ByteSpan image, uint32_t re
     total += *length + 2u;
     if (total > kMaxStringsLength || !reader.Skip(*length)) return std::nullopt;
   }
-  if (!reader.Skip(kCacheRecordFixedSize)) return std::nullopt;
-  return total + kCacheRecordFixedSize;
+  const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return record->length;
 }
 
 std::optional<std::string> CacheFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
@@ -85,7 +98,9 @@ std::optional<std::string> CacheFormatter::ClipboardForm(ByteSpan image, uint32_
   if (!record) return std::nullopt;
   std::vector<uint8_t> form;
   form.reserve(record->url.size() + 8);
-  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(record->time2);
+  // The form's time has 32 bits: a later one becomes the largest it holds.
+  const auto time = static_cast<uint32_t>(std::min<uint64_t>(record->time2.value, UINT32_MAX));
+  ByteWriter(form).U16Be(0).U16Be(static_cast<uint16_t>(record->url.size())).Bytes(record->url).U32Le(time);
   return std::string(form.begin(), form.end());
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 // The row formatter of cache windows: eight columns over one record of the
 // converted cache image.
+#include <string>
+
+#include "formats/cache/cache_record.h"
 #include "formats/format_context.h"
 #include "formats/row_formatter.h"
 
 namespace kemx {
+
+// What the file name column shows for where a record's body is: the file's
+// path below the cache folder, with "#" and the slot for a shared file, or
+// kInlineBodyMarker for a body held in the index.
+std::string BodyPlaceText(const CacheRecordView& record);
 
 class CacheFormatter final : public RowFormatter {
  public:

@@ -21,6 +21,11 @@ struct CacheConversion {
   bool tooLarge = false;   // the image would not fit 28-bit offsets
 };
 
+// Whether `index` (a whole index file) is of the browser's later versions:
+// its first record is 0x40, its cached files lie in subfolders, and its
+// entries may hold their bodies or share files.
+bool IsLaterCacheLayout(ByteSpan index);
+
 // Walks `index` (a whole index file whose header was checked) from its first
 // record on. Records name files of `folder` listed in `files`; each entry
 // taken by a record is marked used, and the unused ones follow as unindexed

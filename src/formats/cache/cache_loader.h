@@ -9,10 +9,10 @@
 
 namespace kemx {
 
-// Messages name `fileTitle`. The folder is searched before the index is
-// opened, so a folder without cached files gives ErrorCode::NoCachedFiles
-// (whose argument the caller names) even when the index is missing; a
-// cancelled load gives ErrorCode::Interrupted.
+// Messages name `fileTitle`. The index is found without regard to case. A
+// folder without cached files gives ErrorCode::NoCachedFiles (whose argument
+// the caller names) even when the index is missing, unless a later index
+// holds bodies of its own; a cancelled load gives ErrorCode::Interrupted.
 LoadResult LoadCacheIndex(const std::filesystem::path& indexPath, std::string_view fileTitle, bool checkCacheFiles,
                           ProgressPort& progress);
 

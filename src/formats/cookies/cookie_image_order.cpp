@@ -1,39 +1,56 @@
 #include "formats/cookies/cookie_image_order.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
-#include <string>
-
-#include "formats/byte_compare.h"
-#include "formats/cookies/cookie_formatter.h"
+#include <unordered_map>
 
 namespace kemx {
 
-void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const uint32_t> recordOffsets) {
-  if (recordOffsets.size() < 2) return;
-  const FormatContext context;
-  const CookieFormatter formatter(context);
-  const ByteSpan bytes(image);
-  std::vector<std::string> locations;
-  locations.reserve(recordOffsets.size());
-  for (const uint32_t offset : recordOffsets) {
-    std::optional<ComparisonText> comparison = formatter.Comparison(bytes, offset);
-    locations.push_back(comparison ? std::move(comparison->location) : std::string());
+void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const uint32_t> recordOffsets,
+                                  std::span<const std::string_view> locations) {
+  const size_t count = recordOffsets.size();
+  if (count < 2) return;
+  // A file repeats its locations: only the distinct ones are sorted (as
+  // unsigned bytes, as everywhere), and the records are then placed by
+  // their location's rank in one stable counting pass.
+  std::unordered_map<std::string_view, uint32_t> distinctIndex;
+  distinctIndex.reserve(count);
+  std::vector<std::string_view> distinct;
+  std::vector<uint32_t> locationOf(count);
+  for (size_t record = 0; record < count; ++record) {
+    const auto [found, added] = distinctIndex.try_emplace(locations[record], static_cast<uint32_t>(distinct.size()));
+    if (added) distinct.push_back(locations[record]);
+    locationOf[record] = found->second;
   }
-  std::vector<size_t> order(recordOffsets.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return CompareBytes(locations[a], locations[b]) < 0; });
+  std::vector<uint32_t> byText(distinct.size());
+  std::iota(byText.begin(), byText.end(), uint32_t{0});
+  std::sort(byText.begin(), byText.end(), [&](uint32_t a, uint32_t b) { return distinct[a] < distinct[b]; });
+  std::vector<uint32_t> rankOf(distinct.size());
+  for (uint32_t rank = 0; rank < byText.size(); ++rank) rankOf[byText[rank]] = rank;
 
-  const size_t first = recordOffsets.front();
-  std::vector<uint8_t> ordered(image.begin(), image.begin() + first);
-  ordered.reserve(image.size());
-  for (const size_t record : order) {
-    const size_t begin = recordOffsets[record];
-    const size_t end = record + 1 < recordOffsets.size() ? recordOffsets[record + 1] : image.size();
-    ordered.insert(ordered.end(), image.begin() + begin, image.begin() + end);
+  std::vector<uint32_t> rankStart(distinct.size() + 1, 0);
+  bool ordered = true;
+  for (size_t record = 0; record < count; ++record) {
+    ++rankStart[rankOf[locationOf[record]] + 1];
+    ordered = ordered && (record == 0 || rankOf[locationOf[record - 1]] <= rankOf[locationOf[record]]);
   }
-  image = std::move(ordered);
+  if (ordered) return;
+  std::partial_sum(rankStart.begin(), rankStart.end(), rankStart.begin());
+  std::vector<uint32_t> order(count);
+  for (uint32_t record = 0; record < count; ++record) order[rankStart[rankOf[locationOf[record]]]++] = record;
+
+  std::vector<uint8_t> rebuilt(image.size());
+  const size_t first = recordOffsets.front();
+  std::memcpy(rebuilt.data(), image.data(), first);
+  size_t written = first;
+  for (const uint32_t record : order) {
+    const size_t begin = recordOffsets[record];
+    const size_t end = record + 1 < count ? recordOffsets[record + 1] : image.size();
+    std::memcpy(rebuilt.data() + written, image.data() + begin, end - begin);
+    written += end - begin;
+  }
+  image = std::move(rebuilt);
 }
 
 }  // namespace kemx

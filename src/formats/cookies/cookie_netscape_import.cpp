@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
+#include <span>
 
 #include "formats/cookies/cookie_image_order.h"
 #include "formats/cookies/cookie_image_writer.h"
@@ -34,13 +34,18 @@ struct Line {
 class LineReader {
  public:
   LineReader(ByteSpan file, size_t dataStart)
-      : text_(reinterpret_cast<const char*>(file.data()), file.size()), position_(dataStart) {}
+      : text_(reinterpret_cast<const char*>(file.data()), file.size()),
+        position_(dataStart),
+        nextReturn_(std::min(text_.find('\r', dataStart), text_.size())) {}
 
   std::optional<Line> Next() {
     if (position_ >= text_.size()) return std::nullopt;
     const size_t start = position_;
-    size_t end = start;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;  // find_first_of is far slower
+    // A search for one byte is far faster than one for either; the next
+    // carriage return is searched for again only once it is passed, so a
+    // file without any costs one search for it.
+    if (nextReturn_ < start) nextReturn_ = std::min(text_.find('\r', start), text_.size());
+    const size_t end = std::min({text_.find('\n', start), nextReturn_, text_.size()});
     position_ = end + 1;
     return Line{start, text_.substr(start, end - start)};
   }
@@ -48,6 +53,7 @@ class LineReader {
  private:
   std::string_view text_;
   size_t position_;
+  size_t nextReturn_;  // the first carriage return not passed; the size for none
 };
 
 bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
@@ -56,24 +62,48 @@ bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
 
 bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
+// The parts of a text between separators, up to kCapacity of them. Kept as
+// plain pointer and length pairs: a line's arrays are not cleared first.
+template <size_t kCapacity>
+class Parts {
+ public:
+  // False when the text has more parts than fit.
+  bool Split(std::string_view text, char separator) {
+    count_ = 0;
+    size_t start = 0;
+    while (true) {
+      const size_t end = text.find(separator, start);
+      if (!Add(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))) return false;
+      if (end == std::string_view::npos) return true;
+      start = end + 1;
+    }
   }
-}
+  bool Add(std::string_view part) {
+    if (count_ == kCapacity) return false;
+    parts_[count_++] = {part.data(), part.size()};
+    return true;
+  }
+  size_t Size() const { return count_; }
+  std::string_view operator[](size_t i) const { return std::string_view(parts_[i].data, parts_[i].size); }
+  bool NamesFit() const {
+    for (size_t i = 0; i < count_; ++i)
+      if (parts_[i].size > kMaxNameLength) return false;
+    return true;
+  }
+
+ private:
+  struct Part {
+    const char* data;
+    size_t size;
+  };
+  std::array<Part, kCapacity> parts_;
+  size_t count_ = 0;
+};
 
 bool IsAddress(std::string_view domain) {
   return std::all_of(domain.begin(), domain.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
-bool NamesFit(const std::vector<std::string_view>& names) {
-  return std::all_of(names.begin(), names.end(), [](std::string_view name) { return name.size() <= kMaxNameLength; });
-}
 
 void WriteHeader(CookieImageWriter& out, uint8_t recordTag, uint8_t nameTag, std::string_view name) {
   const auto length = static_cast<uint16_t>(name.size());
@@ -96,24 +126,17 @@ void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
   out.U32Be(time);
 }
 
-// The time shifted by the library's local-time offset at that moment: broken
-// down as UTC and composed again as if it were local time.
-int64_t AsLocalTime(uint32_t time) {
-  const auto utc = static_cast<std::time_t>(time);
-  std::tm fields{};
-  if (!gmtime_r(&utc, &fields)) return time;
-  fields.tm_isdst = -1;
-  const std::time_t local = std::mktime(&fields);
-  return local == static_cast<std::time_t>(-1) ? int64_t{time} : int64_t{local};
-}
-
 class NetscapeImporter {
  public:
   NetscapeImporter(ByteSpan file, size_t dataStart, std::string_view title, const NormalizedTimeZone& zone)
-      : lines_(file, dataStart), title_(title), zone_(zone), out_(result_.image) {}
+      : file_(file), lines_(file, dataStart), title_(title), zone_(zone), out_(result_.image) {}
 
   CookieConversion Run() {
+    // Headers repeated for every cookie make the image larger than the text;
+    // reserving generously keeps it from being copied while it grows.
+    result_.image.reserve(2 * file_.size() + 64);
     out_.Append(ByteSpan(kCookieFileHeader));
+    locationStarts_.push_back(0);
     while (const std::optional<Line> line = lines_.Next()) {
       if (IsEmptyLine(line->text)) continue;
       const bool httpOnly = line->text.starts_with(kHttpOnlyPrefix);
@@ -125,6 +148,7 @@ class NetscapeImporter {
         continue;
       }
       recordOffsets_.push_back(static_cast<uint32_t>(lineStart));
+      locationStarts_.push_back(locationTexts_.size());
       ++result_.count;
     }
     out_.Finish();
@@ -138,7 +162,11 @@ class NetscapeImporter {
       result_.messages.push_back(CookieReadErrorMessage(title_, *firstBadLine_));
       result_.stoppedAtReadError = true;
     }
-    OrderCookieRecordsByLocation(result_.image, recordOffsets_);
+    std::vector<std::string_view> locations;
+    locations.reserve(recordOffsets_.size());
+    for (size_t i = 0; i < recordOffsets_.size(); ++i)
+      locations.push_back(std::string_view(locationTexts_).substr(locationStarts_[i], locationStarts_[i + 1] - locationStarts_[i]));
+    OrderCookieRecordsByLocation(result_.image, recordOffsets_, locations);
     return std::move(result_);
   }
 
@@ -146,27 +174,24 @@ class NetscapeImporter {
   // False, with nothing written, when the line cannot be converted (or, with
   // `failure` set, when the image cannot grow).
   bool ImportLine(std::string_view text, bool httpOnly) {
-    std::array<std::string_view, kCookieLineFields> fields;
-    size_t count = 0;
-    for (std::string_view field : Split(text, '\t')) {
-      if (count == fields.size()) return false;
-      fields[count++] = field;
-    }
-    if (count != fields.size()) return false;
-    const auto [domain, subdomain, path, secure, expiry, name, value] = fields;
+    Parts<kCookieLineFields> fields;
+    if (!fields.Split(text, '\t') || fields.Size() != kCookieLineFields) return false;
+    const std::string_view domain = fields[0], subdomain = fields[1], path = fields[2], secure = fields[3],
+                           expiry = fields[4], name = fields[5], value = fields[6];
 
     if (domain.empty()) return false;
-    std::vector<std::string_view> labels;
+    // More levels than a record holds do not fit either way.
+    Parts<kMaxCookieLevels> labels;
     if (IsAddress(domain)) {
-      labels.push_back(domain);
-    } else {
-      labels = Split(domain.starts_with('.') ? domain.substr(1) : domain, '.');
+      labels.Add(domain);
+    } else if (!labels.Split(domain.starts_with('.') ? domain.substr(1) : domain, '.')) {
+      return false;
     }
-    if (labels.size() >= kMaxCookieLevels || !NamesFit(labels)) return false;
+    if (labels.Size() >= kMaxCookieLevels || !labels.NamesFit()) return false;
     if (subdomain != "TRUE" && subdomain != "FALSE") return false;
-    std::vector<std::string_view> components;
-    if (path.size() >= 2) components = Split(path.substr(1), '/');
-    if (labels.size() + components.size() >= kMaxCookieLevels || !NamesFit(components)) return false;
+    Parts<kMaxCookieLevels> components;
+    if (path.size() >= 2 && !components.Split(path.substr(1), '/')) return false;
+    if (labels.Size() + components.Size() >= kMaxCookieLevels || !components.NamesFit()) return false;
     if (name.empty() || name.size() > kMaxTextLength) return false;
     if (value.size() > kMaxTextLength) return false;
 
@@ -174,13 +199,13 @@ class NetscapeImporter {
     const bool serverOnly = subdomain == "FALSE";
     // A session cookie gets no expiry field: a zero one would take a
     // neighbour's expiry when the saved file is loaded again.
-    const uint32_t expiryTime = ImportedExpiry(expiry, zone_);
+    const uint32_t expiryTime = ImportedExpiry(expiry, zone_, localTime_);
     const size_t expiryField = expiryTime != 0 ? 7 : 0;
     const size_t cookieData =
         3 + name.size() + 3 + value.size() + expiryField + 7 + isSecure + serverOnly + httpOnly;
-    size_t needed = 3 + cookieData + 3 + labels.size() * 2 + components.size();
-    for (std::string_view part : labels) needed += 7 + part.size();
-    for (std::string_view part : components) needed += 6 + part.size();
+    size_t needed = 3 + cookieData + 3 + labels.Size() * 2 + components.Size();
+    for (size_t i = 0; i < labels.Size(); ++i) needed += 7 + labels[i].size();
+    for (size_t i = 0; i < components.Size(); ++i) needed += 6 + components[i].size();
     if (!out_.Fits(needed)) {
       result_.failure = kemx::Error{ErrorCode::OutOfMemory, {std::string(title_)}};  // an image that cannot grow fails the load
       return false;
@@ -188,11 +213,22 @@ class NetscapeImporter {
 
     // Domain labels nest from the last to the first; a 0x85 follows every
     // header but the innermost. Path components nest from the first down.
-    for (size_t i = labels.size(); i-- > 0;) {
+    // The location text reads a blank before each name and one for each 0x85.
+    for (size_t i = labels.Size(); i-- > 0;) {
       WriteHeader(out_, kCookieDomainTag, kCookieDomainNameTag, labels[i]);
-      if (i > 0) out_.Byte(kCookieEndPath);
+      locationTexts_ += ' ';
+      locationTexts_ += labels[i];
+      if (i > 0) {
+        out_.Byte(kCookieEndPath);
+        locationTexts_ += ' ';
+      }
     }
-    for (std::string_view component : components) WriteHeader(out_, kCookiePathTag, kCookiePathNameTag, component);
+    for (size_t i = 0; i < components.Size(); ++i) {
+      const std::string_view component = components[i];
+      WriteHeader(out_, kCookiePathTag, kCookiePathNameTag, component);
+      locationTexts_ += ' ';
+      locationTexts_ += component;
+    }
 
     out_.Byte(kCookieRecordTag);
     out_.U16Be(static_cast<uint16_t>(cookieData));
@@ -205,17 +241,23 @@ class NetscapeImporter {
     if (httpOnly) out_.Byte(kCookieHttpOnlyFlag);
 
     out_.Byte(kCookieEndPath);
-    for (size_t i = 0; i < components.size(); ++i) out_.Byte(kCookieEndPath);
-    for (size_t i = 0; i < labels.size(); ++i) out_.Byte(kCookieEndDomain);
+    for (size_t i = 0; i < components.Size(); ++i) out_.Byte(kCookieEndPath);
+    for (size_t i = 0; i < labels.Size(); ++i) out_.Byte(kCookieEndDomain);
     return true;
   }
 
+  ByteSpan file_;
   LineReader lines_;
   std::string_view title_;
   const NormalizedTimeZone& zone_;
+  LibraryLocalTime localTime_;
   CookieConversion result_;
   CookieImageWriter out_;
   std::vector<uint32_t> recordOffsets_;
+  // The location texts of the records, one after the other, and where each
+  // starts (and the last ends): the order they are sorted in.
+  std::string locationTexts_;
+  std::vector<size_t> locationStarts_;
   std::optional<size_t> firstBadLine_;
 };
 
@@ -244,7 +286,7 @@ std::optional<size_t> FindNetscapeDataStart(ByteSpan file) {
   return std::nullopt;
 }
 
-uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone) {
+uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone, LibraryLocalTime& localTime) {
   // Its leading digits: a fraction, as some programs write, is dropped.
   uint32_t value = 0;
   for (const char digit : digits) {
@@ -254,7 +296,7 @@ uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone)
   }
   if (value == 0) return 0;  // a session cookie keeps having no expiry
   const int64_t shifted = zone.timeZoneMode != 0 ? int64_t{value} + std::max(zone.outerBias, zone.innerBias)
-                                                 : AsLocalTime(value);
+                                                 : localTime.Of(value);
   return static_cast<uint32_t>(std::clamp<int64_t>(shifted, 0, kLatestExpiry));
 }
 

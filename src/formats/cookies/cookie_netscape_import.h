@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "formats/cookies/cookie_conversion.h"
+#include "formats/cookies/library_local_time.h"
 #include "shell/byte_reader.h"
 #include "shell/date_time.h"
 
@@ -22,7 +23,8 @@ std::optional<size_t> FindNetscapeDataStart(ByteSpan file);
 CookieConversion ImportNetscapeCookies(ByteSpan file, size_t dataStart, std::string_view fileTitle,
                                        const NormalizedTimeZone& zone);
 
-// The stored expiry of an expiry field's leading digits, shifted by the zone.
-uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone);
+// The stored expiry of an expiry field's leading digits, shifted by the zone
+// (`localTime` when the zone is the library's).
+uint32_t ImportedExpiry(std::string_view digits, const NormalizedTimeZone& zone, LibraryLocalTime& localTime);
 
 }  // namespace kemx
