@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfmt-dev rapidjson-dev
   fonts-ipafont-gothic xvfb xauth
 )
 [ $# -gt 0 ] && packages=("$@")

@@ -18,6 +18,7 @@ constexpr std::pair<int, std::string_view> kItemTexts[]{
     {kSave, "保存(&S)\tCtrl+S"},
     {kSaveAs, "名前を付けて保存(&V)...\tF11"},
     {kSaveAsText, "名前を付けてテキスト形式で保存(&T)...\tF12"},
+    {kExport, "エクスポート(&E)..."},
     {kCopyCachedFiles, "名前を付けてコピー(&Y)..."},
     {kClose, "閉じる(&C)\tCtrl+F4"},
     {kExit, "KEMXの終了(&X)\tAlt+F4"},
@@ -58,7 +59,7 @@ const std::vector<MenuPopup> kInitMenu{
 
 const std::vector<MenuPopup> kCacheMenu{
     {kFile,
-     {kDeleteFiles, kCopyCachedFiles, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
+     {kDeleteFiles, kCopyCachedFiles, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
     {kEdit, {kCopyTextMenu, kSelectAll, kDeselectAll, kSeparator, kSaveAsText, kSeparator, kResort}},
@@ -70,7 +71,7 @@ const std::vector<MenuPopup> kCacheMenu{
 
 const std::vector<MenuPopup> kMostMenu{
     {kFile,
-     {kSave, kSaveAs, kSaveAsText, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
+     {kSave, kSaveAs, kSaveAsText, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
     {kEdit, {kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kResort}},
