@@ -1,7 +1,7 @@
 #pragma once
 // The order of distinct texts by their unsigned bytes, as std::sort with
-// the texts' own comparison gives it, found by sorting 8-byte words rather
-// than comparing texts: a file's locations share long beginnings (" com
+// the texts' own comparison gives it, found by the chunk sort rather than by
+// comparing texts: a file's locations share long beginnings (" com
 // example ..."), which every comparison would read again.
 #include <cstdint>
 #include <span>
