@@ -6,6 +6,7 @@
 #include "export/iso_time.h"
 #include "formats/kind_traits.h"
 #include "shell/file_helpers.h"
+#include "shell/usage_option.h"
 
 namespace kemx {
 
@@ -112,12 +113,9 @@ std::optional<UsageError> CheckMode(DumpArguments& arguments) {
 
 std::variant<DumpArguments, UsageError> ParseDumpArguments(int argc, char** argv) {
   DumpArguments arguments;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      arguments.mode = DumpMode::Help;
-      return arguments;
-    }
+  if (AsksForUsage(std::span<const char* const>(argv + 1, static_cast<size_t>(argc > 1 ? argc - 1 : 0)))) {
+    arguments.mode = DumpMode::Help;
+    return arguments;
   }
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
