@@ -1,9 +1,10 @@
 // The exported fields of a cookie record: its site split into domain and
-// path, its own fields by tag, its flags as booleans.
+// path, its own fields by tag, its flags as booleans. The record is read once.
 #include <array>
 #include <string_view>
 
 #include "export/kind_fields.h"
+#include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_record.h"
 #include "formats/tagged_record.h"
@@ -13,6 +14,7 @@ namespace kemx {
 namespace {
 
 inline constexpr uint8_t kExactPathFlag = 0xA0;
+
 
 // The list column these fields share state letters with.
 inline constexpr int kStateColumn = 3;
@@ -87,7 +89,7 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   AddSite(record, domain, path);
   values[kDomain] = {source.Decoded(std::move(domain))};
   values[kPath] = {source.Decoded(std::move(path))};
-  values[kState] = {source.ColumnText(offset, kStateColumn)};
+  values[kState] = {source.ColumnDecoded(CookieStateLetters(record), kStateColumn)};
 
   // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns and sort
   // keys: a time is the value of all its bytes, none (null) where it has none or more than 8.

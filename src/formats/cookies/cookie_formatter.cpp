@@ -78,7 +78,9 @@ std::optional<char> StateLetter(const TaggedItem& item) {
   }
 }
 
-std::string StateLetters(const CookieRecord& record) {
+}  // namespace
+
+std::string CookieStateLetters(const CookieRecord& record) {
   std::string letters;
   for (const CookieEntry& entry : record.Entries()) {
     if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
@@ -91,8 +93,10 @@ std::string StateLetters(const CookieRecord& record) {
       letters += *letter;
     }
   }
-  return letters;
+  return ZeroTerminated(letters);
 }
+
+namespace {
 
 // Domain labels from the innermost out, then the path components from the
 // outermost in: a path is a tree from its first component down.
@@ -148,7 +152,7 @@ std::string CellText(const FormatContext& context, const CookieRecord& record, i
       return time ? TimeText(context.dates, *time) : std::string();
     }
     case kStateColumn:
-      return ZeroTerminated(StateLetters(record));
+      return CookieStateLetters(record);
     case kSiteColumn:
       text = ZeroTerminated(SiteText(record));
       break;

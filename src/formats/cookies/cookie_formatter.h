@@ -2,10 +2,15 @@
 // Rows of a converted cookie image: 有効期限, 使用日, 状態, サイト, クッキー,
 // コメント, コメント URL, Rx ドメイン, Rx パス, クッキーポート. Also fed
 // clipboard data of other programs: every answer stays inside the given bytes.
+#include "formats/cookies/cookie_record.h"
 #include "formats/format_context.h"
 #include "formats/row_formatter.h"
 
 namespace kemx {
+
+// The text of the 状態 column of a record already read: a letter for each
+// flag and domain setting of its domains and its cookie.
+std::string CookieStateLetters(const CookieRecord& record);
 
 class CookieFormatter final : public RowFormatter {
  public:
