@@ -29,7 +29,9 @@ std::string Exported(const std::filesystem::path& index, ExportFormat format) {
   EXPECT_NE(session, nullptr);
   std::string text;
   StringTextSink sink(text);
-  if (session) EXPECT_TRUE(session->WriteExport(format, Settings{}, sink));
+  if (session) {
+    EXPECT_TRUE(session->WriteExport(format, Settings{}, sink));
+  }
   return text;
 }
 
