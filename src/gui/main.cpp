@@ -14,6 +14,7 @@
 #include "shell/ini_file.h"
 #include "shell/settings.h"
 #include "shell/settings_path.h"
+#include "ui_language.h"
 
 int main(int argc, char** argv) {
   kemx::MessageBoxSink outOfMemoryMessages;
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
       kemx::SettingsPathFromCommandLine(argc > 1 ? argv[1] : "", currentDirectory);
   kemx::IniFile ini = kemx::IniFile::Load(settingsPath);
   kemx::Settings settings = kemx::ReadAllSettings(ini);
+  kemx::ApplyLanguage(kemx::LanguageFor(settings.language, QLocale::system()));
 
   kemx::FrameWindow frame({settings, ini, settingsPath, currentDirectory,
                            kemx::PathFromText(QCoreApplication::applicationDirPath().toStdString())});

@@ -1,5 +1,6 @@
 #include "quick_reference.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 #include "shell/file_helpers.h"
@@ -10,8 +11,10 @@ namespace kemx {
 namespace {
 
 constexpr const char* kAllInUse = "これ以上クイックリファレンスはありません。ウィンドウ一杯です。";
-constexpr const char* kTitle = "KEMXのクイックリファレンス";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("kemx::QuickReference", "KEMXのクイックリファレンス");
 constexpr const char* kFileName = "KEMXQWK.TXT";
+
+QString WindowTitle() { return QCoreApplication::translate("kemx::QuickReference", kTitle); }
 
 }  // namespace
 
@@ -39,7 +42,7 @@ void QuickReference::Open() {
   if (!read.file) return;
   const std::vector<uint8_t>& bytes = read.file->bytes;
   auto* window = new TextViewerWidget(std::string(bytes.begin(), bytes.end()), TextEncoding::ShiftJis,
-                                      QString::fromUtf8(kTitle), display_, frame_, TextViewerWidget::Maximise::Allowed,
+                                      WindowTitle(), display_, frame_, TextViewerWidget::Maximise::Allowed,
                                       moveFocus_);
   const QScreen* screen = frame_.screen();
   const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -56,6 +59,10 @@ std::vector<TextViewerWidget*> QuickReference::Viewers() const {
 std::vector<QWidget*> QuickReference::Windows() const {
   const std::vector<TextViewerWidget*> viewers = Viewers();
   return std::vector<QWidget*>(viewers.begin(), viewers.end());
+}
+
+void QuickReference::Retranslate() {
+  for (TextViewerWidget* window : Viewers()) window->setWindowTitle(WindowTitle());
 }
 
 void QuickReference::ApplyDisplayFont() {

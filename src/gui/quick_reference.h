@@ -26,6 +26,8 @@ class QuickReference {
   // The open windows in the order they were made (the focus cycle's order).
   std::vector<QWidget*> Windows() const;
   void ApplyDisplayFont();
+  // The windows' titles in the language of the interface.
+  void Retranslate();
 
  private:
   bool InUse(const QPointer<TextViewerWidget>& window) const;
