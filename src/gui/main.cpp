@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
       kemx::SettingsPathFromCommandLine(argc > 1 ? argv[1] : "", currentDirectory);
   kemx::IniFile ini = kemx::IniFile::Load(settingsPath);
   kemx::Settings settings = kemx::ReadAllSettings(ini);
-  kemx::ApplyLanguage(kemx::LanguageFor(settings.language, QLocale::system()));
+  kemx::ApplyLanguage(kemx::StartupLanguage(settings.language));
 
   kemx::FrameWindow frame({settings, ini, settingsPath, currentDirectory,
                            kemx::PathFromText(QCoreApplication::applicationDirPath().toStdString())});

@@ -27,6 +27,8 @@ UiLanguage LanguageFor(std::string_view setting, const QLocale& locale) {
   return locale.language() == QLocale::Japanese ? UiLanguage::Japanese : UiLanguage::English;
 }
 
+UiLanguage StartupLanguage(std::string_view setting) { return LanguageFor(setting, QLocale::system()); }
+
 std::string LanguageSettingText(UiLanguage language) { return language == UiLanguage::Japanese ? "ja" : "en"; }
 
 void ApplyLanguage(UiLanguage language) {

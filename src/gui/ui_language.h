@@ -13,6 +13,8 @@ enum class UiLanguage { Japanese, English };
 // `Language` of the settings ("ja" or "en"); anything else follows the
 // locale: Japanese for a Japanese one, English otherwise.
 UiLanguage LanguageFor(std::string_view setting, const QLocale& locale);
+// The language the program starts in: LanguageFor with the system's locale.
+UiLanguage StartupLanguage(std::string_view setting);
 // The text `Language` takes for a language chosen in the options.
 std::string LanguageSettingText(UiLanguage language);
 
