@@ -100,6 +100,57 @@
     </message>
 </context>
 <context>
+    <name>kemx::FileDialog</name>
+    <message>
+        <source>全てのファイル (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>データファイル (*.DAT)</source>
+        <translation>Data files (*.DAT)</translation>
+    </message>
+    <message>
+        <source>テキストファイル (*.TXT)</source>
+        <translation>Text files (*.TXT)</translation>
+    </message>
+    <message>
+        <source>画像イメージファイル</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <source>HTMLファイル</source>
+        <translation>HTML files</translation>
+    </message>
+    <message>
+        <source>リンクの表示歴を開く</source>
+        <translation>Open Visited Links</translation>
+    </message>
+    <message>
+        <source>全体の履歴を開く</source>
+        <translation>Open Global History</translation>
+    </message>
+    <message>
+        <source>クッキーを開く</source>
+        <translation>Open Cookies</translation>
+    </message>
+    <message>
+        <source>クッキーファイル (*.DAT)</source>
+        <translation>Cookie files (*.DAT)</translation>
+    </message>
+    <message>
+        <source>Netscapeクッキー (*.TXT)</source>
+        <translation>Netscape cookies (*.TXT)</translation>
+    </message>
+    <message>
+        <source>キャッシュを開く</source>
+        <translation>Open Cache</translation>
+    </message>
+    <message>
+        <source>インデックスファイル (*.URL)</source>
+        <translation>Index files (*.URL)</translation>
+    </message>
+</context>
+<context>
     <name>kemx::FrameWindow</name>
     <message>
         <source>キャッシュを読み込んでいます...</source>
@@ -254,6 +305,85 @@
     <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>kemx::Message</name>
+    <message>
+        <source>%s を開けません</source>
+        <translation>Cannot open %s</translation>
+    </message>
+    <message>
+        <source>メモリが不足しています。</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>%s は大きすぎるため開けません。</source>
+        <translation>%s is too large to open.</translation>
+    </message>
+    <message>
+        <source>%s  は削除されています。</source>
+        <translation>%s has been deleted.</translation>
+    </message>
+    <message>
+        <source>%s  は変更されています。</source>
+        <translation>%s has been changed.</translation>
+    </message>
+    <message>
+        <source>%s 内に行がありません。</source>
+        <translation>There are no lines in %s.</translation>
+    </message>
+    <message>
+        <source>%s 内にクッキーはありません。</source>
+        <translation>There are no cookies in %s.</translation>
+    </message>
+    <message>
+        <source>%s ファイルの読み込みエラー</source>
+        <translation>%s: error reading the file</translation>
+    </message>
+    <message>
+        <source>%s への書き込みエラー</source>
+        <translation>Error writing to %s</translation>
+    </message>
+    <message>
+        <source>%s 内にキャッシュされたファイルはありません。</source>
+        <translation>There are no cached files in %s.</translation>
+    </message>
+    <message>
+        <source>%s のためのウィンドウを作成できません。</source>
+        <translation>Cannot create a window for %s.</translation>
+    </message>
+    <message>
+        <source>%s を開くプログラムがありません。</source>
+        <translation>There is no program to open %s.</translation>
+    </message>
+    <message>
+        <source>%s はコードページ表として正しくありません。</source>
+        <translation>%s is not a valid code page table.</translation>
+    </message>
+    <message>
+        <source>削除が中断されました。</source>
+        <translation>Deleting was interrupted.</translation>
+    </message>
+    <message>
+        <source>%s 個の共有ファイルは、残る行が使っているので消しませんでした。</source>
+        <translation>%s shared files were not deleted: rows that remain use them.</translation>
+    </message>
+    <message>
+        <source>%s 行の本体はインデックスの中にあり、インデックスは書き換えないので残っています。</source>
+        <translation>The bodies of %s rows are inside the index, which is not rewritten, so they remain.</translation>
+    </message>
+    <message>
+        <source>%s は表示できる種類のファイルと確かめられないので開きません。</source>
+        <translation>%s is not opened: it could not be confirmed to be a kind of file that can be shown.</translation>
+    </message>
+    <message>
+        <source>これ以上クイックリファレンスはありません。ウィンドウ一杯です。</source>
+        <translation>No more quick references: all their windows are open.</translation>
+    </message>
+    <message>
+        <source>%s をコピー:</source>
+        <translation>Copy %s:</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,8 @@
 namespace kemx {
 namespace {
 
-constexpr const char* kAllInUse = "これ以上クイックリファレンスはありません。ウィンドウ一杯です。";
+constexpr const char* kAllInUse =
+    QT_TRANSLATE_NOOP("kemx::Message", "これ以上クイックリファレンスはありません。ウィンドウ一杯です。");
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("kemx::QuickReference", "KEMXのクイックリファレンス");
 constexpr const char* kFileName = "KEMXQWK.TXT";
 

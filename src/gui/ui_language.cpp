@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <optional>
 
+#include "shell/messages.h"
+
 namespace kemx {
 namespace {
 
@@ -17,6 +19,11 @@ struct Translators {
 Translators& Installed() {
   static Translators* translators = new Translators;  // outlives the application's last event
   return *translators;
+}
+
+std::string MessageWordsOfQt(std::string_view format) {
+  const std::string id(format);
+  return QCoreApplication::translate("kemx::Message", id.c_str()).toStdString();
 }
 
 }  // namespace
@@ -34,6 +41,7 @@ std::string LanguageSettingText(UiLanguage language) { return language == UiLang
 void ApplyLanguage(UiLanguage language) {
   Translators& translators = Installed();
   if (language == translators.current) return;
+  SetMessageWords(&MessageWordsOfQt);
   translators.current = language;
   QCoreApplication::removeTranslator(&translators.own);
   QCoreApplication::removeTranslator(&translators.qt);

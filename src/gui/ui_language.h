@@ -18,8 +18,9 @@ UiLanguage StartupLanguage(std::string_view setting);
 // The text `Language` takes for a language chosen in the options.
 std::string LanguageSettingText(UiLanguage language);
 
-// Installs the translations of `language` for the whole program; every
-// widget is told by Qt's LanguageChange event. Needs the QApplication.
+// Installs the translations of `language` for the whole program, the
+// messages' formats included; every widget is told by Qt's LanguageChange
+// event. Needs the QApplication.
 void ApplyLanguage(UiLanguage language);
 UiLanguage CurrentLanguage();
 

@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "column_title_text.h"
+#include "edit/cached_file_deletion.h"
+#include "edit/delete_records.h"
+#include "edit/open_copy.h"
+#include "formats/code_page_list.h"
 #include "formats/kind_tables.h"
 #include "gui/gui_test_app.h"
 #include "menu_table.h"
+#include "shell/message_texts.h"
+#include "shell/messages.h"
 
 namespace kemx {
 namespace {
@@ -86,6 +92,28 @@ TEST_F(UiLanguageTest, EveryMenuTextAndColumnTitleHasAnEnglishText) {
       const QByteArray source = japanese.Decode(title).toUtf8();
       EXPECT_FALSE(english.translate("kemx::ColumnTitle", source.constData()).isEmpty()) << source.constData();
     }
+}
+
+TEST_F(UiLanguageTest, MessagesOfTheCoreAreFormattedInTheInterfacesLanguage) {
+  EXPECT_EQ(FormatMessage(text::kCannotOpen, "a.dat"), "a.dat を開けません");
+  ApplyLanguage(UiLanguage::English);
+  EXPECT_EQ(FormatMessage(text::kCannotOpen, "a.dat"), "Cannot open a.dat");
+  EXPECT_EQ(FormatMessage(text::kOutOfMemory, ""), "Out of memory.");
+  // A format without a translation stays as it is.
+  EXPECT_EQ(FormatMessage("%s は?", "x"), "x は?");
+  ApplyLanguage(UiLanguage::Japanese);
+  EXPECT_EQ(FormatMessage(text::kCannotOpen, "a.dat"), "a.dat を開けません");
+
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/kemx_en.qm")));
+  for (const char* format :
+       {text::kCannotOpen, text::kOutOfMemory, text::kTooLarge, text::kDeleted, text::kChanged, text::kNoLines,
+        text::kNoCookies, text::kWriteError, text::kNoCachedFiles, text::kCannotCreateWindow, text::kNoProgramToOpen,
+        text::kBadCodePageTable, kDeleteInterrupted, kSharedFilesKept, kInlineBodiesKept, kNotViewable}) {
+    const QString words = english.translate("kemx::Message", format);
+    EXPECT_FALSE(words.isEmpty()) << format;
+    EXPECT_EQ(words.count(QStringLiteral("%s")), QString::fromUtf8(format).count(QStringLiteral("%s"))) << format;
+  }
 }
 
 TEST_F(UiLanguageTest, ColumnTitlesAreTranslatedOnScreenOnly) {
