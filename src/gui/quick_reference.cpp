@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <system_error>
 
 #include "shell/file_helpers.h"
+#include "ui_language.h"
 #include "viewer/viewer_geometry.h"
 #include "viewer_windows.h"
 
@@ -14,6 +16,15 @@ constexpr const char* kAllInUse =
     QT_TRANSLATE_NOOP("kemx::Message", "これ以上クイックリファレンスはありません。ウィンドウ一杯です。");
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("kemx::QuickReference", "KEMXのクイックリファレンス");
 constexpr const char* kFileName = "KEMXQWK.TXT";
+constexpr const char* kEnglishFileName = "KEMXQWKE.TXT";
+
+// The English text where the interface is English and the folder has one; else the Japanese one.
+std::filesystem::path QuickReferencePath(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (CurrentLanguage() == UiLanguage::English && std::filesystem::is_regular_file(folder / kEnglishFileName, error))
+    return folder / kEnglishFileName;
+  return folder / kFileName;
+}
 
 QString WindowTitle() { return QCoreApplication::translate("kemx::QuickReference", kTitle); }
 
@@ -37,7 +48,7 @@ void QuickReference::Open() {
     ShowMessage(messages_, kAllInUse, "");
     return;
   }
-  const std::filesystem::path path = currentDirectory_ / kFileName;
+  const std::filesystem::path path = QuickReferencePath(currentDirectory_);
   WholeFileResult read = ReadWholeFile(path, PathText(path));
   ShowMessages(messages_, read.messages);
   if (!read.file) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's quick reference windows (command 60): up to five text viewers
-// showing the file KEMXQWK.TXT of the current directory.
+// showing the file KEMXQWK.TXT of the current directory, or KEMXQWKE.TXT
+// (English) there while the interface is English.
 #include <QPointer>
 #include <filesystem>
 #include <vector>

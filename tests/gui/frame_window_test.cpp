@@ -411,7 +411,7 @@ std::vector<std::string> MenuBarTitles(FrameWindow& frame) {
   return titles;
 }
 
-TEST_F(FrameWindowTest, SwitchingTheLanguageRetranslatesMenusAndTextWindowTitlesAtOnce) {
+TEST_F(FrameWindowTest, SwitchingTheLanguageRetranslatesMenusTextWindowsAndTheQuickReference) {
   dir.Write("KEMXQWK.TXT", std::string("quick\n"));
   auto frame = MakeFrame();
   ASSERT_NE(Open(*frame, command::kOpenVisitedLinks, visitedLinks), nullptr);
@@ -432,9 +432,20 @@ TEST_F(FrameWindowTest, SwitchingTheLanguageRetranslatesMenusAndTextWindowTitles
   test::PumpEvents();
   EXPECT_EQ(MenuBarTitles(*frame), (Titles{"&File", "&Window", "&Help"}));
 
+  // The English quick reference where there is one, else the Japanese one.
+  const auto shownText = [&] {
+    frame->Dispatch(command::kQuickReference);
+    return static_cast<TextViewerWidget*>(frame->QuickReferences().Windows().back())->State().Text();
+  };
+  EXPECT_EQ(shownText(), "quick\n");
+  dir.Write("KEMXQWKE.TXT", std::string("English\n"));
+  EXPECT_EQ(shownText(), "English\n");
+  EXPECT_TRUE(sink.texts.empty());
+
   ApplyLanguage(UiLanguage::Japanese);
   test::PumpEvents();
   EXPECT_EQ(MenuBarTitles(*frame), (Titles{"ファイル(&F)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+  EXPECT_EQ(shownText(), "quick\n");
   EXPECT_EQ(viewers[0]->windowTitle().toStdString(), "KEMXのクイックリファレンス");
 }
 
