@@ -25,11 +25,21 @@ bench: build
 clean:
 	rm -rf $(BUILD)
 
-.PHONY: check bench-report screenshots
+.PHONY: check bench-report screenshots package package-check
 
 # Every test under the sanitizers, then a short run of every fuzz target.
 check:
 	@JOBS=$(JOBS) bash scripts/check.sh
+
+# The Debian package, $(BUILD)/kemx_VERSION_ARCH.deb; dpkg-shlibdeps (dpkg-dev, with
+# file) names the packages of the libraries it links.
+package: build
+	@bash scripts/install-deps.sh dpkg-dev file
+	@cd $(BUILD) && cpack
+
+# The package unpacked into a scratch folder: its contents, and each program's --help from there.
+package-check:
+	@BUILD=$(BUILD) bash scripts/package-check.sh
 
 bench-report: build
 	@bash scripts/bench-report.sh $(BUILD)

@@ -22,7 +22,29 @@ if(KEMX_GUI)
 endif()
 
 # Written by hand as the program's documentation; optional while it is being written.
-set(kemx_quick_reference ${PROJECT_SOURCE_DIR}/examples/profile/KEMXQWK.TXT)
-if(EXISTS ${kemx_quick_reference})
-  install(FILES ${kemx_quick_reference} DESTINATION ${CMAKE_INSTALL_DATADIR}/kemx OPTIONAL)
+foreach(kemx_quick_reference KEMXQWK.TXT KEMXQWKE.TXT)
+  set(kemx_quick_reference ${PROJECT_SOURCE_DIR}/examples/profile/${kemx_quick_reference})
+  if(EXISTS ${kemx_quick_reference})
+    install(FILES ${kemx_quick_reference} DESTINATION ${CMAKE_INSTALL_DATADIR}/kemx OPTIONAL)
+  endif()
+endforeach()
+
+# The manual pages, compressed as Debian keeps them (gzip -n: the same bytes on every build).
+find_program(KEMX_GZIP gzip REQUIRED)
+set(kemx_man_pages kmxtz32 kemx-dump)
+if(KEMX_GUI)
+  list(APPEND kemx_man_pages kemx)
 endif()
+set(kemx_compressed_man_pages)
+foreach(page IN LISTS kemx_man_pages)
+  set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.1)
+  set(compressed ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND ${KEMX_GZIP} -9 -n -c ${source} > ${compressed}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND kemx_compressed_man_pages ${compressed})
+endforeach()
+add_custom_target(kemx_man_pages ALL DEPENDS ${kemx_compressed_man_pages})
+install(FILES ${kemx_compressed_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

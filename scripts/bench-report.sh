@@ -41,6 +41,10 @@ PAIRS = {
     "BM_CookieTextImport": ("BM_CookieTextReadWhole", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
     "BM_LaterCacheLoadWithFileChecks": ("BM_LaterCacheReadFileHeadsAndIndex", 2.0),
+    # Making each export (format 0 to 4: text, TSV, CSV, JSON Lines, JSON) and the timeline of a
+    # loaded 50 MB history, its load left out.
+    "BM_ExportGlobalHistory": ("BM_GlobalHistoryWcReference", None),
+    "BM_TimelineGlobalHistory": ("BM_GlobalHistoryWcReference", None),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
     "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
     # One screen costs the same whatever the size of the document.

@@ -10,6 +10,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfmt-dev rapidjson-dev
   fonts-ipafont-gothic xvfb xauth
 )
 [ $# -gt 0 ] && packages=("$@")

@@ -291,6 +291,10 @@
         <translation>&amp;About KEMX...</translation>
     </message>
     <message>
+        <source>エクスポート(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>

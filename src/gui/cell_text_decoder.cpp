@@ -19,9 +19,7 @@ QString CellTextDecoder::Decode(std::string_view bytes) const {
 }
 
 bool CellTextDecoder::ShowsAsUnicode(std::string_view bytes, bool converted) const {
-  // ASCII reads the same either way: it stays with the code page.
-  const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-  return unicodeDisplay_ && !converted && beyondAscii && IsValidUtf8(bytes);
+  return CellIsUnicode(bytes, converted, unicodeDisplay_);
 }
 
 QString CellTextDecoder::DecodeCell(std::string_view bytes, bool converted) const {

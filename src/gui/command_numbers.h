@@ -25,6 +25,7 @@ inline constexpr int kSelectAll = 31;
 inline constexpr int kDeselectAll = 32;
 inline constexpr int kResort = 33;
 inline constexpr int kPaste = 34;
+inline constexpr int kExport = 35;
 inline constexpr int kNextWindow = 40;
 inline constexpr int kPreviousWindow = 41;
 inline constexpr int kTileAbove = 51;

@@ -28,6 +28,8 @@ struct SaveDialogRequest {
   std::filesystem::path folder;
   std::string proposedName;
   bool askBeforeReplace = true;
+  // The default extension follows the filter the user picks (each filter one form of a file).
+  bool extensionFollowsFilter = false;
 };
 
 class FileDialogPort {

@@ -61,7 +61,8 @@ FrameWindow::FrameWindow(FrameContext context)
       processes_(context.processes ? *context.processes : ownProcesses_),
       ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder, display_.titleDecoder)),
       clipboard_(context.clipboard ? *context.clipboard : *ownClipboard_),
-      editServices_{dialogs_, clipboard_, processes_, [this] { return options_->FileProtectionOff(); }},
+      editServices_{dialogs_,        clipboard_, processes_, [this] { return options_->FileProtectionOff(); },
+                    formatContext_, display_.cellDecoder},
       area_(new QMdiArea(this)) {
   setWindowTitle(QStringLiteral("KEMX"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));

@@ -11,6 +11,7 @@
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
+#include "export/export_file.h"
 #include "formats/cache/cache_record.h"
 #include "list_title.h"
 #include "listwin/list_command_names.h"
@@ -36,6 +37,16 @@ const std::vector<FileFilter>& TextFilters() {
   static const std::vector<FileFilter> filters{
       {QT_TRANSLATE_NOOP("kemx::FileDialog", "テキストファイル (*.TXT)"), "*.txt"},
       {QT_TRANSLATE_NOOP("kemx::FileDialog", "全てのファイル (*.*)"), "*.*"}};
+  return filters;
+}
+
+// The chosen file's extension picks the form; CSV is proposed.
+const std::vector<FileFilter>& ExportFilters() {
+  static const std::vector<FileFilter> filters{{"CSV (*.csv)", "*.csv"},
+                                               {"TSV (*.tsv)", "*.tsv"},
+                                               {"JSON Lines (*.jsonl)", "*.jsonl"},
+                                               {"JSON (*.json)", "*.json"},
+                                               {QT_TRANSLATE_NOOP("kemx::FileDialog", "テキストファイル (*.TXT)"), "*.txt"}};
   return filters;
 }
 
@@ -82,6 +93,7 @@ std::optional<std::string> ListEditCommands::Run(int command) {
     case command::kSave: return Save();
     case command::kSaveAs: return SaveAs(ReplaceQuestion::Ask);
     case command::kSaveAsText: SaveAsText(); break;
+    case command::kExport: Export(); break;
     case command::kCopyTextMenu:
     case command::kCopyTextKey: Copy(); break;
     case command::kCopyCachedFiles:
@@ -149,6 +161,30 @@ void ListEditCommands::SaveAsText() {
     const ListDocument& document = view_.Document();
     result = kemx::SaveAsText(*target, FileTitleOf(*target), formatter_, document.Image(), document.index,
                               document.recordCount);
+  }
+  if (result.created) settings_.satPath = FolderSetting(*target);
+  ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::Export() {
+  const ListWindow& window = view_.Window();
+  SaveDialogRequest request;
+  request.filters = ExportFilters();
+  request.defaultExtension = "csv";
+  request.extensionFollowsFilter = true;
+  request.folder = PathFromSetting(settings_.satPath);
+  request.proposedName = ExportProposal(window.filePath);
+  const std::optional<std::filesystem::path> target = services_.dialogs.ChooseSaveFile(request);
+  if (!target) return;
+  TextSaveResult result;
+  {
+    const WaitCursor wait;
+    const ListDocument& document = view_.Document();
+    const CodePageDecoder cells(services_.cells.CodePage());
+    const ExportSource source{formatter_,     services_.formatting, document.Image(),
+                              document.index, document.recordCount, SelectedOrAll(document.index, document.recordCount),
+                              cells,          settings_.unicodeDisplay != 0};
+    result = ExportToFile(*target, FileTitleOf(*target), ExportFormatOfFileName(FileTitleOf(*target)), source);
   }
   if (result.created) settings_.satPath = FolderSetting(*target);
   ShowMessages(messages_, result.messages);

@@ -1,6 +1,6 @@
 #pragma once
-// The editing commands of a list window: save, save as, save as text, copy,
-// delete, paste and copying cached files out. They run the core operations
+// The editing commands of a list window: save, save as, save as text, export,
+// copy, delete, paste and copying cached files out. They run the core operations
 // on the view's document and bring the view up to date afterwards.
 #include <filesystem>
 #include <optional>
@@ -25,7 +25,7 @@ class ListEditCommands {
   ListEditCommands(ListView& view, const RowFormatter& formatter, const ListSurface& surface, Settings& settings,
                    ListEditServices& services, MessageSink& messages, ProgressPort& progress);
 
-  // Commands 16 to 19, 27 to 30 and 34; any other does nothing. The result is
+  // Commands 16 to 19, 27 to 30, 34 and 35; any other does nothing. The result is
   // the title the window takes after a save (the file's path, shortened);
   // nothing when it keeps its own. The edited mark is the view's Modified().
   std::optional<std::string> Run(int command);
@@ -36,6 +36,7 @@ class ListEditCommands {
   std::optional<std::string> Save();
   std::optional<std::string> SaveTo(const std::filesystem::path& target, const std::string& fileTitle);
   void SaveAsText();
+  void Export();
   void Copy();
   void Delete();
   void Paste();

@@ -1,11 +1,14 @@
 #pragma once
 // What a list window's editing commands need from the frame: the save
 // dialogs, the clipboard, the running programs for the browser guard and the
-// file-protection option of this run.
+// file-protection option of this run, and for exports the format context
+// and the display code page.
 #include <functional>
 
+#include "cell_text_decoder.h"
 #include "clipboard_port.h"
 #include "file_dialog_port.h"
+#include "formats/format_context.h"
 #include "shell/process_lister.h"
 
 namespace kemx {
@@ -15,6 +18,8 @@ struct ListEditServices {
   ClipboardPort& clipboard;
   ProcessLister& processes;
   std::function<bool()> fileProtectionOff;  // FileProtectionOff of the options dialog
+  const FormatContext& formatting;          // the one the row formatters were made with
+  const CellTextDecoder& cells;             // the display font's code page
 };
 
 }  // namespace kemx

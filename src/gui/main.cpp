@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <cstdio>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "display_font.h"
@@ -14,9 +16,29 @@
 #include "shell/ini_file.h"
 #include "shell/settings.h"
 #include "shell/settings_path.h"
+#include "shell/usage_option.h"
 #include "ui_language.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kemx [SETTINGS-FILE] [QT-OPTION]...\n"
+    "Opens the data files of the classic Opera browser (DCACHE4.URL, COOKIES4.DAT,\n"
+    "cookies.txt, GLOBAL.DAT, VLINK4.DAT) in windows of their own.\n"
+    "SETTINGS-FILE is used when the text after its first \".\" is \"ini\" (any case):\n"
+    "as given when it holds a / or \\, else in the current folder. Otherwise, and\n"
+    "without it, the settings are KMX.INI in the current folder, written on exit.\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are taken as Qt takes them.\n"
+    "  -h, --help  print this usage and exit\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Before the application object: printing the usage needs no display.
+  if (kemx::AsksForUsage(std::span<const char* const>(argv + 1, argc - 1))) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   kemx::MessageBoxSink outOfMemoryMessages;
   kemx::MemoryGuardedApplication app(argc, argv, outOfMemoryMessages);
   QApplication::setApplicationName(QStringLiteral("KEMX"));

@@ -19,6 +19,7 @@ constexpr std::pair<int, std::string_view> kItemTexts[]{
     {kSave, QT_TRANSLATE_NOOP("kemx::Menu", "保存(&S)\tCtrl+S")},
     {kSaveAs, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けて保存(&V)...\tF11")},
     {kSaveAsText, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けてテキスト形式で保存(&T)...\tF12")},
+    {kExport, QT_TRANSLATE_NOOP("kemx::Menu", "エクスポート(&E)...")},
     {kCopyCachedFiles, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けてコピー(&Y)...")},
     {kClose, QT_TRANSLATE_NOOP("kemx::Menu", "閉じる(&C)\tCtrl+F4")},
     {kExit, QT_TRANSLATE_NOOP("kemx::Menu", "KEMXの終了(&X)\tAlt+F4")},
@@ -59,7 +60,7 @@ const std::vector<MenuPopup> kInitMenu{
 
 const std::vector<MenuPopup> kCacheMenu{
     {kFile,
-     {kDeleteFiles, kCopyCachedFiles, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
+     {kDeleteFiles, kCopyCachedFiles, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
     {kEdit, {kCopyTextMenu, kSelectAll, kDeselectAll, kSeparator, kSaveAsText, kSeparator, kResort}},
@@ -71,7 +72,7 @@ const std::vector<MenuPopup> kCacheMenu{
 
 const std::vector<MenuPopup> kMostMenu{
     {kFile,
-     {kSave, kSaveAs, kSaveAsText, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
+     {kSave, kSaveAs, kSaveAsText, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
     {kEdit, {kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kResort}},

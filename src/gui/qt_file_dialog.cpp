@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
+#include <string_view>
 
 #include "shell/file_helpers.h"
 
@@ -58,9 +59,24 @@ std::optional<std::filesystem::path> QtFileDialog::ChooseSaveFile(const SaveDial
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(Text(request.defaultExtension));
+  if (request.extensionFollowsFilter) {
+    QStringList extensions;
+    if (request.customFilter) extensions << FilterExtension(*request.customFilter);
+    for (const FileFilter& filter : request.filters) extensions << FilterExtension(filter);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, extensions](const QString& name) {
+      const qsizetype at = filters.indexOf(name);
+      if (at >= 0 && !extensions[at].isEmpty()) dialog.setDefaultSuffix(extensions[at]);
+    });
+  }
   if (!request.proposedName.empty()) dialog.selectFile(Text(request.proposedName));
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   return Run(dialog);
+}
+
+QString FilterExtension(const FileFilter& filter) {
+  const std::string_view pattern = filter.pattern;
+  if (!pattern.starts_with("*.") || pattern.find_first_of("*?;", 2) != std::string_view::npos) return {};
+  return Text(std::string(pattern.substr(2)));
 }
 
 }  // namespace kemx

@@ -22,4 +22,7 @@ class QtFileDialog final : public FileDialogPort {
 // the description as shown, the pattern matched without regard to case.
 QString NameFilter(const FileFilter& filter);
 
+// The extension a filter of one pattern "*.ext" names ("ext"); empty for any other pattern.
+QString FilterExtension(const FileFilter& filter);
+
 }  // namespace kemx

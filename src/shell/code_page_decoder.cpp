@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kemx {
@@ -37,6 +38,9 @@ CodePageDecoder::~CodePageDecoder() {
 }
 
 std::string CodePageDecoder::ToUtf8(std::string_view bytes) const {
+  // Every code page of the display fonts is ASCII below 0x80: most texts need no conversion.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(bytes);
   if (!converter_) return Latin1ToUtf8(bytes);
   iconv(Handle(converter_), nullptr, nullptr, nullptr, nullptr);
   // Each input byte gives at most one character of at most 4 UTF-8 bytes.

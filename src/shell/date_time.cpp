@@ -1,7 +1,6 @@
 #include "shell/date_time.h"
 
 #include <array>
-#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -133,10 +132,6 @@ int32_t BiasSeconds(int value) {
   return int32_t{minutes} * 60;
 }
 
-std::string SeparatorText(char separator) {
-  return separator == '\0' ? std::string() : std::string(1, separator);
-}
-
 }  // namespace
 
 NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings) {
@@ -193,12 +188,29 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
     c = local->monthDay;
   }
 
-  const std::string dateSeparator = SeparatorText(display.dateSeparator);
-  const std::string timeSeparator = SeparatorText(display.timeSeparator);
-  char text[48];
-  std::snprintf(text, sizeof text, "%02d%s%02d%s%02d  %02d%s%02d%s%02d%s", a, dateSeparator.c_str(), b,
-                dateSeparator.c_str(), c, hour, timeSeparator.c_str(), local->minute, timeSeparator.c_str(),
-                local->second, suffix);
+  // Every number is below 100 here: two digits each, written without a format string (a text
+  // table or an export makes one or two of these a row).
+  std::string text;
+  text.reserve(24);
+  const auto twoDigits = [&text](int value) {
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+  };
+  const auto separator = [&text](char c) {
+    if (c != '\0') text += c;
+  };
+  twoDigits(a);
+  separator(display.dateSeparator);
+  twoDigits(b);
+  separator(display.dateSeparator);
+  twoDigits(c);
+  text += "  ";
+  twoDigits(hour);
+  separator(display.timeSeparator);
+  twoDigits(local->minute);
+  separator(display.timeSeparator);
+  twoDigits(local->second);
+  text += suffix;
   return text;
 }
 

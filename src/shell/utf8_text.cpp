@@ -1,5 +1,7 @@
 #include "shell/utf8_text.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace kemx {
@@ -32,6 +34,11 @@ size_t Utf8SequenceLength(std::string_view text, size_t position) {
   for (size_t i = 2; i < length; ++i)
     if (byteAt(position + i) < 0x80 || byteAt(position + i) > 0xBF) return 0;
   return length;
+}
+
+bool CellIsUnicode(std::string_view text, bool converted, bool unicodeDisplay) {
+  const bool beyondAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+  return unicodeDisplay && !converted && beyondAscii && IsValidUtf8(text);
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -12,4 +12,9 @@ size_t Utf8SequenceLength(std::string_view text, size_t position);
 
 bool IsValidUtf8(std::string_view text);
 
+// Whether a cell's text is shown (and exported) as Unicode instead of through
+// the code page: the Unicode display is on, its formatter did not convert it,
+// and it is UTF-8 with more than ASCII (ASCII reads the same either way).
+bool CellIsUnicode(std::string_view text, bool converted, bool unicodeDisplay);
+
 }  // namespace kemx

@@ -8,7 +8,7 @@
 #include "edit/delete_records.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
-#include "edit/text_table.h"
+#include "export/exporter.h"
 #include "document/header_click.h"
 #include "document/sort_records.h"
 #include "shell/charset_code_page.h"
@@ -115,14 +115,17 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   return result.saved.Ok();
 }
 
-bool DumpSession::WriteTextTable(TextSink& sink) const {
-  return TextTable(*formatter_, document_.Image(), document_.index, document_.recordCount, false).WriteTo(sink);
+bool DumpSession::WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const {
+  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
+  return ExporterFor(format).Write({*formatter_, context_, document_.Image(), document_.index, document_.recordCount,
+                                    RowChoice::All, cells, settings.unicodeDisplay != 0},
+                                   sink);
 }
 
-bool DumpSession::WriteExport(ExportFormat format, int fontCharset, TextSink& sink) const {
-  const CodePageDecoder cells(CharsetCodePage(fontCharset));
-  return kemx::WriteExport({*formatter_, document_.Image(), document_.index, document_.recordCount}, format, cells,
-                           sink);
+void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const {
+  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
+  timeline.Add({*formatter_, context_, document_.Image(), cells, settings.unicodeDisplay != 0}, document_.index,
+               document_.recordCount, std::move(sourceName));
 }
 
 }  // namespace kemx

@@ -15,7 +15,8 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/text_sink.h"
-#include "tools/dump_export.h"
+#include "export/export_format.h"
+#include "export/timeline.h"
 
 namespace kemx {
 
@@ -43,11 +44,12 @@ class DumpSession {
   // As Save As: the document goes to `target`; false when it was not written.
   bool SaveAs(const std::filesystem::path& target, Messages& messages);
 
-  // The save-as-text table; false when the sink refused a line.
-  bool WriteTextTable(TextSink& sink) const;
-  // The records for spreadsheets and timelines, cells decoded with the code
-  // page of the display font's character set.
-  bool WriteExport(ExportFormat format, int fontCharset, TextSink& sink) const;
+  // Every record in `format`: the save-as-text table, the others with the
+  // cells decoded as the list shows them with `settings` (the code page of
+  // the display font's character set, the Unicode display).
+  bool WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const;
+  // The events of every record, their source field `sourceName`.
+  void AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const;
 
  private:
   DumpSession() = default;

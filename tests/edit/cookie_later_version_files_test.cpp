@@ -120,6 +120,14 @@ Bytes SavedBytes(test::EditFixture& fixture) {
   return ReadBytes(target);
 }
 
+PasteResult PasteInto(test::EditFixture& fixture, const std::string& block) {
+  EditOrder order;
+  order.fileOrderKey = FileOrderKeyOf(DocKind::Co);
+  NoProgress progress;
+  return PasteRecords(fixture.document, ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()),
+                      order, *fixture.formatter, progress);
+}
+
 TEST(CookieLaterVersionFiles, EveryBrowserFileShowsItsTimesAndSavesBackUnchanged) {
   if (!std::filesystem::is_directory(kFolder)) GTEST_SKIP() << kFolder << " is absent";
   int files = 0;
@@ -131,6 +139,11 @@ TEST(CookieLaterVersionFiles, EveryBrowserFileShowsItsTimesAndSavesBackUnchanged
     test::EditFixture fixture = test::LoadForEdit(DocKind::Co, file);
     ASSERT_GT(fixture.document.recordCount, 0u);
     EXPECT_EQ(CookiesShown(fixture), CookiesOfFile(file));
+    EXPECT_EQ(SavedBytes(fixture), file);
+    // Every cookie pasted into its own window finds itself: nothing changes.
+    const std::string block = test::CopyBlock(fixture);
+    ASSERT_GT(block.size(), 1000u);
+    PasteInto(fixture, block);
     EXPECT_EQ(SavedBytes(fixture), file);
   }
   EXPECT_GT(files, 0);
@@ -159,14 +172,7 @@ TEST(CookieLaterVersionFiles, TheEmptyFileTakesAPastedCookie) {
                        Cookie(LaterVersionCookieFields("n", "v", 1300000000)) + Raw({0x84}));
   test::EditFixture empty = test::LoadForEdit(DocKind::Co, CookieHeaderBytes(kLaterVersion) + Raw({0x84}));
   ASSERT_EQ(empty.document.recordCount, 0u);
-  const std::string block = test::CopyBlock(source);
-  EditOrder order;
-  order.fileOrderKey = FileOrderKeyOf(DocKind::Co);
-  NoProgress progress;
-  const PasteResult pasted = PasteRecords(
-      empty.document, ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()), order, *empty.formatter,
-      progress);
-  EXPECT_TRUE(pasted.changed);
+  EXPECT_TRUE(PasteInto(empty, test::CopyBlock(source)).changed);
   EXPECT_EQ(CookiesShown(empty), CookiesShown(source));
 }
 

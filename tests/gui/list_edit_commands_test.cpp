@@ -316,6 +316,40 @@ TEST_F(ListEditCommandsTest, TheSavedTextTableAndTheClipboardTextAreTheSameInEit
   EXPECT_EQ(english.second, japanese.second);
 }
 
+// The menu's export: the form by the chosen file's extension, the selected rows or all.
+TEST_F(ListEditCommandsTest, ExportWritesTheSelectedRowsOrAllInTheChosenForm) {
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  emit frame->Actions().Popups(MenuKind::Most)[0]->aboutToShow();
+  const QAction* item = frame->Actions().MenuAction(command::kExport);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->text().toStdString().substr(0, std::string("エクスポート(&E)...").size()), "エクスポート(&E)...");
+
+  dialogs.saveAnswers = {dir.Path() / "all.jsonl", dir.Path() / "all.TXT", dir.Path() / "saved.TXT"};
+  frame->Dispatch(command::kExport);
+  frame->Dispatch(command::kExport);
+  frame->Dispatch(command::kSaveAsText);
+  ASSERT_EQ(dialogs.saveRequests.size(), 3u);
+  EXPECT_EQ(dialogs.saveRequests[0].proposedName, "VLINK4.csv");
+  EXPECT_EQ(dialogs.saveRequests[0].filters[0].pattern, "*.csv");
+  EXPECT_TRUE(dialogs.saveRequests[0].extensionFollowsFilter);
+  const std::string all = test::ReadFileText(dir.Path() / "all.jsonl");
+  EXPECT_EQ(lines(all), 4);
+  EXPECT_TRUE(all.starts_with("{\"time\":")) << all;
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "all.TXT"), test::ReadFileText(dir.Path() / "saved.TXT"));
+
+  ClickRow(*list, 1);
+  dialogs.saveAnswers = {dir.Path() / "one.csv"};
+  frame->Dispatch(command::kExport);
+  const std::string one = test::ReadFileText(dir.Path() / "one.csv");
+  EXPECT_EQ(lines(one), 2) << one;
+  EXPECT_TRUE(one.starts_with("time,time_seconds,url,relative_links\r\n")) << one;
+  EXPECT_EQ(sink.texts, std::vector<std::string>{});
+  EXPECT_FALSE(Title(*list).ends_with("*"));
+}
+
 class CacheEditTest : public ListEditCommandsTest {
  protected:
   ListWindowWidget* OpenCache() {

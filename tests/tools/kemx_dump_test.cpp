@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/kind_tables.h"
+#include "support/cache_builder.h"
 #include "support/temp_dir.h"
 #include "support/cookie_builder.h"
 #include "support/vlgh_fixtures.h"
@@ -64,15 +65,15 @@ TEST_F(KemxDumpTest, TheExampleCookiesTxtPastedIntoItsCookieFileHoldsEachCookieO
   std::set<std::string> cookies;
   std::istringstream rows(run.out);
   std::string row;
-  std::getline(rows, row);  // the column titles
+  std::getline(rows, row);  // the field names: domain, path, name, value first
+  ASSERT_EQ(row.substr(0, 22), "domain\tpath\tname\tvalue");
   while (std::getline(rows, row)) {
     std::istringstream cells(row);
-    std::string cell, siteAndCookie;
-    for (int column = 1; std::getline(cells, cell, '\t') && column <= 5; ++column)
-      if (column >= 4) siteAndCookie += cell + '\t';
-    EXPECT_TRUE(cookies.insert(siteAndCookie).second) << siteAndCookie;
+    std::string cell, cookie;
+    for (int field = 1; field <= 4 && std::getline(cells, cell, '\t'); ++field) cookie += cell + '\t';
+    EXPECT_TRUE(cookies.insert(cookie).second) << cookie;
   }
-  EXPECT_TRUE(cookies.contains("192.168.0.1/admin/\trouter=admin-session-77\t"));
+  EXPECT_TRUE(cookies.contains("192.168.0.1\t/admin\trouter\tadmin-session-77\t"));
 }
 
 TEST_F(KemxDumpTest, GlobalHistoryAsTheTextTable) {
@@ -145,17 +146,53 @@ TEST_F(KemxDumpTest, LoadFailuresGoToStandardError) {
   EXPECT_EQ(run.err, "missing.dat を開けません\n");
 }
 
-TEST_F(KemxDumpTest, UsageErrors) {
+TEST_F(KemxDumpTest, UsageErrorsSayWhatIsWrongAndExitWith2) {
   dir.Write("notes.bin", "x");
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"notes.bin"}, {}, {"--kind", "xx", "notes.bin"}, {"--bogus", "GLOBAL.DAT"}, {"a.dat", "b.dat"}}) {
-    const DumpRun run = Dump(arguments);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("usage: kemx-dump"), std::string::npos);
+  dir.Write("GLOBAL.DAT", test::HistoryRecord("Opera", "http://www.opera.com/", "1041379200"));
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "no FILE given"},
+      {{"notes.bin"}, "the kind of notes.bin is not known (give --kind)"},
+      {{"a.dat", "b.dat"}, "one FILE only, not also b.dat"},
+      {{"--bogus", "GLOBAL.DAT"}, "unknown option --bogus"},
+      {{"-x", "GLOBAL.DAT"}, "unknown option -x"},
+      {{"GLOBAL.DAT", "--save"}, "--save needs a value"},
+      {{"--kind", "xx", "notes.bin"}, "--kind: not vl, gh, co or ca: xx"},
+      {{"--format", "xml", "GLOBAL.DAT"}, "--format: not text, tsv, csv, jsonl or json: xml"},
+      {{"--sort", "x", "GLOBAL.DAT"}, "--sort: not a column number: x"},
+      {{"--select", "2", "GLOBAL.DAT"}, "--select: not N=TEXT with a column number N: 2"},
+      {{"--select", "0=a", "GLOBAL.DAT"}, "--select: not N=TEXT with a column number N: 0=a"},
+      {{"--from", "2003-01-01", "GLOBAL.DAT"}, "--from and --to limit a --timeline only"},
+      {{"--timeline"}, "--timeline: no FILE or DIR given"},
+      {{"--timeline", "--from", "2003-02-30", "GLOBAL.DAT"},
+       "--from: not a UTC time (YYYY-MM-DD, YYYY-MM-DDTHH:MM[:SS], optional Z): 2003-02-30"},
+      {{"--timeline", "--format", "json", "GLOBAL.DAT"}, "--timeline writes --format csv or jsonl"},
+      {{"--timeline", "--delete", "GLOBAL.DAT"}, "--timeline takes no --kind and no editing options"},
+      {{"--timeline", "notes.bin"}, "--timeline: the kind of notes.bin is not known"},
+  };
+  for (const auto& c : cases) {
+    const DumpRun run = Dump(c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_TRUE(run.err.starts_with("kemx-dump: " + c.message + "\nusage: kemx-dump")) << run.err;
   }
+}
+
+TEST_F(KemxDumpTest, HelpPrintsTheUsageAndChangesNothing) {
+  const std::string history = test::HistoryRecord("Opera", "http://www.opera.com/", "1041379200");
+  dir.Write("GLOBAL.DAT", history);
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"--sort", "x", "GLOBAL.DAT"}, {"--select", "2", "GLOBAL.DAT"}, {"--select", "0=a", "GLOBAL.DAT"}})
-    EXPECT_EQ(Dump(arguments).exitCode, 2);
+           {"--help"}, {"-h"}, {"--select-all", "--delete", "--save", "GLOBAL.DAT", "GLOBAL.DAT", "--help"},
+           {"--bogus", "--help"}}) {
+    const DumpRun run = Dump(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("usage: kemx-dump")) << run.out;
+    EXPECT_NE(run.out.find("--timeline"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "GLOBAL.DAT"), history);
 }
 
 // The title column of a dump, one entry per record line.
@@ -266,19 +303,123 @@ TEST_F(KemxDumpEditTest, ACacheFolderWithoutCachedFiles) {
 namespace kemx {
 namespace {
 
-TEST_F(KemxDumpEditTest, ExportsForSpreadsheetsAndTimelines) {
-  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\", \x93\xFA\x96\x7B", "http://a.example/", "1010000000"));
+TEST_F(KemxDumpEditTest, ExportsWithFieldNamesAndTypedValues) {
+  dir.Write("GLOBAL.DAT", test::HistoryRecord("Say \"hi\",\t\x93\xFA\x96\x7B", "http://a.example/", "1010000000") +
+                              test::HistoryRecord("No time", "http://b.example/", "0"));
   const DumpRun csv = Dump({"--ini", Ini(), "--format", "csv", "GLOBAL.DAT"});
   EXPECT_EQ(csv.exitCode, 0);
-  EXPECT_EQ(csv.out, "更新日,タイトル,分類,サイト\r\n02/01/02  19:33:20,\"Say \"\"hi\"\", 日本\",http://,a.example/\r\n");
+  EXPECT_EQ(csv.out,
+            "time,time_seconds,title,url,popularity\r\n2002-01-02T19:33:20Z,1010000000,\"Say \"\"hi\"\",\t日本\",http://a.example/,\r\n"
+            ",,No time,http://b.example/,\r\n");
   const DumpRun tsv = Dump({"--ini", Ini(), "--format", "tsv", "GLOBAL.DAT"});
-  EXPECT_EQ(tsv.out, "更新日\tタイトル\t分類\tサイト\n02/01/02  19:33:20\tSay \"hi\", 日本\thttp://\ta.example/\n");
-  const DumpRun json = Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"});
-  EXPECT_EQ(json.out,
-            "[\n  {\"更新日\": \"02/01/02  19:33:20\", \"更新日 (UTC)\": \"2002-01-02T19:33:20Z\", "
-            "\"更新日 (seconds)\": 1010000000, \"タイトル\": \"Say \\\"hi\\\", 日本\", \"分類\": \"http://\", "
-            "\"サイト\": \"a.example/\"}\n]\n");
-  EXPECT_EQ(Dump({"--format", "xml", "GLOBAL.DAT"}).exitCode, 2);
+  EXPECT_EQ(tsv.out,
+            "time\ttime_seconds\ttitle\turl\tpopularity\n2002-01-02T19:33:20Z\t1010000000\tSay \"hi\", 日本\thttp://a.example/\t\n"
+            "\t\tNo time\thttp://b.example/\t\n");
+  const std::string first =
+      "{\"time\":\"2002-01-02T19:33:20Z\",\"time_seconds\":1010000000,\"title\":\"Say \\\"hi\\\",\\t日本\","
+      "\"url\":\"http://a.example/\",\"popularity\":null}";
+  const std::string second =
+      "{\"time\":null,\"time_seconds\":null,\"title\":\"No time\",\"url\":\"http://b.example/\",\"popularity\":null}";
+  EXPECT_EQ(Dump({"--ini", Ini(), "--format", "json", "GLOBAL.DAT"}).out, "[\n  " + first + ",\n  " + second + "\n]\n");
+  EXPECT_EQ(Dump({"--ini", Ini(), "--format", "jsonl", "GLOBAL.DAT"}).out, first + "\n" + second + "\n");
+}
+
+}  // namespace
+}  // namespace kemx
+
+namespace kemx {
+namespace {
+
+// A profile folder of the four kinds (a global history in each layout), its
+// names in mixed case, the cache in a subfolder.
+class KemxDumpTimelineTest : public KemxDumpTest {
+ protected:
+  void SetUp() override {
+    using test::operator+;
+    std::filesystem::create_directories(dir.Path() / "profile" / "Cache");
+    dir.Write("profile/Global.dat", test::HistoryRecord("Page", "http://a.example/", "1041379260"));
+    dir.Write("profile/global_history.dat", test::FourLineHistoryRecord("Later", "http://l.example/", "1041379380", "-1"));
+    dir.Write("profile/vlink4.DAT", test::VisitedLinksFile(test::VisitedLink("http://a.example/", 1041379320)));
+    dir.Write("profile/cookies4.dat",
+              test::CookieHeaderBytes() + test::DomainHeader("com") + test::Raw({0x85}) + test::DomainHeader("example") +
+                  test::Cookie(test::CookieFields("id", "1", 1041379500, 1041379440)) + test::Raw({0x85, 0x84, 0x84}));
+    dir.Write("profile/Cache/DCACHE4.url",
+              test::CacheIndexBuilder().Entry({"http://a.example/x.gif", "opr00001.gif", "image/gif", 0, 1041379200}).Build());
+    dir.Write("profile/Cache/opr00001.gif", "GIF89a");
+    dir.Write("notes.txt", "not a profile");
+  }
+};
+
+TEST_F(KemxDumpTimelineTest, AProfileFolderAsOneTimeline) {
+  const DumpRun run = Dump({"--timeline", "profile"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "time,event,url,title,source\r\n"
+            "2003-01-01T00:00:00Z,cached,http://a.example/x.gif,,profile/Cache/DCACHE4.url\r\n"
+            "2003-01-01T00:01:00Z,page visited,http://a.example/,Page,profile/Global.dat\r\n"
+            "2003-01-01T00:02:00Z,link visited,http://a.example/,,profile/vlink4.DAT\r\n"
+            "2003-01-01T00:03:00Z,page visited,http://l.example/,Later,profile/global_history.dat\r\n"
+            "2003-01-01T00:04:00Z,cookie last used,example.com/,id,profile/cookies4.dat\r\n"
+            "2003-01-01T00:05:00Z,cookie expires,example.com/,id,profile/cookies4.dat\r\n");
+}
+
+TEST_F(KemxDumpTimelineTest, FilesAndFoldersWithinARangeAsJsonLines) {
+  const DumpRun run = Dump({"--timeline", "--format", "jsonl", "--from", "2003-01-01T00:01:00Z", "--to",
+                            "2003-01-01T00:04", "profile/vlink4.DAT", "profile/Cache"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // A folder without the files of a profile is said, not an error.
+  EXPECT_EQ(run.err, "profile/Cache: no file of a profile in this folder\n");
+  EXPECT_EQ(run.out,
+            "{\"time\":\"2003-01-01T00:02:00Z\",\"event\":\"link visited\",\"url\":\"http://a.example/\",\"title\":\"\","
+            "\"source\":\"profile/vlink4.DAT\"}\n");
+  const DumpRun day = Dump({"--timeline", "--from", "2002-12-31", "--to", "2003-01-01", "profile"});
+  EXPECT_EQ(std::count(day.out.begin(), day.out.end(), '\n'), 7) << day.out;  // a --to day is kept whole
+  EXPECT_EQ(Dump({"--timeline", "--to", "2002-12-31", "profile"}).out, "time,event,url,title,source\r\n");
+}
+
+// The browser's own later files (a four-line history, a cookie file of 8-byte times) in a profile
+// folder: one event per time their exports hold, in time order.
+TEST_F(KemxDumpTest, ATimelineOfTheBrowsersLaterFiles) {
+  const std::filesystem::path fixtures = KEMX_SHARED_FIXTURES;
+  const std::filesystem::path history = fixtures / "global_history" / "forensics-framework-test.dat";
+  const std::filesystem::path cookies = fixtures / "cookies4" / "perl-module-test.dat";
+  if (!std::filesystem::exists(history) || !std::filesystem::exists(cookies))
+    GTEST_SKIP() << "the shared fixtures are absent: " << fixtures;
+  std::filesystem::create_directories(dir.Path() / "later");
+  std::filesystem::copy_file(history, dir.Path() / "later" / "global_history.dat");
+  std::filesystem::copy_file(cookies, dir.Path() / "later" / "cookies4.dat");
+
+  size_t times = 0;
+  for (const char* file : {"later/global_history.dat", "later/cookies4.dat"}) {
+    const DumpRun exported = Dump({"--format", "jsonl", file});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    for (size_t at = exported.out.find("_seconds\":"); at != std::string::npos;
+         at = exported.out.find("_seconds\":", at + 1))
+      times += exported.out.compare(at + 10, 4, "null") != 0;
+  }
+  const DumpRun run = Dump({"--timeline", "later"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string line, previous;
+  std::getline(lines, line);  // the header
+  size_t events = 0;
+  while (std::getline(lines, line)) {
+    ++events;
+    const std::string time = line.substr(0, line.find(','));
+    EXPECT_LE(previous, time);  // ISO times of four-digit years sort as texts
+    previous = time;
+  }
+  EXPECT_GT(events, 37u);
+  EXPECT_EQ(events, times);
+}
+
+TEST_F(KemxDumpTimelineTest, AFileThatCannotBeReadIsSaidAndTheOthersStillCount) {
+  dir.Write("GLOBAL.DAT", "Title\nhttp://x.example/\n1\nT2\n\x1A\n2\n");
+  const DumpRun run = Dump({"--timeline", "GLOBAL.DAT", "profile/vlink4.DAT"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "GLOBAL.DAT ファイルの読み込みエラー @ 0x1d\n");
+  EXPECT_NE(run.out.find(",link visited,"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The exported fields of a cookie record: its site split into domain and
+// path, its own fields by tag, its flags as booleans.
+#include <array>
+#include <string_view>
+
+#include "export/kind_fields.h"
+#include "formats/cookies/cookie_layout.h"
+#include "formats/cookies/cookie_record.h"
+#include "formats/tagged_record.h"
+#include "formats/zero_terminated.h"
+
+namespace kemx {
+namespace {
+
+inline constexpr uint8_t kExactPathFlag = 0xA0;
+
+// The list columns these fields share times and state letters with.
+inline constexpr int kExpiryColumn = 1;
+inline constexpr int kLastUseColumn = 2;
+inline constexpr int kStateColumn = 3;
+
+enum Field {
+  kDomain, kPath, kName, kValue, kExpires, kLastUsed, kSecure, kHttpOnly, kHostOnly, kExactPath, kState,
+  kComment, kCommentUrl, kReceivedDomain, kReceivedPath, kPort, kFieldCount
+};
+
+constexpr std::array<FieldSpec, kFieldCount> kFields{{
+    {"domain", FieldType::Text},
+    {"path", FieldType::Text},
+    {"name", FieldType::Text},
+    {"value", FieldType::Text},
+    {"expires", FieldType::Time},
+    {"last_used", FieldType::Time},
+    {"secure", FieldType::Flag},
+    {"http_only", FieldType::Flag},
+    {"host_only", FieldType::Flag},
+    {"exact_path", FieldType::Flag},
+    {"state", FieldType::Text},  // the state letters of the list: every flag and domain setting
+    {"comment", FieldType::Text},
+    {"comment_url", FieldType::Text},
+    {"received_domain", FieldType::Text},
+    {"received_path", FieldType::Text},
+    {"port", FieldType::Text},
+}};
+
+// The field a tag of the cookie record holds: its texts 0x10, 0x11 and 0x14 to 0x18, its flags.
+std::optional<Field> FieldOfTag(uint8_t tag) {
+  switch (tag) {
+    case kCookieNameTag: return kName;
+    case kCookieValueTag: return kValue;
+    case 0x14: return kComment;
+    case 0x15: return kCommentUrl;
+    case 0x16: return kReceivedDomain;
+    case 0x17: return kReceivedPath;
+    case 0x18: return kPort;
+    case kCookieSecureFlag: return kSecure;
+    case kCookieHttpOnlyFlag: return kHttpOnly;
+    case kCookieServerOnlyFlag: return kHostOnly;
+    case kExactPathFlag: return kExactPath;
+    default: return std::nullopt;
+  }
+}
+
+std::string Text(ByteSpan bytes) { return ZeroTerminated({reinterpret_cast<const char*>(bytes.data()), bytes.size()}); }
+
+// Domain labels from the innermost out; a path from its outermost component in.
+void AddSite(const CookieRecord& record, std::string& domain, std::string& path) {
+  const std::span<const CookieEntry> entries = record.Entries();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->kind != CookieEntryKind::Domain) continue;
+    if (!domain.empty()) domain += '.';
+    domain += Text(CookieHeaderName(entry->item));
+  }
+  for (const CookieEntry& entry : entries) {
+    if (entry.kind != CookieEntryKind::Path) continue;
+    path += '/';
+    path += Text(CookieHeaderName(entry.item));
+  }
+  if (path.empty()) path += '/';
+}
+
+void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
+  values.clear();
+  values.resize(kFieldCount);
+  const CookieRecord record = CookieRecord::Read(source.image, offset);
+  std::string domain, path;
+  AddSite(record, domain, path);
+  values[kDomain] = {source.Decoded(std::move(domain))};
+  values[kPath] = {source.Decoded(std::move(path))};
+  values[kExpires] = source.ColumnTime(offset, kExpiryColumn);
+  values[kLastUsed] = source.ColumnTime(offset, kLastUseColumn);
+  values[kState] = {source.ColumnText(offset, kStateColumn)};
+
+  // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns.
+  if (const CookieEntry* cookie = record.Cookie(); cookie && cookie->item.size() >= 3) {
+    TaggedItemWalker walker(cookie->item.subspan(3), OneByteItems::Allowed);
+    while (const std::optional<TaggedItem> item = walker.Next()) {
+      const std::optional<Field> field = FieldOfTag(item->tag);
+      if (!field || !std::holds_alternative<std::monostate>(values[*field].value)) continue;
+      if (kFields[*field].type == FieldType::Flag)
+        values[*field] = {true};
+      else
+        values[*field] = {source.Decoded(Text(item->data))};
+    }
+  }
+  // A cookie without a field has an empty text and its flag not set.
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (!std::holds_alternative<std::monostate>(values[field].value) || kFields[field].type == FieldType::Time)
+      continue;
+    if (kFields[field].type == FieldType::Flag)
+      values[field] = {false};
+    else
+      values[field] = {std::string()};
+  }
+}
+
+void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
+  FieldValue site{std::get<std::string>(values[kDomain].value)};
+  std::get<std::string>(site.value).append(std::get<std::string>(values[kPath].value));
+  AddTimelineEntry(values[kExpires], TimelineEvent::CookieExpires, site, values[kName], entries);
+  AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, site, values[kName], entries);
+}
+
+}  // namespace
+
+const KindFields& CookieFields() {
+  static const KindFields fields{kFields, Read, Events};
+  return fields;
+}
+
+}  // namespace kemx

@@ -1,0 +1,29 @@
+#pragma once
+// A CSV cell as RFC 4180 writes it: quoted, with doubled quotes, only when it
+// holds a comma, a quote or a line end.
+#include <string>
+#include <string_view>
+
+namespace kemx {
+
+// A plain loop: find_first_of looks each byte up in the set with a call of its own.
+inline bool NeedsCsvQuotes(std::string_view text) {
+  for (const char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+inline void AppendCsvCell(std::string_view text, std::string& out) {
+  if (!NeedsCsvQuotes(text)) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace kemx

@@ -1,0 +1,51 @@
+#include "export/kind_fields.h"
+
+#include <array>
+
+#include "shell/utf8_text.h"
+
+namespace kemx {
+namespace {
+
+const std::string& TextOf(const FieldValue& value) {
+  static const std::string kNone;
+  const std::string* text = std::get_if<std::string>(&value.value);
+  return text ? *text : kNone;
+}
+
+std::string ToUtf8(const RecordSource& source, std::string bytes, bool converted) {
+  if (CellIsUnicode(bytes, converted, source.unicodeDisplay)) return bytes;
+  return source.cells.ToUtf8(bytes);
+}
+
+}  // namespace
+
+std::string RecordSource::Decoded(std::string bytes) const {
+  context.ConvertIfEnabled(bytes);
+  return ToUtf8(*this, std::move(bytes), context.Converting());
+}
+
+std::string RecordSource::ColumnText(uint32_t recordOffset, int column) const {
+  return ToUtf8(*this, formatter.ColumnText(image, recordOffset, column).value_or(std::string()),
+                formatter.ConvertsColumn(column));
+}
+
+FieldValue RecordSource::ColumnTime(uint32_t recordOffset, int column) const {
+  return TimeValue(formatter.NumericKey(image, recordOffset, column).value_or(0));
+}
+
+const KindFields& KindFieldsOf(DocKind kind) {
+  // In the order of the kinds' values: VL, GH, Co, Ca.
+  static const std::array<const KindFields*, 4> kKinds{&VisitedLinksFields(), &GlobalHistoryFields(), &CookieFields(),
+                                                       &CacheFields()};
+  return *kKinds[static_cast<size_t>(kind)];
+}
+
+void AddTimelineEntry(const FieldValue& time, TimelineEvent event, const FieldValue& url, const FieldValue& title,
+                      std::vector<TimelineEntry>& entries) {
+  const int64_t* seconds = std::get_if<int64_t>(&time.value);
+  if (!seconds) return;
+  entries.push_back({*seconds, event, TextOf(url), TextOf(title), 0});
+}
+
+}  // namespace kemx

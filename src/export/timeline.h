@@ -1,0 +1,45 @@
+#pragma once
+// One timeline of many documents: every time of every record as one event,
+// sorted by time (events of the same second keep the order they were added
+// in), within an optional range. Memory grows with the events kept, the
+// sort takes n log n.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/record_index.h"
+#include "export/kind_fields.h"
+#include "shell/text_sink.h"
+
+namespace kemx {
+
+enum class TimelineForm { Csv, JsonLines };
+
+struct TimeRange {
+  std::optional<int64_t> from;  // the first second kept
+  std::optional<int64_t> to;    // the last second kept
+};
+
+// "page visited", "link visited", "cookie expires", "cookie last used", "cached", "cache expires".
+std::string_view TimelineEventName(TimelineEvent event);
+
+class Timeline {
+ public:
+  explicit Timeline(TimeRange range) : range_(range) {}
+
+  // The events of the first `count` records of `index`; `sourceName` is the
+  // text of the source field for them.
+  void Add(const RecordSource& source, const RecordIndex& index, uint32_t count, std::string sourceName);
+  // Fields time (ISO 8601 UTC), event, url, title, source, in that order;
+  // CSV with a header line. False when the sink refused a piece.
+  bool Write(TimelineForm form, TextSink& sink);
+
+  size_t EventCount() const { return entries_.size(); }
+
+ private:
+  TimeRange range_;
+  std::vector<TimelineEntry> entries_;
+  std::vector<std::string> sources_;
+};
+
+}  // namespace kemx

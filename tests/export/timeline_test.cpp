@@ -1,0 +1,119 @@
+// One timeline of a synthetic profile: every time of every record once, in
+// time order, within the range, as CSV and as JSON Lines.
+#include "export/timeline.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/string_text_sink.h"
+#include "support/cookie_builder.h"
+#include "support/export_fixtures.h"
+#include "support/vlgh_fixtures.h"
+
+namespace kemx {
+namespace {
+
+// 2003-01-01T00:00:00Z and the minutes after it.
+constexpr uint32_t kStart = 1041379200;
+constexpr uint32_t Minute(uint32_t n) { return kStart + 60 * n; }
+
+struct Profile {
+  std::vector<test::EditFixture> documents;
+  std::vector<std::string> names;
+};
+
+Profile SyntheticProfile() {
+  using namespace test;
+  Profile profile;
+  const std::string history = HistoryRecord("Page B", "http://b.example/", std::to_string(Minute(4))) +
+                              HistoryRecord("Page A", "http://a.example/", std::to_string(Minute(1))) +
+                              HistoryRecord("Never", "http://n.example/", "0");
+  profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+  profile.names.push_back("GLOBAL.DAT");
+  const Bytes link = Record(0x02, Field(0x03, "http://a.example/"), Field(0x04, BigEndian32(Minute(2))),
+                            Field(0x22, Concat(Field(0x23, "top"), Field(0x24, BigEndian32(Minute(3))))));
+  profile.documents.push_back(LoadForEdit(DocKind::VL, VisitedLinksFile(link)));
+  profile.names.push_back("VLINK4.DAT");
+  profile.documents.push_back(
+      LoadForEdit(DocKind::Co, CookieHeaderBytes() + DomainHeader("com") + Raw({0x85}) + DomainHeader("example") +
+                                   Cookie(CookieFields("id", "1", Minute(9), Minute(5))) + Raw({0x85, 0x84, 0x84})));
+  profile.names.push_back("COOKIES4.DAT");
+  // A cookie file of the later versions: 8-byte times, an expiry past 2106.
+  profile.documents.push_back(LoadForEdit(
+      DocKind::Co, CookieHeaderBytes(0x2001) + DomainHeader("org") + Raw({0x85}) + DomainHeader("later") +
+                       Cookie(LaterVersionCookieFields("late", "1", 5000000000, Minute(7))) + Raw({0x85, 0x84, 0x84})));
+  profile.names.push_back("later/cookies4.dat");
+  // A cache of the later versions: a body in a shared file, 8-byte times.
+  profile.documents.push_back(
+      CacheFixture({{"http://l.example/", "g_0000/opr00002.tmp", "text/html", 0, Minute(8), 5, "htm", 1, 2, 0, 3}}));
+  profile.names.push_back("later/cache/dcache4.url");
+  profile.documents.push_back(
+      CacheFixture({{"http://a.example/x.gif", "opr00001.gif", "image/gif", Minute(6), Minute(0), 10, "gif"}}));
+  profile.names.push_back("cache/dcache4.url");
+  return profile;
+}
+
+std::string TimelineOf(const Profile& profile, TimeRange range, TimelineForm form) {
+  const CodePageDecoder cells("932");
+  Timeline timeline(range);
+  for (size_t document = 0; document < profile.documents.size(); ++document) {
+    const test::EditFixture& fixture = profile.documents[document];
+    timeline.Add({*fixture.formatter, *fixture.context, fixture.document.Image(), cells, true}, fixture.document.index,
+                 fixture.document.recordCount, profile.names[document]);
+  }
+  std::string text;
+  StringTextSink sink(text);
+  EXPECT_TRUE(timeline.Write(form, sink));
+  return text;
+}
+
+TEST(TimelineTest, EveryTimeOnceInTimeOrder) {
+  EXPECT_EQ(TimelineOf(SyntheticProfile(), {}, TimelineForm::Csv),
+            "time,event,url,title,source\r\n"
+            "2003-01-01T00:00:00Z,cached,http://a.example/x.gif,,cache/dcache4.url\r\n"
+            "2003-01-01T00:01:00Z,page visited,http://a.example/,Page A,GLOBAL.DAT\r\n"
+            "2003-01-01T00:02:00Z,link visited,http://a.example/,,VLINK4.DAT\r\n"
+            "2003-01-01T00:03:00Z,link visited,http://a.example/#top,,VLINK4.DAT\r\n"
+            "2003-01-01T00:04:00Z,page visited,http://b.example/,Page B,GLOBAL.DAT\r\n"
+            "2003-01-01T00:05:00Z,cookie last used,example.com/,id,COOKIES4.DAT\r\n"
+            "2003-01-01T00:06:00Z,page visited,http://a.example/x.gif,,cache/dcache4.url\r\n"
+            "2003-01-01T00:07:00Z,cookie last used,later.org/,late,later/cookies4.dat\r\n"
+            "2003-01-01T00:08:00Z,cached,http://l.example/,,later/cache/dcache4.url\r\n"
+            "2003-01-01T00:09:00Z,cookie expires,example.com/,id,COOKIES4.DAT\r\n"
+            "2128-06-11T08:53:20Z,cookie expires,later.org/,late,later/cookies4.dat\r\n");
+}
+
+TEST(TimelineTest, FromAndToKeepTheirOwnSecondsAsJsonLines) {
+  const std::string text =
+      TimelineOf(SyntheticProfile(), {Minute(3), Minute(5)}, TimelineForm::JsonLines);
+  std::vector<std::string> times;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    rapidjson::Document event;
+    ASSERT_FALSE(event.Parse(text.substr(at, end - at).c_str()).HasParseError());
+    std::string fields;
+    for (const auto& member : event.GetObject()) fields += std::string(member.name.GetString()) + ' ';
+    EXPECT_EQ(fields, "time event url title source ");
+    times.push_back(event["time"].GetString());
+    at = end + 1;
+  }
+  EXPECT_EQ(times, (std::vector<std::string>{"2003-01-01T00:03:00Z", "2003-01-01T00:04:00Z", "2003-01-01T00:05:00Z"}));
+}
+
+TEST(TimelineTest, EventsOfOneSecondKeepTheOrderTheyWereAddedIn) {
+  using namespace test;
+  Profile profile;
+  for (const char* name : {"first.dat", "second.dat"}) {
+    const std::string history = HistoryRecord(name, "http://x.example/", std::to_string(kStart));
+    profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+    profile.names.push_back(name);
+  }
+  const std::string text = TimelineOf(profile, {}, TimelineForm::Csv);
+  EXPECT_LT(text.find(",first.dat\r\n"), text.find(",second.dat\r\n"));
+}
+
+}  // namespace
+}  // namespace kemx
