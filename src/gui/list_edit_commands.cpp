@@ -42,11 +42,12 @@ const std::vector<FileFilter>& TextFilters() {
 
 // The chosen file's extension picks the form; CSV is proposed.
 const std::vector<FileFilter>& ExportFilters() {
-  static const std::vector<FileFilter> filters{{"CSV (*.csv)", "*.csv"},
-                                               {"TSV (*.tsv)", "*.tsv"},
-                                               {"JSON Lines (*.jsonl)", "*.jsonl"},
-                                               {"JSON (*.json)", "*.json"},
-                                               {QT_TRANSLATE_NOOP("kemx::FileDialog", "テキストファイル (*.TXT)"), "*.txt"}};
+  static const std::vector<FileFilter> filters{
+      {"CSV (*.csv)", "*.csv"},
+      {"TSV (*.tsv)", "*.tsv"},
+      {"JSON Lines (*.jsonl)", "*.jsonl"},
+      {"JSON (*.json)", "*.json"},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "テキストファイル (*.TXT)"), "*.txt"}};
   return filters;
 }
 

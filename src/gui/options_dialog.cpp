@@ -42,8 +42,10 @@ void OptionsDialog::BuildControls() {
 
   auto* general = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "全般の設定"));
   auto* generalLayout = new QVBoxLayout(general);
-  docMax_ = Translated(Named(new QCheckBox(general), 1001), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "最初のウィンドウを最大化表示する"));
-  fileProtectionOff_ = Translated(Named(new QCheckBox(general), 1002), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ファイルの保護を無効にする"));
+  docMax_ = Translated(Named(new QCheckBox(general), 1001),
+                       QT_TRANSLATE_NOOP("kemx::OptionsDialog", "最初のウィンドウを最大化表示する"));
+  fileProtectionOff_ = Translated(Named(new QCheckBox(general), 1002),
+                                  QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ファイルの保護を無効にする"));
   generalLayout->addWidget(docMax_);
   generalLayout->addWidget(fileProtectionOff_);
   auto* languageRow = new QHBoxLayout;
@@ -75,7 +77,8 @@ void OptionsDialog::BuildControls() {
 
   auto* dates = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "日付の表示形式"));
   auto* datesLayout = new QVBoxLayout(dates);
-  const char* dateTexts[] = {QT_TRANSLATE_NOOP("kemx::OptionsDialog", "月/日/年"), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "日/月/年"),
+  const char* dateTexts[] = {QT_TRANSLATE_NOOP("kemx::OptionsDialog", "月/日/年"),
+                             QT_TRANSLATE_NOOP("kemx::OptionsDialog", "日/月/年"),
                              QT_TRANSLATE_NOOP("kemx::OptionsDialog", "年/月/日")};
   for (int i = 0; i < 3; ++i) {
     dateForms_[i] = Translated(Named(new QRadioButton(dates), 1003 + i), dateTexts[i]);
@@ -85,7 +88,8 @@ void OptionsDialog::BuildControls() {
 
   auto* times = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "時間の表示形式"));
   auto* timesLayout = new QVBoxLayout(times);
-  const char* timeTexts[] = {QT_TRANSLATE_NOOP("kemx::OptionsDialog", "24時間式"), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "AM/PM式")};
+  const char* timeTexts[] = {QT_TRANSLATE_NOOP("kemx::OptionsDialog", "24時間式"),
+                             QT_TRANSLATE_NOOP("kemx::OptionsDialog", "AM/PM式")};
   for (int i = 0; i < 2; ++i) {
     timeForms_[i] = Translated(Named(new QRadioButton(times), 1006 + i), timeTexts[i]);
     timesLayout->addWidget(timeForms_[i]);
@@ -97,7 +101,8 @@ void OptionsDialog::BuildControls() {
   auto* languageRows = new QVBoxLayout(language);
   auto* languageLayout = new QHBoxLayout;
   languageRows->addLayout(languageLayout);
-  utfDecode_ = Translated(Named(new QCheckBox(language), 1008), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "O6+: UTF-8 を変換..."));
+  utfDecode_ = Translated(Named(new QCheckBox(language), 1008),
+                          QT_TRANSLATE_NOOP("kemx::OptionsDialog", "O6+: UTF-8 を変換..."));
   auto* codePageLabel = new QLabel(QStringLiteral("CodePage:"), language);
   codePageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   codePage_ = Named(new QComboBox(language), 1009);
@@ -106,22 +111,28 @@ void OptionsDialog::BuildControls() {
   languageLayout->addStretch();
   languageLayout->addWidget(codePageLabel);
   languageLayout->addWidget(codePage_);
-  unicodeDisplay_ = Translated(Named(new QCheckBox(language), 1014), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "変換しない UTF-8 の文字を Unicode で表示する"));
+  unicodeDisplay_ =
+      Translated(Named(new QCheckBox(language), 1014),
+                 QT_TRANSLATE_NOOP("kemx::OptionsDialog", "変換しない UTF-8 の文字を Unicode で表示する"));
   languageRows->addWidget(unicodeDisplay_);
   grid->addWidget(language, 2, 0, 1, 3);
 
   auto* windowList = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ウィンドウ情報の保存"));
   auto* windowListLayout = new QHBoxLayout(windowList);
-  exitSave_ = Translated(Named(new QCheckBox(windowList), 1010), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "終了時に保存する"));
-  openLoad_ = Translated(Named(new QCheckBox(windowList), 1011), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "起動時に読み込む"));
+  exitSave_ =
+      Translated(Named(new QCheckBox(windowList), 1010), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "終了時に保存する"));
+  openLoad_ =
+      Translated(Named(new QCheckBox(windowList), 1011), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "起動時に読み込む"));
   windowListLayout->addWidget(exitSave_);
   windowListLayout->addWidget(openLoad_);
   grid->addWidget(windowList, 3, 0, 1, 3);
 
   auto* closing = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ウィンドウの終了処理"));
   auto* closingLayout = new QHBoxLayout(closing);
-  saveEdited_ = Translated(Named(new QCheckBox(closing), 1012), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "編集されたファイルを保存"));
-  saveWithoutDialog_ = Translated(Named(new QCheckBox(closing), 1013), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ダイアログに保存しない"));
+  saveEdited_ = Translated(Named(new QCheckBox(closing), 1012),
+                           QT_TRANSLATE_NOOP("kemx::OptionsDialog", "編集されたファイルを保存"));
+  saveWithoutDialog_ = Translated(Named(new QCheckBox(closing), 1013),
+                                  QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ダイアログに保存しない"));
   closingLayout->addWidget(saveEdited_);
   closingLayout->addWidget(saveWithoutDialog_);
   grid->addWidget(closing, 4, 0, 1, 3);

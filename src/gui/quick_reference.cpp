@@ -53,9 +53,8 @@ void QuickReference::Open() {
   ShowMessages(messages_, read.messages);
   if (!read.file) return;
   const std::vector<uint8_t>& bytes = read.file->bytes;
-  auto* window = new TextViewerWidget(std::string(bytes.begin(), bytes.end()), TextEncoding::ShiftJis,
-                                      WindowTitle(), display_, frame_, TextViewerWidget::Maximise::Allowed,
-                                      moveFocus_);
+  auto* window = new TextViewerWidget(std::string(bytes.begin(), bytes.end()), TextEncoding::ShiftJis, WindowTitle(),
+                                      display_, frame_, TextViewerWidget::Maximise::Allowed, moveFocus_);
   const QScreen* screen = frame_.screen();
   const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
   const ViewerRect rect = QuickReferenceRect({desktop.x(), desktop.y(), desktop.width(), desktop.height()});

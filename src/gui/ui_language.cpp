@@ -11,8 +11,8 @@ namespace kemx {
 namespace {
 
 struct Translators {
-  QTranslator own;  // the program's English texts
-  QTranslator qt;   // Qt's own dialogs in Japanese
+  QTranslator own;                    // the program's English texts
+  QTranslator qt;                     // Qt's own dialogs in Japanese
   std::optional<UiLanguage> current;  // none before the first choice
 };
 
@@ -47,7 +47,8 @@ void ApplyLanguage(UiLanguage language) {
   QCoreApplication::removeTranslator(&translators.qt);
   // Qt's texts are English already; a missing translation of Qt's leaves its dialogs in English.
   if (language == UiLanguage::English) {
-    if (translators.own.load(QStringLiteral(":/i18n/kemx_en.qm"))) QCoreApplication::installTranslator(&translators.own);
+    if (translators.own.load(QStringLiteral(":/i18n/kemx_en.qm")))
+      QCoreApplication::installTranslator(&translators.own);
   } else if (translators.qt.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&translators.qt);
   }
