@@ -389,6 +389,14 @@
         <source>%s をコピー:</source>
         <translation>Copy %s:</translation>
     </message>
+    <message>
+        <source>ファイルの読み込みエラー</source>
+        <translation>Error reading the file</translation>
+    </message>
+    <message>
+        <source>%%s ファイルの読み込みエラー @ %s</source>
+        <translation>%%s: error reading the file @ %s</translation>
+    </message>
 </context>
 <context>
     <name>kemx::OptionsDialog</name>

@@ -19,6 +19,7 @@
 #include "menu_table.h"
 #include "shell/message_texts.h"
 #include "shell/messages.h"
+#include "shell/result.h"
 
 namespace kemx {
 namespace {
@@ -99,6 +100,8 @@ TEST_F(UiLanguageTest, MessagesOfTheCoreAreFormattedInTheInterfacesLanguage) {
   ApplyLanguage(UiLanguage::English);
   EXPECT_EQ(FormatMessage(text::kCannotOpen, "a.dat"), "Cannot open a.dat");
   EXPECT_EQ(FormatMessage(text::kOutOfMemory, ""), "Out of memory.");
+  EXPECT_EQ(ErrorText(Error{ErrorCode::ReadErrorAt, {"100%s", "0X1F"}}), "100%s: error reading the file @ 0X1F");
+  EXPECT_EQ(ErrorText(Error{ErrorCode::ReadError, {}}), "Error reading the file");
   // A format without a translation stays as it is.
   EXPECT_EQ(FormatMessage("%s は?", "x"), "x は?");
   ApplyLanguage(UiLanguage::Japanese);
@@ -108,7 +111,7 @@ TEST_F(UiLanguageTest, MessagesOfTheCoreAreFormattedInTheInterfacesLanguage) {
   ASSERT_TRUE(english.load(QStringLiteral(":/i18n/kemx_en.qm")));
   for (const char* format :
        {text::kCannotOpen, text::kOutOfMemory, text::kTooLarge, text::kDeleted, text::kChanged, text::kNoLines,
-        text::kNoCookies, text::kWriteError, text::kNoCachedFiles, text::kCannotCreateWindow, text::kNoProgramToOpen,
+        text::kNoCookies, text::kReadError, text::kReadErrorAt, text::kWriteError, text::kNoCachedFiles, text::kCannotCreateWindow, text::kNoProgramToOpen,
         text::kBadCodePageTable, kDeleteInterrupted, kSharedFilesKept, kInlineBodiesKept, kNotViewable}) {
     const QString words = english.translate("kemx::Message", format);
     EXPECT_FALSE(words.isEmpty()) << format;
