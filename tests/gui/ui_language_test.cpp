@@ -111,8 +111,9 @@ TEST_F(UiLanguageTest, MessagesOfTheCoreAreFormattedInTheInterfacesLanguage) {
   ASSERT_TRUE(english.load(QStringLiteral(":/i18n/kemx_en.qm")));
   for (const char* format :
        {text::kCannotOpen, text::kOutOfMemory, text::kTooLarge, text::kDeleted, text::kChanged, text::kNoLines,
-        text::kNoCookies, text::kReadError, text::kReadErrorAt, text::kWriteError, text::kNoCachedFiles, text::kCannotCreateWindow, text::kNoProgramToOpen,
-        text::kBadCodePageTable, kDeleteInterrupted, kSharedFilesKept, kInlineBodiesKept, kNotViewable}) {
+        text::kNoCookies, text::kReadError, text::kReadErrorAt, text::kWriteError, text::kNoCachedFiles,
+        text::kCannotCreateWindow, text::kNoProgramToOpen, text::kBadCodePageTable, kDeleteInterrupted,
+        kSharedFilesKept, kInlineBodiesKept, kNotViewable}) {
     const QString words = english.translate("kemx::Message", format);
     EXPECT_FALSE(words.isEmpty()) << format;
     EXPECT_EQ(words.count(QStringLiteral("%s")), QString::fromUtf8(format).count(QStringLiteral("%s"))) << format;
