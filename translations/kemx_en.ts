@@ -397,6 +397,10 @@
         <source>%%s ファイルの読み込みエラー @ %s</source>
         <translation>%%s: error reading the file @ %s</translation>
     </message>
+    <message>
+        <source>%%s  行 %s</source>
+        <translation>%%s  row %s</translation>
+    </message>
 </context>
 <context>
     <name>kemx::OptionsDialog</name>

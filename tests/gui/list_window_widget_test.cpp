@@ -265,7 +265,7 @@ TEST_F(ListWindowWidgetTest, RightClicksOpenAtMostTwoDetailWindows) {
   rightClick(4);
   EXPECT_EQ(list->DetailWindows().size(), 2u);
 
-  // In English the titles of the details are the header's.
+  // In English the titles of the details are the header's, and the caption is English.
   const auto detailText = [&] {
     list->DetailWindows()[0]->close();
     test::PumpEvents();
@@ -276,6 +276,7 @@ TEST_F(ListWindowWidgetTest, RightClicksOpenAtMostTwoDetailWindows) {
   EXPECT_NE(detailText().find(anchor), std::string::npos);
   ApplyLanguage(UiLanguage::English);
   const std::string english = detailText();
+  EXPECT_EQ(list->DetailWindows().back()->windowTitle(), QStringLiteral("VLINK4.DAT  row 2"));
   ApplyLanguage(UiLanguage::Japanese);
   EXPECT_EQ(english.find(anchor), std::string::npos) << english;
   EXPECT_NE(english.find("Anchor"), std::string::npos) << english;

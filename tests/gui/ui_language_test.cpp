@@ -20,6 +20,7 @@
 #include "shell/message_texts.h"
 #include "shell/messages.h"
 #include "shell/result.h"
+#include "viewer/record_detail_text.h"
 
 namespace kemx {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(UiLanguageTest, MessagesOfTheCoreAreFormattedInTheInterfacesLanguage) {
        {text::kCannotOpen, text::kOutOfMemory, text::kTooLarge, text::kDeleted, text::kChanged, text::kNoLines,
         text::kNoCookies, text::kReadError, text::kReadErrorAt, text::kWriteError, text::kNoCachedFiles,
         text::kCannotCreateWindow, text::kNoProgramToOpen, text::kBadCodePageTable, kDeleteInterrupted,
-        kSharedFilesKept, kInlineBodiesKept, kNotViewable}) {
+        kSharedFilesKept, kInlineBodiesKept, kNotViewable, kRecordDetailCaption}) {
     const QString words = english.translate("kemx::Message", format);
     EXPECT_FALSE(words.isEmpty()) << format;
     EXPECT_EQ(words.count(QStringLiteral("%s")), QString::fromUtf8(format).count(QStringLiteral("%s"))) << format;
