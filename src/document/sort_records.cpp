@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/stable_radix_sort.h"
-#include "document/text_chunk_sort.h"
+#include "shell/stable_radix_sort.h"
+#include "shell/text_chunk_sort.h"
 
 namespace kemx {
 namespace {

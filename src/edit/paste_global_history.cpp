@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "edit/paste_merges.h"
-#include "document/text_chunk_sort.h"
+#include "shell/text_chunk_sort.h"
 
 namespace kemx {
 namespace {

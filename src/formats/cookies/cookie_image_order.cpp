@@ -5,6 +5,8 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "formats/cookies/text_sort_order.h"
+
 namespace kemx {
 
 void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const uint32_t> recordOffsets,
@@ -23,9 +25,7 @@ void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const u
     if (added) distinct.push_back(locations[record]);
     locationOf[record] = found->second;
   }
-  std::vector<uint32_t> byText(distinct.size());
-  std::iota(byText.begin(), byText.end(), uint32_t{0});
-  std::sort(byText.begin(), byText.end(), [&](uint32_t a, uint32_t b) { return distinct[a] < distinct[b]; });
+  const std::vector<uint32_t> byText = TextSortOrder(distinct);
   std::vector<uint32_t> rankOf(distinct.size());
   for (uint32_t rank = 0; rank < byText.size(); ++rank) rankOf[byText[rank]] = rank;
 
@@ -40,7 +40,11 @@ void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const u
   std::vector<uint32_t> order(count);
   for (uint32_t record = 0; record < count; ++record) order[rankStart[rankOf[locationOf[record]]]++] = record;
 
-  std::vector<uint8_t> rebuilt(image.size());
+  // One byte more than the records take: the loader ends the image with a
+  // zero byte, which would otherwise copy it whole once more.
+  std::vector<uint8_t> rebuilt;
+  rebuilt.reserve(image.size() + 1);
+  rebuilt.resize(image.size());
   const size_t first = recordOffsets.front();
   std::memcpy(rebuilt.data(), image.data(), first);
   size_t written = first;

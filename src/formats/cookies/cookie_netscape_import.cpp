@@ -105,7 +105,9 @@ bool IsAddress(std::string_view domain) {
 }
 
 
-void WriteHeader(CookieImageWriter& out, uint8_t recordTag, uint8_t nameTag, std::string_view name) {
+// Inlined, so that the copy of the writer a line is written through keeps
+// its fields in registers.
+[[gnu::always_inline]] inline void WriteHeader(CookieImageWriter& out, uint8_t recordTag, uint8_t nameTag, std::string_view name) {
   const auto length = static_cast<uint16_t>(name.size());
   out.Byte(recordTag);
   out.U16Be(static_cast<uint16_t>(length + 3));
@@ -114,13 +116,13 @@ void WriteHeader(CookieImageWriter& out, uint8_t recordTag, uint8_t nameTag, std
   out.Append(name);
 }
 
-void WriteTextField(CookieImageWriter& out, uint8_t tag, std::string_view text) {
+[[gnu::always_inline]] inline void WriteTextField(CookieImageWriter& out, uint8_t tag, std::string_view text) {
   out.Byte(tag);
   out.U16Be(static_cast<uint16_t>(text.size()));
   out.Append(text);
 }
 
-void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
+[[gnu::always_inline]] inline void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
   out.Byte(tag);
   out.U16Be(4);
   out.U32Be(time);
@@ -211,38 +213,41 @@ class NetscapeImporter {
       return false;
     }
 
+    // Written through a copy, whose fields stay in registers (see the writer).
+    CookieImageWriter out = out_;
     // Domain labels nest from the last to the first; a 0x85 follows every
     // header but the innermost. Path components nest from the first down.
     // The location text reads a blank before each name and one for each 0x85.
     for (size_t i = labels.Size(); i-- > 0;) {
-      WriteHeader(out_, kCookieDomainTag, kCookieDomainNameTag, labels[i]);
+      WriteHeader(out, kCookieDomainTag, kCookieDomainNameTag, labels[i]);
       locationTexts_ += ' ';
       locationTexts_ += labels[i];
       if (i > 0) {
-        out_.Byte(kCookieEndPath);
+        out.Byte(kCookieEndPath);
         locationTexts_ += ' ';
       }
     }
     for (size_t i = 0; i < components.Size(); ++i) {
       const std::string_view component = components[i];
-      WriteHeader(out_, kCookiePathTag, kCookiePathNameTag, component);
+      WriteHeader(out, kCookiePathTag, kCookiePathNameTag, component);
       locationTexts_ += ' ';
       locationTexts_ += component;
     }
 
-    out_.Byte(kCookieRecordTag);
-    out_.U16Be(static_cast<uint16_t>(cookieData));
-    WriteTextField(out_, kCookieNameTag, name);
-    WriteTextField(out_, kCookieValueTag, value);
-    if (expiryTime != 0) WriteTimeField(out_, kCookieExpiryTag, expiryTime);
-    WriteTimeField(out_, kCookieLastUseTag, 0);
-    if (isSecure) out_.Byte(kCookieSecureFlag);
-    if (serverOnly) out_.Byte(kCookieServerOnlyFlag);
-    if (httpOnly) out_.Byte(kCookieHttpOnlyFlag);
+    out.Byte(kCookieRecordTag);
+    out.U16Be(static_cast<uint16_t>(cookieData));
+    WriteTextField(out, kCookieNameTag, name);
+    WriteTextField(out, kCookieValueTag, value);
+    if (expiryTime != 0) WriteTimeField(out, kCookieExpiryTag, expiryTime);
+    WriteTimeField(out, kCookieLastUseTag, 0);
+    if (isSecure) out.Byte(kCookieSecureFlag);
+    if (serverOnly) out.Byte(kCookieServerOnlyFlag);
+    if (httpOnly) out.Byte(kCookieHttpOnlyFlag);
 
-    out_.Byte(kCookieEndPath);
-    for (size_t i = 0; i < components.Size(); ++i) out_.Byte(kCookieEndPath);
-    for (size_t i = 0; i < labels.Size(); ++i) out_.Byte(kCookieEndDomain);
+    out.Byte(kCookieEndPath);
+    for (size_t i = 0; i < components.Size(); ++i) out.Byte(kCookieEndPath);
+    for (size_t i = 0; i < labels.Size(); ++i) out.Byte(kCookieEndDomain);
+    out_ = out;
     return true;
   }
 

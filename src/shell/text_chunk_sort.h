@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/stable_radix_sort.h"
+#include "shell/stable_radix_sort.h"
 
 namespace kemx {
 
@@ -58,9 +58,9 @@ inline void SortRun(std::span<ChunkKey> run, std::vector<ChunkKey>& scratch, boo
 
 // Sorts `keys`, whose values hold the first chunk (depth 0) of their strings.
 // `texts.Length(row)` and `texts.ChunkAt(row, depth)` give the length and a
-// chunk of string `row`. Every step is stable and the strings must hold no
-// zero byte, so equal chunks that end inside the chunk mean equal strings;
-// the result is the order of CompareBytes.
+// chunk of string `row`. Every step is stable; the result is the order of
+// the strings' unsigned bytes, a prefix first. Strings that end in equal
+// chunks differ only in zero bytes at their ends: the shorter comes first.
 template <typename Texts>
 void SortTextKeys(const Texts& texts, std::vector<ChunkKey>& keys, bool descending) {
   struct Run {
@@ -83,6 +83,13 @@ void SortTextKeys(const Texts& texts, std::vector<ChunkKey>& keys, bool descendi
       for (; end < part.size() && part[end].value == part[begin].value; ++end)
         goesDeeper = goesDeeper || texts.Length(part[end].row) > deeper;
       if (end - begin > 1 && goesDeeper) pending.push_back({run.begin + begin, run.begin + end, deeper});
+      if (end - begin > 1 && !goesDeeper) {
+        const auto byLength = [&](const ChunkKey& a, const ChunkKey& b) {
+          return descending ? texts.Length(b.row) < texts.Length(a.row) : texts.Length(a.row) < texts.Length(b.row);
+        };
+        std::stable_sort(part.begin() + static_cast<std::ptrdiff_t>(begin),
+                         part.begin() + static_cast<std::ptrdiff_t>(end), byLength);
+      }
       begin = end;
     }
   }

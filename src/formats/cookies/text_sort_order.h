@@ -1,0 +1,16 @@
+#pragma once
+// The order of distinct texts by their unsigned bytes, as std::sort with
+// the texts' own comparison gives it, found by the chunk sort rather than by
+// comparing texts: a file's locations share long beginnings (" com
+// example ..."), which every comparison would read again.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace kemx {
+
+// The indices of `texts`, which must all differ, in ascending order of them.
+std::vector<uint32_t> TextSortOrder(std::span<const std::string_view> texts);
+
+}  // namespace kemx

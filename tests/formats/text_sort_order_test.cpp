@@ -1,0 +1,53 @@
+#include "formats/cookies/text_sort_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
+#include <string>
+
+namespace kemx {
+namespace {
+
+std::vector<uint32_t> ComparisonOrder(const std::vector<std::string_view>& texts) {
+  std::vector<uint32_t> order(texts.size());
+  std::iota(order.begin(), order.end(), uint32_t{0});
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return texts[a] < texts[b]; });
+  return order;
+}
+
+TEST(TextSortOrder, IsTheComparisonOrder) {
+  // Prefixes of each other, zero and high bytes where padding would sit,
+  // texts ending on a word's edge, and shared beginnings of many words.
+  const std::string shared(40, 'x');
+  const std::vector<std::string> cases = {"", std::string(1, '\0'), std::string(2, '\0'), "a", std::string("a\0", 2),
+                                          std::string("a\0b", 3), "a\xFF", "abcdefgh", "abcdefg", "abcdefghi",
+                                          std::string("abcdefgh\0", 9), shared, shared + "a", shared + " ",
+                                          shared + std::string(1, '\0'), " com  example  site1", " com  example  site10",
+                                          " com  example  site2", " net  example  site1"};
+  const std::vector<std::string_view> texts(cases.begin(), cases.end());
+  EXPECT_EQ(TextSortOrder(texts), ComparisonOrder(texts));
+}
+
+TEST(TextSortOrder, MatchesTheComparisonOnRandomTexts) {
+  std::mt19937 rng(20261225);
+  for (int round = 0; round < 200; ++round) {
+    std::set<std::string> distinct;
+    const int count = std::uniform_int_distribution<int>(0, 300)(rng);
+    while (static_cast<int>(distinct.size()) < count) {
+      // Few letters and lengths around the word size, so that texts share beginnings.
+      std::string text(static_cast<size_t>(std::uniform_int_distribution<int>(0, 26)(rng)), ' ');
+      for (char& c : text) c = "\0 a\x7F\x80\xFF"[std::uniform_int_distribution<int>(0, 5)(rng)];
+      distinct.insert(text);
+    }
+    const std::vector<std::string> owned(distinct.begin(), distinct.end());
+    std::vector<std::string_view> texts(owned.begin(), owned.end());
+    std::shuffle(texts.begin(), texts.end(), rng);
+    ASSERT_EQ(TextSortOrder(texts), ComparisonOrder(texts)) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace kemx
