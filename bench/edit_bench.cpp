@@ -584,31 +584,39 @@ void RunCopy(benchmark::State& state, const Window& window, const std::string& n
 // The yardstick of the history paste: loading its result from the file and
 // saving it again, as the user who pasted then does (on /dev/shm, where the
 // flush costs nothing, so that the disk does not hide the paste's cost).
-void BM_EditPasteGlobalHistoryLoadSaveReference(benchmark::State& state) {
-  const PasteCase& paste = PasteCaseFor(DocKind::GH, state);
-  const std::filesystem::path target = SaveTarget(1, "GLOBAL.DAT.pasted");
+// What a paste is measured against: loading its result, indexing it and
+// saving it again.
+template <typename Load>
+void RunLoadSaveReference(benchmark::State& state, DocKind kind, const char* fileTitle, uint32_t resultRecords,
+                          Load load) {
+  const std::filesystem::path target = SaveTarget(1, std::string(fileTitle) + ".pasted");
   const kemx::FormatContext context;
-  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(DocKind::GH, context);
+  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(kind, context);
   kemx::NoProgress progress;
-  const kemx::SaveRequest request{target, "GLOBAL.DAT", kemx::FileOrderKeyOf(DocKind::GH), 1};
+  const kemx::SaveRequest request{target, fileTitle, kemx::FileOrderKeyOf(kind), 1};
   uint32_t records = 0;
   bool saved = true;
   for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadGlobalHistory(paste.resultFile, "FILE");
+    kemx::LoadResult loaded = load();
     kemx::ListDocument document;
-    document.kind = DocKind::GH;
+    document.kind = kind;
     document.size = loaded->document.size;
     document.recordCount = loaded->document.count;
     document.image = std::move(loaded->document.image);
-    document.index =
-        *kemx::BuildRecordIndex(DocKind::GH, document.Image(), document.size, document.recordCount, *formatter);
+    document.index = *kemx::BuildRecordIndex(kind, document.Image(), document.size, document.recordCount, *formatter);
     records = document.recordCount;
     saved = kemx::SaveDocument(document, request, *formatter, progress).saved.Ok() && saved;
   }
   if (!saved) state.SkipWithError("the save failed");
-  if (records != paste.resultRecords) state.SkipWithError("the reference loaded another document");
+  if (records != resultRecords) state.SkipWithError("the reference loaded another document");
   state.counters["records"] = records;
   std::filesystem::remove(target);
+}
+
+void BM_EditPasteGlobalHistoryLoadSaveReference(benchmark::State& state) {
+  const PasteCase& paste = PasteCaseFor(DocKind::GH, state);
+  RunLoadSaveReference(state, DocKind::GH, "GLOBAL.DAT", paste.resultRecords,
+                       [&] { return kemx::LoadGlobalHistory(paste.resultFile, "FILE"); });
 }
 BENCHMARK(BM_EditPasteGlobalHistoryLoadSaveReference)->Apply(GlobalHistoryPasteSizes)->Unit(benchmark::kMillisecond);
 
@@ -690,29 +698,9 @@ void BM_EditPasteManyCookiesLoadSaveReference(benchmark::State& state) {
     state.SkipWithError("the result was not saved");
     return;
   }
-  const std::filesystem::path target = SaveTarget(1, "COOKIES4.DAT.pasted");
-  const kemx::FormatContext context;
-  const std::unique_ptr<kemx::RowFormatter> formatter = kemx::MakeRowFormatter(DocKind::Co, context);
-  kemx::NoProgress progress;
-  const kemx::SaveRequest request{target, "COOKIES4.DAT", kemx::FileOrderKeyOf(DocKind::Co), 1};
-  uint32_t records = 0;
-  bool saved = true;
-  for (auto _ : state) {
-    kemx::LoadResult loaded = kemx::LoadCookies(cookies.resultFile, "COOKIES4.DAT", kemx::NormalizedTimeZone{});
-    kemx::ListDocument document;
-    document.kind = DocKind::Co;
-    document.size = loaded->document.size;
-    document.recordCount = loaded->document.count;
-    document.image = std::move(loaded->document.image);
-    document.index =
-        *kemx::BuildRecordIndex(DocKind::Co, document.Image(), document.size, document.recordCount, *formatter);
-    records = document.recordCount;
-    saved = kemx::SaveDocument(document, request, *formatter, progress).saved.Ok() && saved;
-  }
-  if (!saved) state.SkipWithError("the save failed");
-  if (records != cookies.resultRecords) state.SkipWithError("the reference loaded another document");
-  state.counters["records"] = records;
-  std::filesystem::remove(target);
+  RunLoadSaveReference(state, DocKind::Co, "COOKIES4.DAT", cookies.resultRecords, [&] {
+    return kemx::LoadCookies(cookies.resultFile, "COOKIES4.DAT", kemx::NormalizedTimeZone{});
+  });
 }
 BENCHMARK(BM_EditPasteManyCookiesLoadSaveReference)->Apply(ManyCookiesSizes)->Unit(benchmark::kMillisecond);
 

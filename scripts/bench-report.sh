@@ -41,10 +41,12 @@ PAIRS = {
     "BM_CookieTextImport": ("BM_CookieTextReadWhole", None),
     "BM_CacheLoadWithFileChecks": ("BM_CacheReadFileHeads", 2.0),
     "BM_LaterCacheLoadWithFileChecks": ("BM_LaterCacheReadFileHeadsAndIndex", 2.0),
-    # Making each export (format 0 to 4: text, TSV, CSV, JSON Lines, JSON) and the timeline of a
-    # loaded 50 MB history, its load left out.
-    "BM_ExportGlobalHistory": ("BM_GlobalHistoryWcReference", None),
-    "BM_TimelineGlobalHistory": ("BM_GlobalHistoryWcReference", None),
+    # A whole kemx-dump run of each export (format 0 to 4: text, TSV, CSV, JSON Lines, JSON) and of
+    # the timeline, of a 50 MB history (file 0) and a 5 MB cookie file (4 and 8: its time width),
+    # against cat of the same file to /dev/null: the reference takes the benchmark's file argument.
+    # Asked: at most 20; not yet met, so reported for information.
+    "BM_Export": ("BM_ExportCatReference", None),
+    "BM_Timeline": ("BM_ExportCatReference", None),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
     "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
     # One screen costs the same whatever the size of the document.
@@ -96,7 +98,16 @@ def pair_of(name):
     if family not in PAIRS:
         return None, None
     reference, limit = PAIRS[family]
-    return (reference + slash + arguments if reference + slash + arguments in times else reference), limit
+    if reference + slash + arguments in times:
+        return reference + slash + arguments, limit
+    # A reference of fewer arguments: the benchmark's first ones (and its "real_time" mark).
+    parts = arguments.split("/")
+    mark = ["real_time"] if parts[-1:] == ["real_time"] else []
+    for count in range(len(parts) - len(mark) - 1, 0, -1):
+        candidate = reference + "/" + "/".join(parts[:count] + mark)
+        if candidate in times:
+            return candidate, limit
+    return reference, limit
 
 
 pairs = {name: pair_of(name) for name in times}

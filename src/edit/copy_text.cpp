@@ -22,8 +22,8 @@ std::optional<CopiedRecords> CopySelectedRecords(const RowFormatter& formatter, 
                        ClipboardFormatNameOf(formatter.Kind())};
 }
 
-TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view fileTitle,
-                          const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count) {
+TextSaveResult SaveTextFile(const std::filesystem::path& target, std::string_view fileTitle,
+                            const std::function<bool(TextSink&)>& write) {
   TextSaveResult result;
   std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(target);
   if (!file) {
@@ -32,9 +32,15 @@ TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view 
   }
   result.created = true;
   AtomicFileTextSink sink(*file);
-  if (!TextTable(formatter, image, index, count, false).WriteTo(sink) || !sink.Flush() || !file->Commit())
+  if (!write(sink) || !sink.Flush() || !file->Commit())
     result.messages.push_back(FormatMessage(text::kWriteError, fileTitle));
   return result;
+}
+
+TextSaveResult SaveAsText(const std::filesystem::path& target, std::string_view fileTitle,
+                          const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count) {
+  return SaveTextFile(target, fileTitle,
+                      [&](TextSink& sink) { return TextTable(formatter, image, index, count, false).WriteTo(sink); });
 }
 
 std::string FolderSetting(const std::filesystem::path& chosenFile) {

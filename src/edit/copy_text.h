@@ -2,6 +2,7 @@
 // Copy as text and save as text: the text table of the records, and for a
 // copy also their clipboard forms in the kind's private format.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "document/record_index.h"
 #include "edit/text_table.h"
 #include "shell/messages.h"
+#include "shell/text_sink.h"
 
 namespace kemx {
 
@@ -28,6 +30,11 @@ struct TextSaveResult {
   bool created = false;  // the file was made: the folder setting follows it
   Messages messages;
 };
+
+// A text file written by `write`: `target` is replaced only after a complete
+// write; a failed one is reported with the write-error message naming `fileTitle`.
+TextSaveResult SaveTextFile(const std::filesystem::path& target, std::string_view fileTitle,
+                            const std::function<bool(TextSink&)>& write);
 
 // All records to `target`, which is replaced only after a complete write; no
 // records give an empty file.

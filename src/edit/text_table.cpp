@@ -16,16 +16,18 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
       columnCount_(formatter.ColumnCount()),
       rows_(std::min<size_t>(count, index.size())) {
   for (int n = 0; n < columnCount_; ++n) widths_[n] = table_.titles[n].size();
+  std::array<std::string, kMaxColumns> cells;
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
     ++recordCount_;
-    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], CellText(row, n).size());
+    CellTexts(row, cells);
+    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], cells[n].size());
   }
   for (int n = 0; n < columnCount_; ++n) lineWidth_ += ++widths_[n];
 }
 
-std::string TextTable::CellText(size_t row, int n) const {
-  return formatter_.ColumnText(image_, index_[row] & OffsetMask, n + 1).value_or(std::string());
+void TextTable::CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const {
+  formatter_.ColumnTexts(image_, index_[row] & OffsetMask, std::span(cells).first(static_cast<size_t>(columnCount_)));
 }
 
 template <typename Cell>
@@ -55,7 +57,7 @@ bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) c
   std::array<std::string, kMaxColumns> cells;
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
-    for (int n = 0; n < columnCount_; ++n) cells[n] = CellText(row, n);
+    CellTexts(row, cells);
     MakeLine(line, [&](int n) { return std::string_view(cells[n]); }, starts);
     if (!sink.Write(line)) return false;
     for (int n = 0; cellSpans && n < columnCount_; ++n) {

@@ -40,7 +40,8 @@ class TextTable {
 
  private:
   bool Written(size_t row) const { return !selectedOnly_ || (index_[row] & SelectedBit) != 0; }
-  std::string CellText(size_t row, int n) const;
+  // The texts of the row's columns, the formatter reading its record once.
+  void CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const;
   // `cell(n)` gives the text of 0-based column n.
   // `starts` receives where each cell's text starts in the line.
   template <typename Cell>

@@ -1,7 +1,7 @@
 // The exported fields of a cache index record. Its times: 0x04 the last
 // visit, 0x05 the load time (as the HTTP Date header gives it). Where the
-// body is: its own file, a slot of a shared file, or the index itself. The
-// converted record holds no expiry: null.
+// body is: its own file, a slot of a shared file, or the index itself;
+// 0x16 the expiry, which no column shows.
 #include <array>
 
 #include "export/kind_fields.h"
@@ -70,6 +70,7 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kMime] = {source.ColumnText(offset, kMimeColumn)};
   values[kLoadTime] = source.ColumnTime(offset, kLoadTimeColumn);
   values[kLastVisited] = source.ColumnTime(offset, kLastVisitedColumn);
+  values[kExpires] = TimeValue(record->expiry.value);  // as the other times: their fields' value
   values[kEncoding] = EncodingValue(record->encoding);
 }
 

@@ -1,9 +1,10 @@
 // The exported fields of a cookie record: its site split into domain and
-// path, its own fields by tag, its flags as booleans.
+// path, its own fields by tag, its flags as booleans. The record is read once.
 #include <array>
 #include <string_view>
 
 #include "export/kind_fields.h"
+#include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_record.h"
 #include "formats/tagged_record.h"
@@ -14,9 +15,8 @@ namespace {
 
 inline constexpr uint8_t kExactPathFlag = 0xA0;
 
-// The list columns these fields share times and state letters with.
-inline constexpr int kExpiryColumn = 1;
-inline constexpr int kLastUseColumn = 2;
+
+// The list column these fields share state letters with.
 inline constexpr int kStateColumn = 3;
 
 enum Field {
@@ -48,6 +48,8 @@ std::optional<Field> FieldOfTag(uint8_t tag) {
   switch (tag) {
     case kCookieNameTag: return kName;
     case kCookieValueTag: return kValue;
+    case kCookieExpiryTag: return kExpires;
+    case kCookieLastUseTag: return kLastUsed;
     case 0x14: return kComment;
     case 0x15: return kCommentUrl;
     case 0x16: return kReceivedDomain;
@@ -87,18 +89,21 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   AddSite(record, domain, path);
   values[kDomain] = {source.Decoded(std::move(domain))};
   values[kPath] = {source.Decoded(std::move(path))};
-  values[kExpires] = source.ColumnTime(offset, kExpiryColumn);
-  values[kLastUsed] = source.ColumnTime(offset, kLastUseColumn);
-  values[kState] = {source.ColumnText(offset, kStateColumn)};
+  values[kState] = {source.ColumnDecoded(CookieStateLetters(record), kStateColumn)};
 
-  // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns.
+  // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns and sort
+  // keys: a time is the value of all its bytes, none (null) where it has none or more than 8.
   if (const CookieEntry* cookie = record.Cookie(); cookie && cookie->item.size() >= 3) {
+    std::array<bool, kFieldCount> seen{};
     TaggedItemWalker walker(cookie->item.subspan(3), OneByteItems::Allowed);
     while (const std::optional<TaggedItem> item = walker.Next()) {
       const std::optional<Field> field = FieldOfTag(item->tag);
-      if (!field || !std::holds_alternative<std::monostate>(values[*field].value)) continue;
+      if (!field || seen[*field]) continue;
+      seen[*field] = true;
       if (kFields[*field].type == FieldType::Flag)
         values[*field] = {true};
+      else if (kFields[*field].type == FieldType::Time)
+        values[*field] = TimeValue(ReadUnsignedBe(item->data, 0, item->data.size()).value_or(0));
       else
         values[*field] = {source.Decoded(Text(item->data))};
     }

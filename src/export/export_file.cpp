@@ -1,25 +1,12 @@
 #include "export/export_file.h"
 
-#include "shell/atomic_file_text_sink.h"
-#include "shell/atomic_file_writer.h"
 #include "shell/file_helpers.h"
-#include "shell/message_texts.h"
 
 namespace kemx {
 
 TextSaveResult ExportToFile(const std::filesystem::path& target, std::string_view fileTitle, ExportFormat format,
                             const ExportSource& source) {
-  TextSaveResult result;
-  std::optional<AtomicFileWriter> file = AtomicFileWriter::Create(target);
-  if (!file) {
-    result.messages.push_back(FormatMessage(text::kWriteError, fileTitle));
-    return result;
-  }
-  result.created = true;
-  AtomicFileTextSink sink(*file);
-  if (!ExporterFor(format).Write(source, sink) || !sink.Flush() || !file->Commit())
-    result.messages.push_back(FormatMessage(text::kWriteError, fileTitle));
-  return result;
+  return SaveTextFile(target, fileTitle, [&](TextSink& sink) { return ExporterFor(format).Write(source, sink); });
 }
 
 std::string ExportProposal(const std::filesystem::path& filePath) {

@@ -2,16 +2,13 @@
 // whole, its time, and the popularity of a four-line record (null in a
 // three-line file).
 #include <array>
-#include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "export/kind_fields.h"
+#include "formats/global_history/history_record.h"
 
 namespace kemx {
 namespace {
-
-inline constexpr int kTimeColumn = 1;
 
 enum Field { kTime, kTitle, kUrl, kPopularity, kFieldCount };
 
@@ -21,16 +18,6 @@ constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {"url", FieldType::Text},
     {"popularity", FieldType::Number},  // the fourth line: -1, or a positive count
 }};
-
-// The line at `begin` without its line feed, and where the next one starts.
-std::string_view LineAt(ByteSpan image, size_t& begin) {
-  begin = std::min(begin, image.size());
-  const void* found = std::memchr(image.data() + begin, '\n', image.size() - begin);
-  const size_t end = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - image.data()) : image.size();
-  const std::string_view line(reinterpret_cast<const char*>(image.data()) + begin, end - begin);
-  begin = found ? end + 1 : end;
-  return line;
-}
 
 // The fourth line, the one field of a record beyond the columns, as a number.
 FieldValue Popularity(const RecordSource& source, uint32_t offset) {
@@ -46,12 +33,11 @@ FieldValue Popularity(const RecordSource& source, uint32_t offset) {
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
   values.clear();
   values.resize(kFieldCount);
-  size_t next = offset;
-  const std::string_view title = LineAt(source.image, next);
-  const std::string_view url = LineAt(source.image, next);
-  values[kTime] = source.ColumnTime(offset, kTimeColumn);
-  values[kTitle] = {source.Decoded(std::string(title))};
-  values[kUrl] = {source.Decoded(std::string(url))};
+  // Read once for all its fields; its time is the list's sort key.
+  const HistoryRecord record = ReadHistoryRecord(source.image, offset).value_or(HistoryRecord{});
+  values[kTime] = TimeValue(record.time);
+  values[kTitle] = {source.Decoded(std::string(record.title.begin(), record.title.end()))};
+  values[kUrl] = {source.Decoded(std::string(record.url.begin(), record.url.end()))};
   values[kPopularity] = Popularity(source, offset);
 }
 

@@ -26,8 +26,11 @@ std::string RecordSource::Decoded(std::string bytes) const {
 }
 
 std::string RecordSource::ColumnText(uint32_t recordOffset, int column) const {
-  return ToUtf8(*this, formatter.ColumnText(image, recordOffset, column).value_or(std::string()),
-                formatter.ConvertsColumn(column));
+  return ColumnDecoded(formatter.ColumnText(image, recordOffset, column).value_or(std::string()), column);
+}
+
+std::string RecordSource::ColumnDecoded(std::string text, int column) const {
+  return ToUtf8(*this, std::move(text), formatter.ConvertsColumn(column));
 }
 
 FieldValue RecordSource::ColumnTime(uint32_t recordOffset, int column) const {

@@ -30,6 +30,8 @@ struct RecordSource {
   std::string Decoded(std::string bytes) const;
   // The formatter's text of `column`, decoded; empty when it has none.
   std::string ColumnText(uint32_t recordOffset, int column) const;
+  // A text of `column` as the formatter makes it, decoded as ColumnText decodes it.
+  std::string ColumnDecoded(std::string text, int column) const;
   // The formatter's numeric key of `column` as a time value (0: null).
   FieldValue ColumnTime(uint32_t recordOffset, int column) const;
 };

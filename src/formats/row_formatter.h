@@ -5,6 +5,7 @@
 // changes it.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ class RowFormatter {
 
   // Requests 1..N: the text of a column (1-based); nothing for other numbers.
   virtual std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const = 0;
+
+  // Every column's text of one record (`texts` has a place for each), as
+  // ColumnText gives them, empty where it gives none: a table of all the
+  // cells reads each record once where its kind overrides this.
+  virtual void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
+    for (size_t n = 0; n < texts.size(); ++n)
+      texts[n] = ColumnText(image, recordOffset, static_cast<int>(n) + 1).value_or(std::string());
+  }
 
   // Requests 0x80 + n: whether column n sorts by a number, and that number.
   virtual bool HasNumericKey(int column) const = 0;

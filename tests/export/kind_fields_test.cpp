@@ -210,3 +210,39 @@ TEST(KindFieldsTest, TheFieldNamesOfEachKind) {
 
 }  // namespace
 }  // namespace kemx
+
+namespace kemx {
+namespace {
+
+// A cookie's times are read in the walk over its fields: each is what the list sorts by, the first
+// field of its tag counting even where it holds no readable time (more than 8 bytes).
+TEST(KindFieldsTest, CookieTimesAreTheListsSortKeys) {
+  using namespace test;
+  const Bytes nineByteExpiryFirst =
+      Cookie(TextField(0x10, "a") + TextField(0x11, "1") + TextField(0x12, std::string(9, '\x01')) +
+             Raw({0x12, 0x00, 0x04, 0x3E, 0x10, 0x3B, 0xD0}) + Raw({0x13, 0x00, 0x02, 0x01, 0x00}));
+  const Bytes secondLastUseIgnored = Cookie(CookieFields("b", "2", 1000000000, 1000000060) +
+                                            Raw({0x13, 0x00, 0x04, 0x00, 0x00, 0x00, 0x05}));
+  const EditFixture fixture =
+      LoadForEdit(DocKind::Co, CookieHeaderBytes() + DomainHeader("com") + Raw({0x85}) + DomainHeader("example") +
+                                   nineByteExpiryFirst + secondLastUseIgnored + Raw({0x85, 0x84, 0x84}));
+  const std::vector<rapidjson::Document> cookies = Objects(fixture);
+  ASSERT_EQ(cookies.size(), fixture.document.recordCount);
+  for (uint32_t row = 0; row < fixture.document.recordCount; ++row) {
+    const uint32_t offset = fixture.document.index[row] & OffsetMask;
+    for (const auto& [field, column] : {std::pair{"expires_seconds", 1}, std::pair{"last_used_seconds", 2}}) {
+      const uint64_t key = fixture.formatter->NumericKey(fixture.document.Image(), offset, column).value_or(0);
+      const rapidjson::Value& value = cookies[row][field];
+      if (key == 0)
+        EXPECT_TRUE(value.IsNull()) << row << ' ' << field;
+      else
+        EXPECT_EQ(value.IsInt64() ? uint64_t(value.GetInt64()) : 0, key) << row << ' ' << field;
+    }
+  }
+  ExpectNoTime(cookies[0], "expires");
+  ExpectTime(cookies[0], "last_used", "1970-01-01T00:04:16Z", 256);
+  ExpectTime(cookies[1], "last_used", "2001-09-09T01:47:40Z", 1000000060);
+}
+
+}  // namespace
+}  // namespace kemx

@@ -34,12 +34,14 @@ LoadResult Load(const CacheFolder& folder, bool checkCacheFiles = true) {
   return LoadCacheIndex(folder.Path() / "dcache4.url", "dcache4.url", checkCacheFiles, progress);
 }
 
-// Every later entry of the builder has an 8-byte time 2.
-constexpr uint8_t kWideTime2 = 2;
+// Every later entry of the builder has an 8-byte time 2 and an 8-byte expiry an hour after it.
+constexpr uint8_t kWideTime2AndExpiry = 2 | 4;
+constexpr uint64_t kExpiryAfterTime2 = 3600;
 
 CacheRow Own(std::string url, std::string name, std::string mime, uint64_t time2, uint64_t size, std::string type) {
   CacheRow row{std::move(url), std::move(name), std::move(mime), 0, time2, size, std::move(type)};
-  row.wideTimes = kWideTime2;
+  row.wideTimes = kWideTime2AndExpiry;
+  row.expiry = time2 + kExpiryAfterTime2;
   return row;
 }
 
@@ -47,7 +49,8 @@ CacheRow Slot(std::string url, std::string name, uint8_t slot, uint64_t size, st
   CacheRow row{std::move(url), std::move(name), "", 0, 0, size, std::move(type)};
   row.place = 1;
   row.slot = slot;
-  row.wideTimes = kWideTime2;
+  row.wideTimes = kWideTime2AndExpiry;
+  row.expiry = kExpiryAfterTime2;
   return row;
 }
 
@@ -55,7 +58,8 @@ CacheRow Inline(std::string url, std::string body, std::string type, uint8_t enc
   CacheRow row{std::move(url), "", std::move(mime), 0, 0, body.size(), std::move(type)};
   row.place = 2;
   row.encoding = encoding;
-  row.wideTimes = kWideTime2;
+  row.wideTimes = kWideTime2AndExpiry;
+  row.expiry = kExpiryAfterTime2;
   row.inlineBody = std::move(body);
   return row;
 }

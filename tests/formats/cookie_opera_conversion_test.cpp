@@ -76,7 +76,7 @@ class RandomCookieFile {
   Bytes Fields() {
     Bytes fields = TextField(0x10, Name()) + TextField(0x11, Name());
     if (Chance(15)) fields = fields + Raw({0x99});
-    // Widths as the specification's files and the later versions' ones
+    // Widths as the early versions' files and the later versions' ones
     // hold them, mixed: a wide value copied to a narrow field is clamped.
     const int expiry = Below(14);
     if (expiry < 4) fields = fields + TimeField(0x12, 0);

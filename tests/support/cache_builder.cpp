@@ -57,7 +57,7 @@ CacheIndexBuilder& CacheIndexBuilder::Raw(const Bytes& bytes) {
 void PrintTo(const CacheRow& row, std::ostream* out) {
   *out << "{" << row.url << " | " << row.name << " | " << row.mime << " | " << row.time1 << " | " << row.time2 << " | "
        << row.size << " | " << row.type << " | place " << int{row.place} << " slot " << int{row.slot} << " encoding "
-       << int{row.encoding} << " wide times " << int{row.wideTimes} << " | " << row.inlineBody.size() << " inline bytes}";
+       << int{row.encoding} << " wide times " << int{row.wideTimes} << " | " << row.inlineBody.size() << " inline bytes | expiry " << row.expiry << "}";
 }
 
 void AppendCacheRow(Bytes& image, const CacheRow& row) {
@@ -68,6 +68,7 @@ void AppendCacheRow(Bytes& image, const CacheRow& row) {
   PutLe(image, row.time1, 8);
   PutLe(image, row.time2, 8);
   PutLe(image, row.size, 8);
+  PutLe(image, row.expiry, 8);
   for (size_t i = 0; i < 3; ++i) image.push_back(i < row.type.size() ? static_cast<uint8_t>(row.type[i]) : 0);
   image.insert(image.end(), {row.place, row.slot, row.encoding, row.wideTimes});
   PutLe(image, row.inlineBody.size(), 4);
@@ -98,18 +99,19 @@ std::optional<std::vector<CacheRow>> DecodeCacheImage(const Bytes& image) {
       if (!bytes) return std::nullopt;
       *text = *bytes;
     }
-    const std::optional<std::string> fixed = take(35);
+    const std::optional<std::string> fixed = take(43);
     if (!fixed) return std::nullopt;
     row.time1 = number(fixed->substr(0, 8));
     row.time2 = number(fixed->substr(8, 8));
     row.size = number(fixed->substr(16, 8));
-    row.type = fixed->substr(24, 3);
+    row.expiry = number(fixed->substr(24, 8));
+    row.type = fixed->substr(32, 3);
     row.type.resize(row.type.find('\0') == std::string::npos ? 3 : row.type.find('\0'));
-    row.place = static_cast<uint8_t>((*fixed)[27]);
-    row.slot = static_cast<uint8_t>((*fixed)[28]);
-    row.encoding = static_cast<uint8_t>((*fixed)[29]);
-    row.wideTimes = static_cast<uint8_t>((*fixed)[30]);
-    const std::optional<std::string> body = take(number(fixed->substr(31, 4)));
+    row.place = static_cast<uint8_t>((*fixed)[35]);
+    row.slot = static_cast<uint8_t>((*fixed)[36]);
+    row.encoding = static_cast<uint8_t>((*fixed)[37]);
+    row.wideTimes = static_cast<uint8_t>((*fixed)[38]);
+    const std::optional<std::string> body = take(number(fixed->substr(39, 4)));
     if (!body) return std::nullopt;
     row.inlineBody = *body;
     rows.push_back(row);

@@ -46,10 +46,10 @@ struct CacheRow {
   // The fields of every record first; the later caches' ones have defaults.
   CacheRow(std::string url, std::string name, std::string mime, uint64_t time1, uint64_t time2, uint64_t size,
            std::string type, uint8_t place = 0, uint8_t slot = 0, uint8_t encoding = 0, uint8_t wideTimes = 0,
-           std::string inlineBody = {})
+           std::string inlineBody = {}, uint64_t expiry = 0)
       : url(std::move(url)), name(std::move(name)), mime(std::move(mime)), time1(time1), time2(time2), size(size),
         type(std::move(type)), place(place), slot(slot), encoding(encoding), wideTimes(wideTimes),
-        inlineBody(std::move(inlineBody)) {}
+        inlineBody(std::move(inlineBody)), expiry(expiry) {}
 
   std::string url, name, mime;
   uint64_t time1 = 0, time2 = 0;
@@ -58,8 +58,9 @@ struct CacheRow {
   uint8_t place = 0;  // 0 own file, 1 container slot, 2 inline
   uint8_t slot = 0;
   uint8_t encoding = 0;  // 0 none, 1 gzip, 2 deflate
-  uint8_t wideTimes = 0;  // bit 0: time 1 had more than 4 bytes, bit 1: time 2
+  uint8_t wideTimes = 0;  // bit 0: time 1 had more than 4 bytes, bit 1: time 2, bit 2: the expiry
   std::string inlineBody;
+  uint64_t expiry = 0;  // 0x16
   bool operator==(const CacheRow&) const = default;
 };
 // Readable failures.

@@ -40,6 +40,7 @@ constexpr uint8_t kLaterLayoutRecord = 0x40;
 constexpr uint8_t kUrlField = 0x03;
 constexpr uint8_t kTime1Field = 0x04;
 constexpr uint8_t kTime2Field = 0x05;
+constexpr uint8_t kExpiryField = 0x16;  // at the entry's top level; the 0x10 group's 0x16 is another header
 constexpr uint8_t kMimeField = 0x09;
 constexpr uint8_t kFileNameField = 0x0D;
 constexpr uint8_t kSizeField = 0x08;
@@ -75,7 +76,7 @@ CacheFileType StoredType(std::string_view type) {
 
 struct IndexFields {
   std::optional<ByteSpan> url, name, mime, inlineBody;
-  CacheTime time1, time2;
+  CacheTime time1, time2, expiry;
   uint64_t size = 0;
   std::optional<uint8_t> slot;
   ContentEncoding encoding = ContentEncoding::None;
@@ -95,7 +96,8 @@ ContentEncoding EncodingIn(ByteSpan httpGroup) {
 }
 
 // The later layout's fields are read only from its indexes: an old index
-// reads exactly the five fields it always did.
+// reads the five fields it always did, and the expiry, which only the
+// exports show.
 IndexFields ReadIndexFields(ByteSpan recordData, bool laterLayout) {
   IndexFields fields;
   // A 0x10 group is one field to this walk: its inner fields never count as
@@ -108,6 +110,7 @@ IndexFields ReadIndexFields(ByteSpan recordData, bool laterLayout) {
       case kTime2Field: fields.time2 = TimeOf(item->data); break;
       case kMimeField: fields.mime = item->data; break;
       case kFileNameField: fields.name = item->data; break;
+      case kExpiryField: fields.expiry = TimeOf(item->data); break;
       default: break;
     }
     if (!laterLayout) continue;
@@ -203,6 +206,7 @@ class Converter {
     record.mime = AsText(mime);
     record.time1 = fields.time1;
     record.time2 = fields.time2;
+    record.expiry = fields.expiry;
     record.size = file->size;
     record.type = StoredType(type);
     Append(record);
@@ -221,6 +225,7 @@ class Converter {
     record.mime = AsText(mime);
     record.time1 = fields.time1;
     record.time2 = fields.time2;
+    record.expiry = fields.expiry;
     record.encoding = fields.encoding;
     std::optional<std::string> name;
     std::string type;

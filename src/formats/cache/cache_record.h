@@ -1,7 +1,7 @@
 #pragma once
 // One record of the converted cache image: URL, file name and MIME type,
-// each with a big-endian 16-bit length, then time 1, time 2 and the size
-// (64-bit little-endian), a 3-byte file type, where the body is (place,
+// each with a big-endian 16-bit length, then time 1, time 2, the size and
+// the expiry (64-bit little-endian), a 3-byte file type, where the body is (place,
 // slot, content encoding), which times were wider than 4 bytes, and a body
 // held in the index (32-bit little-endian length, then the bytes; 0 for the others).
 #include <array>
@@ -15,8 +15,8 @@
 
 namespace kemx {
 
-// The two times, the size, the type, place, slot, encoding, time widths and the inline body's length.
-inline constexpr uint32_t kCacheRecordFixedSize = 8 + 8 + 8 + 3 + 1 + 1 + 1 + 1 + 4;
+// The two times, the size, the expiry, the type, place, slot, encoding, time widths and the inline body's length.
+inline constexpr uint32_t kCacheRecordFixedSize = 8 + 8 + 8 + 8 + 3 + 1 + 1 + 1 + 1 + 4;
 
 // A time field's value, the big-endian unsigned value of its bytes. One of
 // at most 4 bytes shows as the signed 32-bit time it always was (from 2038
@@ -46,6 +46,7 @@ struct CacheRecordView {
   ByteSpan url, name, mime;
   CacheTime time1, time2;
   uint64_t size = 0;
+  CacheTime expiry;  // field 0x16; no column shows it
   ByteSpan type;  // 3 bytes, zero-padded
   CacheBodyPlace place = CacheBodyPlace::OwnFile;
   uint8_t slot = 0;
@@ -68,6 +69,7 @@ struct CacheRecordFields {
   std::string_view url, name, mime;
   CacheTime time1, time2;
   uint64_t size = 0;
+  CacheTime expiry;
   CacheFileType type{};
   CacheBodyPlace place = CacheBodyPlace::OwnFile;
   uint8_t slot = 0;

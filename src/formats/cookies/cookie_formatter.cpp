@@ -78,7 +78,9 @@ std::optional<char> StateLetter(const TaggedItem& item) {
   }
 }
 
-std::string StateLetters(const CookieRecord& record) {
+}  // namespace
+
+std::string CookieStateLetters(const CookieRecord& record) {
   std::string letters;
   for (const CookieEntry& entry : record.Entries()) {
     if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
@@ -91,8 +93,10 @@ std::string StateLetters(const CookieRecord& record) {
       letters += *letter;
     }
   }
-  return letters;
+  return ZeroTerminated(letters);
 }
+
+namespace {
 
 // Domain labels from the innermost out, then the path components from the
 // outermost in: a path is a tree from its first component down.
@@ -136,11 +140,8 @@ NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
   return result;
 }
 
-}  // namespace
-
-std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
-  if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
-  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+// The text of column 1 to 10 of a record read.
+std::string CellText(const FormatContext& context, const CookieRecord& record, int column) {
   if (record.Empty()) return std::string();
   const CookieEntry* cookie = record.Cookie();
   std::string text;
@@ -148,10 +149,10 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
     case kExpiryColumn:
     case kLastUseColumn: {
       const std::optional<FieldTime> time = FindFieldTime(cookie, TimeTag(column));
-      return time ? TimeText(context_.dates, *time) : std::string();
+      return time ? TimeText(context.dates, *time) : std::string();
     }
     case kStateColumn:
-      return ZeroTerminated(StateLetters(record));
+      return CookieStateLetters(record);
     case kSiteColumn:
       text = ZeroTerminated(SiteText(record));
       break;
@@ -168,8 +169,25 @@ std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t 
       break;
     }
   }
-  context_.ConvertIfEnabled(text);
+  context.ConvertIfEnabled(text);
   return text;
+}
+
+}  // namespace
+
+std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
+  return CellText(context_, CookieRecord::Read(image, recordOffset), column);
+}
+
+void CookieFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
+  if (recordOffset == 0) {
+    for (std::string& text : texts) text.clear();
+    return;
+  }
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  for (size_t n = 0; n < texts.size(); ++n)
+    texts[n] = n < kColumnCount ? CellText(context_, record, static_cast<int>(n) + 1) : std::string();
 }
 
 std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {

@@ -2,10 +2,15 @@
 // Rows of a converted cookie image: 有効期限, 使用日, 状態, サイト, クッキー,
 // コメント, コメント URL, Rx ドメイン, Rx パス, クッキーポート. Also fed
 // clipboard data of other programs: every answer stays inside the given bytes.
+#include "formats/cookies/cookie_record.h"
 #include "formats/format_context.h"
 #include "formats/row_formatter.h"
 
 namespace kemx {
+
+// The text of the 状態 column of a record already read: a letter for each
+// flag and domain setting of its domains and its cookie.
+std::string CookieStateLetters(const CookieRecord& record);
 
 class CookieFormatter final : public RowFormatter {
  public:
@@ -13,6 +18,7 @@ class CookieFormatter final : public RowFormatter {
 
   DocKind Kind() const override { return DocKind::Co; }
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
+  void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const override;
   bool HasNumericKey(int column) const override { return column == 1 || column == 2; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
   // The sum of the entry lengths, in full (never cut to 16 bits); 0 for a

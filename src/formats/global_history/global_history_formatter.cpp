@@ -1,8 +1,8 @@
 #include "formats/global_history/global_history_formatter.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "formats/global_history/history_record.h"
 #include "shell/byte_writer.h"
 
 namespace kemx {
@@ -14,37 +14,6 @@ inline constexpr size_t kMaxClipboardUrl = 4096;
 inline constexpr size_t kSchemeScanLength = 16;
 inline constexpr size_t kMaxSlashesSkipped = 3;
 constexpr std::string_view kFourthLineTitle = "\x90\x6C\x8B\x43\x93\x78";  // 人気度
-
-// A line without its line feed; the last line of the image may lack one.
-struct Line {
-  ByteSpan text;
-  size_t next = 0;  // offset just past the line feed
-};
-
-Line LineAt(ByteSpan image, size_t begin) {
-  begin = std::min(begin, image.size());
-  const void* found = std::memchr(image.data() + begin, '\n', image.size() - begin);
-  const size_t end = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - image.data()) : image.size();
-  return {image.subspan(begin, end - begin), found ? end + 1 : end};
-}
-
-struct HistoryRecord {
-  ByteSpan title;
-  ByteSpan url;
-  uint32_t time = 0;
-  size_t timeLine = 0;  // where the time line starts
-};
-
-std::optional<HistoryRecord> ReadRecord(ByteSpan image, uint32_t offset) {
-  if (offset >= image.size()) return std::nullopt;
-  const Line title = LineAt(image, offset);
-  const Line url = LineAt(image, title.next);
-  HistoryRecord record{title.text, url.text, 0, url.next};
-  // Decimal digits up to the line feed (the loader lets only digits through), wrapping at 32 bits.
-  for (size_t p = url.next; p < image.size() && image[p] >= '0' && image[p] <= '9'; ++p)
-    record.time = record.time * 10 + (image[p] & 0x0F);
-  return record;
-}
 
 std::string Text(ByteSpan bytes, size_t limit) {
   const ByteSpan cut = bytes.first(std::min(bytes.size(), limit));
@@ -81,40 +50,51 @@ std::string RestOfUrl(ByteSpan url) {
   return Text(url.subspan(begin), kMaxColumnText);
 }
 
+// The text of column 1 to 4 of a record read.
+std::string CellText(const FormatContext& context, const HistoryRecord& record, int column) {
+  std::string text;
+  switch (column) {
+    case 1:
+      return FormatDateTime(context.dates, static_cast<int32_t>(record.time));
+    case 2:
+      text = Text(record.title, kMaxColumnText);
+      break;
+    case 3:
+      return SchemePart(record.url);
+    default:
+      text = RestOfUrl(record.url);
+      break;
+  }
+  context.ConvertIfEnabled(text);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> GlobalHistoryFormatter::ColumnText(ByteSpan image, uint32_t recordOffset,
                                                               int column) const {
   if (column < 1 || column > 4) return std::nullopt;
-  const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  std::string text;
-  switch (column) {
-    case 1:
-      return FormatDateTime(context_.dates, static_cast<int32_t>(record->time));
-    case 2:
-      text = Text(record->title, kMaxColumnText);
-      break;
-    case 3:
-      return SchemePart(record->url);
-    default:
-      text = RestOfUrl(record->url);
-      break;
-  }
-  context_.ConvertIfEnabled(text);
-  return text;
+  return CellText(context_, *record, column);
+}
+
+void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  for (size_t n = 0; n < texts.size(); ++n)
+    texts[n] = record && n < 4 ? CellText(context_, *record, static_cast<int>(n) + 1) : std::string();
 }
 
 std::optional<uint64_t> GlobalHistoryFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
                                                            int column) const {
   if (column != 1) return std::nullopt;
-  const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
   return record->time;
 }
 
 std::optional<std::string> GlobalHistoryFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
-  const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
   const ByteSpan title = record->title.first(std::min(record->title.size(), kMaxClipboardTitle));
   const ByteSpan url = record->url.first(std::min(record->url.size(), kMaxClipboardUrl));
@@ -131,9 +111,9 @@ std::optional<std::string> GlobalHistoryFormatter::ClipboardForm(ByteSpan image,
 
 std::optional<std::string> GlobalHistoryFormatter::FourthLine(ByteSpan image, uint32_t recordOffset) const {
   if (layout_ != HistoryLayout::FourLines) return std::nullopt;
-  const std::optional<HistoryRecord> record = ReadRecord(image, recordOffset);
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  const ByteSpan line = LineAt(image, LineAt(image, record->timeLine).next).text;
+  const ByteSpan line = HistoryLineAt(image, HistoryLineAt(image, record->timeLine).next).text;
   return Text(line, line.size());
 }
 
