@@ -22,10 +22,12 @@ if(KEMX_GUI)
 endif()
 
 # Written by hand as the program's documentation; optional while it is being written.
-set(kemx_quick_reference ${PROJECT_SOURCE_DIR}/examples/profile/KEMXQWK.TXT)
-if(EXISTS ${kemx_quick_reference})
-  install(FILES ${kemx_quick_reference} DESTINATION ${CMAKE_INSTALL_DATADIR}/kemx OPTIONAL)
-endif()
+foreach(kemx_quick_reference KEMXQWK.TXT KEMXQWKE.TXT)
+  set(kemx_quick_reference ${PROJECT_SOURCE_DIR}/examples/profile/${kemx_quick_reference})
+  if(EXISTS ${kemx_quick_reference})
+    install(FILES ${kemx_quick_reference} DESTINATION ${CMAKE_INSTALL_DATADIR}/kemx OPTIONAL)
+  endif()
+endforeach()
 
 # The manual pages, compressed as Debian keeps them (gzip -n: the same bytes on every build).
 find_program(KEMX_GZIP gzip REQUIRED)

@@ -19,9 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 if(KEMX_GUI)
-  # Qt loads its display plugins at run time, out of the linker's sight; the
-  # program's texts are Japanese and its fonts are replaced by IPA Gothic.
+  # Qt loads its display plugins and its own translations at run time, out of
+  # the linker's sight; the program's Japanese fonts are replaced by IPA Gothic.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-ipafont-gothic)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 endif()
 include(CPack)

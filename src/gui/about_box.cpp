@@ -21,10 +21,10 @@ AboutBox::AboutBox(const QFont& displayFont, QWidget* owner) : QDialog(owner) {
     layout->addWidget(label);
   };
   centred(QStringLiteral("KEMX"));
-  centred(QStringLiteral("Opera のキャッシュ、クッキー、履歴を表示するツール"));
-  centred(QStringLiteral("v.1.01  Qt 版  2002"));
-  layout->addWidget(new QLabel(QStringLiteral("言語: 日本語"), this));
-  layout->addWidget(new QLabel(QStringLiteral("翻訳者: KEMX 開発者"), this));
+  centred(tr("Opera のキャッシュ、クッキー、履歴を表示するツール"));
+  centred(tr("v.1.01  Qt 版  2002"));
+  layout->addWidget(new QLabel(tr("言語: 日本語"), this));
+  layout->addWidget(new QLabel(tr("翻訳者: KEMX 開発者"), this));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -29,7 +29,7 @@ void ActionTable::BuildMenus(MenuKind kind, QWidget& owner) {
   const std::vector<MenuPopup>& table = MenuTable(kind);
   for (size_t position = 0; position < table.size(); ++position) {
     const MenuPopup& popup = table[position];
-    auto* menu = new QMenu(QString::fromUtf8(popup.title.data(), static_cast<qsizetype>(popup.title.size())), &owner);
+    auto* menu = new QMenu(MenuText(popup.title), &owner);
     for (int command : popup.commands) {
       if (command == kSeparator) {
         menu->addSeparator();
@@ -37,8 +37,7 @@ void ActionTable::BuildMenus(MenuKind kind, QWidget& owner) {
       }
       QAction*& action = menuActions_[command];
       if (!action) {
-        const std::string_view text = MenuItemText(command);
-        action = new QAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
+        action = new QAction(MenuText(MenuItemText(command)), this);
         action->setData(command);
         action->setShortcutContext(Qt::WidgetShortcut);  // the accelerators are the shortcut actions
         connect(action, &QAction::triggered, this, [this, command] { dispatch_(command); });
@@ -77,6 +76,15 @@ void ActionTable::BuildSystemKeys(QWidget& owner) {
     action->setData(key.command);
     connect(action, &QAction::triggered, this, [this, command = key.command] { systemKey_(command); });
     owner.addAction(action);
+  }
+}
+
+void ActionTable::Retranslate() {
+  for (const auto& [command, action] : menuActions_) action->setText(MenuText(MenuItemText(command)));
+  for (MenuKind kind : {MenuKind::Init, MenuKind::Cache, MenuKind::Most}) {
+    const std::vector<MenuPopup>& table = MenuTable(kind);
+    for (size_t position = 0; position < table.size(); ++position)
+      popups_[Index(kind)][position]->setTitle(MenuText(table[position].title));
   }
 }
 

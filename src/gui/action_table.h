@@ -33,6 +33,8 @@ class ActionTable final : public QObject {
   QAction* ShortcutAction(int command) const;
   const std::vector<QMenu*>& Popups(MenuKind kind) const { return popups_[Index(kind)]; }
 
+  // Gives the menus the texts of the interface's language.
+  void Retranslate();
   // Puts the kind's menus on the menu bar.
   void Install(QMenuBar& bar, MenuKind kind);
   MenuKind Installed() const { return installed_; }

@@ -182,7 +182,7 @@ OpenOutcome FrameWindow::OpenFile(DocKind kind, const std::filesystem::path& pat
   loading_ = true;
   std::optional<OpenOutcome> outcome;
   if (kind == DocKind::Ca) {
-    QtProgress progress(this, QStringLiteral("キャッシュを読み込んでいます..."));
+    QtProgress progress(this, tr("キャッシュを読み込んでいます..."));
     outcome = OpenDocument(kind, path, fileTitle, noCachedFilesPlace, settings_, formatContext_, progress);
   } else {
     NoProgress progress;
@@ -263,6 +263,15 @@ void FrameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   RecordPlacement();
   windows_->AutoTileAfterResize();
+}
+
+void FrameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  actions_->Retranslate();
+  quickReference_->Retranslate();
+  // The column titles are translated as they are drawn.
+  for (ListWindowWidget* list : windows_->ListWindowsTopDown()) list->viewport()->update();
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

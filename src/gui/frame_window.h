@@ -67,6 +67,7 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   bool SendToFocusedReceiver(int command);

@@ -1,5 +1,7 @@
 #include "lazy_progress.h"
 
+#include <QCoreApplication>
+
 namespace kemx {
 
 void LazyProgress::Progress(uint64_t done, uint64_t total) {
@@ -7,7 +9,7 @@ void LazyProgress::Progress(uint64_t done, uint64_t total) {
     current_.reset();
     return;
   }
-  if (!current_) current_ = std::make_unique<QtProgress>(owner_, label_);
+  if (!current_) current_ = std::make_unique<QtProgress>(owner_, QCoreApplication::translate(context_, label_));
   current_->Progress(done, total);
 }
 

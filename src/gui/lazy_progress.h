@@ -1,11 +1,10 @@
 #pragma once
 // Progress for work that a window may start at any time (sorting): a
-// QtProgress from the first report of a piece of work to its last.
+// QtProgress from the first report of a piece of work to its last, labelled
+// in the interface's language of that moment.
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <memory>
-#include <utility>
 
 #include "qt_progress.h"
 
@@ -13,14 +12,17 @@ namespace kemx {
 
 class LazyProgress final : public ProgressPort {
  public:
-  LazyProgress(QWidget* owner, QString label) : owner_(owner), label_(std::move(label)) {}
+  // `label`: Japanese, translated in `context`.
+  LazyProgress(QWidget* owner, const char* context, const char* label)
+      : owner_(owner), context_(context), label_(label) {}
 
   void Progress(uint64_t done, uint64_t total) override;
   bool CancelRequested() override { return current_ && current_->CancelRequested(); }
 
  private:
   QPointer<QWidget> owner_;
-  QString label_;
+  const char* context_;
+  const char* label_;
   std::unique_ptr<QtProgress> current_;
 };
 

@@ -1,5 +1,6 @@
 #include "list_edit_commands.h"
 
+#include <QtGlobal>
 #include <vector>
 
 #include "command_numbers.h"
@@ -23,32 +24,38 @@
 namespace kemx {
 namespace {
 
-constexpr const char* kCopyCaption = "%s をコピー:";
+constexpr const char* kCopyCaption = QT_TRANSLATE_NOOP("kemx::Message", "%s をコピー:");
 
 const std::vector<FileFilter>& DataFilters() {
-  static const std::vector<FileFilter> filters{{"データファイル (*.DAT)", "*.dat"}, {"全てのファイル (*.*)", "*.*"}};
+  static const std::vector<FileFilter> filters{
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "データファイル (*.DAT)"), "*.dat"},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "全てのファイル (*.*)"), "*.*"}};
   return filters;
 }
 
 const std::vector<FileFilter>& TextFilters() {
-  static const std::vector<FileFilter> filters{{"テキストファイル (*.TXT)", "*.txt"}, {"全てのファイル (*.*)", "*.*"}};
+  static const std::vector<FileFilter> filters{
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "テキストファイル (*.TXT)"), "*.txt"},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "全てのファイル (*.*)"), "*.*"}};
   return filters;
 }
 
 // The chosen file's extension picks the form; CSV is proposed.
 const std::vector<FileFilter>& ExportFilters() {
-  static const std::vector<FileFilter> filters{{"CSV (*.csv)", "*.csv"},
-                                               {"TSV (*.tsv)", "*.tsv"},
-                                               {"JSON Lines (*.jsonl)", "*.jsonl"},
-                                               {"JSON (*.json)", "*.json"},
-                                               {"テキストファイル (*.TXT)", "*.txt"}};
+  static const std::vector<FileFilter> filters{
+      {"CSV (*.csv)", "*.csv"},
+      {"TSV (*.tsv)", "*.tsv"},
+      {"JSON Lines (*.jsonl)", "*.jsonl"},
+      {"JSON (*.json)", "*.json"},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "テキストファイル (*.TXT)"), "*.txt"}};
   return filters;
 }
 
 const std::vector<FileFilter>& CachedFileFilters() {
-  static const std::vector<FileFilter> filters{{"全てのファイル (*.*)", "*.*"},
-                                               {"画像イメージファイル", "*.gif;*.jpg;*.jpe;*.png"},
-                                               {"HTMLファイル", "*.htm"}};
+  static const std::vector<FileFilter> filters{
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "全てのファイル (*.*)"), "*.*"},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "画像イメージファイル"), "*.gif;*.jpg;*.jpe;*.png"},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "HTMLファイル"), "*.htm"}};
   return filters;
 }
 

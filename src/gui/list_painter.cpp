@@ -2,6 +2,7 @@
 
 #include <QPen>
 
+#include "column_title_text.h"
 #include "formats/kind_tables.h"
 
 namespace kemx {
@@ -67,7 +68,7 @@ ListPainter::ListPainter(QPainter& painter, const QPalette& palette, const CellT
 void ListPainter::Paint(const PaintPlan& plan) {
   painter_.fillRect(ToQRect(plan.area), palette_.color(QPalette::Base));
   for (const HeaderCellPaint& cell : plan.headerCells)
-    DrawHeaderCell(painter_, palette_, cell.rect, cell.flags, titleDecoder_.Decode(cell.title));
+    DrawHeaderCell(painter_, palette_, cell.rect, cell.flags, ColumnTitleOnScreen(cell.title, titleDecoder_));
   const QColor highlight = palette_.color(QPalette::Highlight);
   for (const CellPaint& cell : plan.cells) {
     if (cell.selected) painter_.fillRect(ToQRect(cell.cellRect), highlight);

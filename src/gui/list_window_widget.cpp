@@ -79,7 +79,7 @@ ListWindowWidget::ListWindowWidget(ListViewSource source, std::unique_ptr<RowFor
       services_(services),
       commandMessages_(messages),
       messages_(this, messages),
-      progress_(this, QStringLiteral("並べ替えています...")),
+      progress_(this, "kemx::ListWindowWidget", QT_TRANSLATE_NOOP("kemx::ListWindowWidget", "並べ替えています...")),
       details_(*this, display_, [this](const QWidget* from, bool forward) { services_.MoveFocus(from, forward); }),
       baseTitle_(std::move(title)) {
   view_ = std::make_unique<ListView>(std::move(source), *formatter_, settings, display_.metrics,

@@ -17,6 +17,7 @@
 #include "shell/settings.h"
 #include "shell/settings_path.h"
 #include "shell/usage_option.h"
+#include "ui_language.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
       kemx::SettingsPathFromCommandLine(argc > 1 ? argv[1] : "", currentDirectory);
   kemx::IniFile ini = kemx::IniFile::Load(settingsPath);
   kemx::Settings settings = kemx::ReadAllSettings(ini);
+  kemx::ApplyLanguage(kemx::StartupLanguage(settings.language));
 
   kemx::FrameWindow frame({settings, ini, settingsPath, currentDirectory,
                            kemx::PathFromText(QCoreApplication::applicationDirPath().toStdString())});

@@ -1,5 +1,6 @@
 #include "menu_table.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "command_numbers.h"
@@ -10,44 +11,44 @@ namespace {
 using namespace command;
 
 constexpr std::pair<int, std::string_view> kItemTexts[]{
-    {kOpenCache, "キャッシュを開く(&A)..."},
-    {kOpenCookies, "クッキーを開く(&K)..."},
-    {kOpenGlobalHistory, "全体の履歴を開く(&G)..."},
-    {kOpenVisitedLinks, "リンクの表示歴を開く(&V)..."},
-    {kOptions, "KEMXのオプション(&F)...\tAlt+P"},
-    {kSave, "保存(&S)\tCtrl+S"},
-    {kSaveAs, "名前を付けて保存(&V)...\tF11"},
-    {kSaveAsText, "名前を付けてテキスト形式で保存(&T)...\tF12"},
-    {kExport, "エクスポート(&E)..."},
-    {kCopyCachedFiles, "名前を付けてコピー(&Y)..."},
-    {kClose, "閉じる(&C)\tCtrl+F4"},
-    {kExit, "KEMXの終了(&X)\tAlt+F4"},
-    {kRecentCache, "1 キャッシュをMRU表示(&1)"},
-    {kRecentCookies, "2 クッキーをMRU表示(&2)"},
-    {kRecentGlobalHistory, "3 全体の履歴をMRU表示(&3)"},
-    {kRecentVisitedLinks, "4 リンクの表示歴をMRU表示(&4)"},
-    {kCopyTextMenu, "テキストをコピー(&C)\tCtrl+C"},
-    {kDeleteFiles, "ファイルを削除(&D)\tShift+Del"},
-    {kDelete, "削除(&D)\tDel"},
-    {kSelectAll, "すべて選択(&A)\tCtrl+A"},
-    {kDeselectAll, "選択を解除(&E)\tCtrl+D"},
-    {kResort, "並べなおす(&U)\tCtrl+U"},
-    {kPaste, "貼り付け(&P)\tCtrl+V"},
-    {kTileAbove, "上下に並べて表示(&H)\tF6"},
-    {kTileSideBySide, "左右に並べて表示(&V)\tShift+F6"},
-    {kCascade, "重ねて表示(&C)\tShift+F5"},
-    {kArrangeIcons, "アイコン化(&I)"},
-    {kCloseAll, "全ウィンドウを閉じる(&A)"},
-    {kAutoTileAbove, "自動的に上下に並べて表示(&Z)"},
-    {kAutoTileSideBySide, "自動的に左右に並べて表示(&T)"},
-    {kQuickReference, "クイックリファレンス(&R)...\tF1"},
-    {kAbout, "KEMXについて(&A)..."},
+    {kOpenCache, QT_TRANSLATE_NOOP("kemx::Menu", "キャッシュを開く(&A)...")},
+    {kOpenCookies, QT_TRANSLATE_NOOP("kemx::Menu", "クッキーを開く(&K)...")},
+    {kOpenGlobalHistory, QT_TRANSLATE_NOOP("kemx::Menu", "全体の履歴を開く(&G)...")},
+    {kOpenVisitedLinks, QT_TRANSLATE_NOOP("kemx::Menu", "リンクの表示歴を開く(&V)...")},
+    {kOptions, QT_TRANSLATE_NOOP("kemx::Menu", "KEMXのオプション(&F)...\tAlt+P")},
+    {kSave, QT_TRANSLATE_NOOP("kemx::Menu", "保存(&S)\tCtrl+S")},
+    {kSaveAs, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けて保存(&V)...\tF11")},
+    {kSaveAsText, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けてテキスト形式で保存(&T)...\tF12")},
+    {kExport, QT_TRANSLATE_NOOP("kemx::Menu", "エクスポート(&E)...")},
+    {kCopyCachedFiles, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けてコピー(&Y)...")},
+    {kClose, QT_TRANSLATE_NOOP("kemx::Menu", "閉じる(&C)\tCtrl+F4")},
+    {kExit, QT_TRANSLATE_NOOP("kemx::Menu", "KEMXの終了(&X)\tAlt+F4")},
+    {kRecentCache, QT_TRANSLATE_NOOP("kemx::Menu", "1 キャッシュをMRU表示(&1)")},
+    {kRecentCookies, QT_TRANSLATE_NOOP("kemx::Menu", "2 クッキーをMRU表示(&2)")},
+    {kRecentGlobalHistory, QT_TRANSLATE_NOOP("kemx::Menu", "3 全体の履歴をMRU表示(&3)")},
+    {kRecentVisitedLinks, QT_TRANSLATE_NOOP("kemx::Menu", "4 リンクの表示歴をMRU表示(&4)")},
+    {kCopyTextMenu, QT_TRANSLATE_NOOP("kemx::Menu", "テキストをコピー(&C)\tCtrl+C")},
+    {kDeleteFiles, QT_TRANSLATE_NOOP("kemx::Menu", "ファイルを削除(&D)\tShift+Del")},
+    {kDelete, QT_TRANSLATE_NOOP("kemx::Menu", "削除(&D)\tDel")},
+    {kSelectAll, QT_TRANSLATE_NOOP("kemx::Menu", "すべて選択(&A)\tCtrl+A")},
+    {kDeselectAll, QT_TRANSLATE_NOOP("kemx::Menu", "選択を解除(&E)\tCtrl+D")},
+    {kResort, QT_TRANSLATE_NOOP("kemx::Menu", "並べなおす(&U)\tCtrl+U")},
+    {kPaste, QT_TRANSLATE_NOOP("kemx::Menu", "貼り付け(&P)\tCtrl+V")},
+    {kTileAbove, QT_TRANSLATE_NOOP("kemx::Menu", "上下に並べて表示(&H)\tF6")},
+    {kTileSideBySide, QT_TRANSLATE_NOOP("kemx::Menu", "左右に並べて表示(&V)\tShift+F6")},
+    {kCascade, QT_TRANSLATE_NOOP("kemx::Menu", "重ねて表示(&C)\tShift+F5")},
+    {kArrangeIcons, QT_TRANSLATE_NOOP("kemx::Menu", "アイコン化(&I)")},
+    {kCloseAll, QT_TRANSLATE_NOOP("kemx::Menu", "全ウィンドウを閉じる(&A)")},
+    {kAutoTileAbove, QT_TRANSLATE_NOOP("kemx::Menu", "自動的に上下に並べて表示(&Z)")},
+    {kAutoTileSideBySide, QT_TRANSLATE_NOOP("kemx::Menu", "自動的に左右に並べて表示(&T)")},
+    {kQuickReference, QT_TRANSLATE_NOOP("kemx::Menu", "クイックリファレンス(&R)...\tF1")},
+    {kAbout, QT_TRANSLATE_NOOP("kemx::Menu", "KEMXについて(&A)...")},
 };
 
-constexpr std::string_view kFile = "ファイル(&F)";
-constexpr std::string_view kEdit = "編集(&E)";
-constexpr std::string_view kWindow = "ウィンドウ(&W)";
-constexpr std::string_view kHelp = "ヘルプ(&H)";
+constexpr std::string_view kFile = QT_TRANSLATE_NOOP("kemx::Menu", "ファイル(&F)");
+constexpr std::string_view kEdit = QT_TRANSLATE_NOOP("kemx::Menu", "編集(&E)");
+constexpr std::string_view kWindow = QT_TRANSLATE_NOOP("kemx::Menu", "ウィンドウ(&W)");
+constexpr std::string_view kHelp = QT_TRANSLATE_NOOP("kemx::Menu", "ヘルプ(&H)");
 
 const std::vector<MenuPopup> kInitMenu{
     {kFile,
@@ -96,6 +97,11 @@ std::string_view MenuItemText(int command) {
   for (const auto& [number, text] : kItemTexts)
     if (number == command) return text;
   return {};
+}
+
+QString MenuText(std::string_view tableText) {
+  // The table's texts are literals, so their ends are there.
+  return QCoreApplication::translate("kemx::Menu", tableText.data());
 }
 
 int WindowPopupPosition(MenuKind kind) { return kind == MenuKind::Init ? 0 : 2; }

@@ -1,8 +1,10 @@
 #pragma once
 // The one table of the three menus (MdiMenuInit, MdiMenuCache, MdiMenuMost)
 // and the accelerator table "KEMX". Texts keep their "&" mnemonics and the
-// shortcut text after "\t".
+// shortcut text after "\t". The texts are Japanese; MenuText gives them in
+// the language of the interface.
 #include <QKeySequence>
+#include <QString>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,9 @@ const std::vector<MenuPopup>& MenuTable(MenuKind kind);
 
 // The text of a command's menu item; empty for a command without one.
 std::string_view MenuItemText(int command);
+
+// A title or item text of the table in the language of the interface.
+QString MenuText(std::string_view tableText);
 
 // The position of the popup that receives the window list.
 int WindowPopupPosition(MenuKind kind);

@@ -1,5 +1,6 @@
 #include "open_procedure.h"
 
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <utility>
@@ -11,14 +12,22 @@
 namespace kemx {
 
 OpenDialogRequest OpenDialogFor(DocKind kind) {
-  const FileFilter all{"全てのファイル (*.*)", "*.*"};
-  const FileFilter data{"データファイル (*.DAT)", "*.dat"};
+  const FileFilter all{QT_TRANSLATE_NOOP("kemx::FileDialog", "全てのファイル (*.*)"), "*.*"};
+  const FileFilter data{QT_TRANSLATE_NOOP("kemx::FileDialog", "データファイル (*.DAT)"), "*.dat"};
   // In DocKind order: VL, GH, Co, Ca.
   const std::array<OpenDialogRequest, 4> requests{{
-      {"リンクの表示歴を開く", {data, all}, {}, {}},
-      {"全体の履歴を開く", {data, all}, {}, {}},
-      {"クッキーを開く", {{"クッキーファイル (*.DAT)", "*.dat"}, {"Netscapeクッキー (*.TXT)", "*.txt"}, all}, {}, {}},
-      {"キャッシュを開く", {{"インデックスファイル (*.URL)", "*.url"}, all}, {}, {}},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "リンクの表示歴を開く"), {data, all}, {}, {}},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "全体の履歴を開く"), {data, all}, {}, {}},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "クッキーを開く"),
+       {{QT_TRANSLATE_NOOP("kemx::FileDialog", "クッキーファイル (*.DAT)"), "*.dat"},
+        {QT_TRANSLATE_NOOP("kemx::FileDialog", "Netscapeクッキー (*.TXT)"), "*.txt"},
+        all},
+       {},
+       {}},
+      {QT_TRANSLATE_NOOP("kemx::FileDialog", "キャッシュを開く"),
+       {{QT_TRANSLATE_NOOP("kemx::FileDialog", "インデックスファイル (*.URL)"), "*.url"}, all},
+       {},
+       {}},
   }};
   return requests[static_cast<size_t>(kind)];
 }

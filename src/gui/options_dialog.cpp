@@ -1,7 +1,9 @@
 #include "options_dialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "shell/options_rules.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -21,27 +24,13 @@ Control* Named(Control* control, int id) {
   return control;
 }
 
-QCheckBox* NewCheckBox(QWidget* parent, int id, const char* text) {
-  return Named(new QCheckBox(QString::fromUtf8(text), parent), id);
-}
-
-QRadioButton* NewRadioButton(QWidget* parent, int id, const char* text) {
-  return Named(new QRadioButton(QString::fromUtf8(text), parent), id);
-}
-
-QPushButton* NewButton(QWidget* parent, int id, const char* text) {
-  return Named(new QPushButton(QString::fromUtf8(text), parent), id);
-}
-
-QGroupBox* NewGroup(QWidget* parent, const char* title) { return new QGroupBox(QString::fromUtf8(title), parent); }
-
 }  // namespace
 
 OptionsDialog::OptionsDialog(CodePageHost& host, FontDialogPort& fonts, QWidget* owner)
     : QDialog(owner), host_(host), fonts_(fonts) {
-  setWindowTitle(QString::fromUtf8("KEMXのオプション"));
   setModal(true);
   BuildControls();
+  Retranslate();
   // The controls show the display font, not the dialog's own.
   setFont(host_.DisplayFont());
   ShowSettings();
@@ -51,19 +40,33 @@ OptionsDialog::OptionsDialog(CodePageHost& host, FontDialogPort& fonts, QWidget*
 void OptionsDialog::BuildControls() {
   auto* grid = new QGridLayout(this);
 
-  auto* general = NewGroup(this, "全般の設定");
+  auto* general = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "全般の設定"));
   auto* generalLayout = new QVBoxLayout(general);
-  docMax_ = NewCheckBox(general, 1001, "最初のウィンドウを最大化表示する");
-  fileProtectionOff_ = NewCheckBox(general, 1002, "ファイルの保護を無効にする");
+  docMax_ = Translated(Named(new QCheckBox(general), 1001),
+                       QT_TRANSLATE_NOOP("kemx::OptionsDialog", "最初のウィンドウを最大化表示する"));
+  fileProtectionOff_ = Translated(Named(new QCheckBox(general), 1002),
+                                  QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ファイルの保護を無効にする"));
   generalLayout->addWidget(docMax_);
   generalLayout->addWidget(fileProtectionOff_);
+  auto* languageRow = new QHBoxLayout;
+  auto* languageLabel = Translated(new QLabel(general), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "言語:"));
+  language_ = new QComboBox(general);
+  language_->setObjectName(QStringLiteral("language"));
+  // Each language by its own name, so that either reader finds the way back.
+  language_->addItem(QStringLiteral("日本語"), static_cast<int>(UiLanguage::Japanese));
+  language_->addItem(QStringLiteral("English"), static_cast<int>(UiLanguage::English));
+  languageLabel->setBuddy(language_);
+  languageRow->addWidget(languageLabel);
+  languageRow->addWidget(language_);
+  languageRow->addStretch();
+  generalLayout->addLayout(languageRow);
   grid->addWidget(general, 0, 0, 1, 2);
 
   auto* buttons = new QVBoxLayout;
-  auto* ok = NewButton(this, 1, "OK");
+  auto* ok = Translated(Named(new QPushButton(this), 1), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "OK"));
   ok->setDefault(true);
-  auto* cancel = NewButton(this, 2, "キャンセル");
-  font_ = NewButton(this, 1000, "フォント...");
+  auto* cancel = Translated(Named(new QPushButton(this), 2), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "キャンセル"));
+  font_ = Translated(Named(new QPushButton(this), 1000), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "フォント..."));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(ok);
@@ -72,30 +75,34 @@ void OptionsDialog::BuildControls() {
   buttons->addStretch();
   grid->addLayout(buttons, 0, 2);
 
-  auto* dates = NewGroup(this, "日付の表示形式");
+  auto* dates = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "日付の表示形式"));
   auto* datesLayout = new QVBoxLayout(dates);
-  const char* dateTexts[] = {"月/日/年", "日/月/年", "年/月/日"};
+  const char* dateTexts[] = {QT_TRANSLATE_NOOP("kemx::OptionsDialog", "月/日/年"),
+                             QT_TRANSLATE_NOOP("kemx::OptionsDialog", "日/月/年"),
+                             QT_TRANSLATE_NOOP("kemx::OptionsDialog", "年/月/日")};
   for (int i = 0; i < 3; ++i) {
-    dateForms_[i] = NewRadioButton(dates, 1003 + i, dateTexts[i]);
+    dateForms_[i] = Translated(Named(new QRadioButton(dates), 1003 + i), dateTexts[i]);
     datesLayout->addWidget(dateForms_[i]);
   }
   grid->addWidget(dates, 1, 0);
 
-  auto* times = NewGroup(this, "時間の表示形式");
+  auto* times = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "時間の表示形式"));
   auto* timesLayout = new QVBoxLayout(times);
-  const char* timeTexts[] = {"24時間式", "AM/PM式"};
+  const char* timeTexts[] = {QT_TRANSLATE_NOOP("kemx::OptionsDialog", "24時間式"),
+                             QT_TRANSLATE_NOOP("kemx::OptionsDialog", "AM/PM式")};
   for (int i = 0; i < 2; ++i) {
-    timeForms_[i] = NewRadioButton(times, 1006 + i, timeTexts[i]);
+    timeForms_[i] = Translated(Named(new QRadioButton(times), 1006 + i), timeTexts[i]);
     timesLayout->addWidget(timeForms_[i]);
   }
   timesLayout->addStretch();
   grid->addWidget(times, 1, 1, 1, 2);
 
-  auto* language = NewGroup(this, "表示言語");
+  auto* language = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "表示言語"));
   auto* languageRows = new QVBoxLayout(language);
   auto* languageLayout = new QHBoxLayout;
   languageRows->addLayout(languageLayout);
-  utfDecode_ = NewCheckBox(language, 1008, "O6+: UTF-8 を変換...");
+  utfDecode_ = Translated(Named(new QCheckBox(language), 1008),
+                          QT_TRANSLATE_NOOP("kemx::OptionsDialog", "O6+: UTF-8 を変換..."));
   auto* codePageLabel = new QLabel(QStringLiteral("CodePage:"), language);
   codePageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   codePage_ = Named(new QComboBox(language), 1009);
@@ -104,29 +111,59 @@ void OptionsDialog::BuildControls() {
   languageLayout->addStretch();
   languageLayout->addWidget(codePageLabel);
   languageLayout->addWidget(codePage_);
-  unicodeDisplay_ = NewCheckBox(language, 1014, "変換しない UTF-8 の文字を Unicode で表示する");
+  unicodeDisplay_ =
+      Translated(Named(new QCheckBox(language), 1014),
+                 QT_TRANSLATE_NOOP("kemx::OptionsDialog", "変換しない UTF-8 の文字を Unicode で表示する"));
   languageRows->addWidget(unicodeDisplay_);
   grid->addWidget(language, 2, 0, 1, 3);
 
-  auto* windowList = NewGroup(this, "ウィンドウ情報の保存");
+  auto* windowList = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ウィンドウ情報の保存"));
   auto* windowListLayout = new QHBoxLayout(windowList);
-  exitSave_ = NewCheckBox(windowList, 1010, "終了時に保存する");
-  openLoad_ = NewCheckBox(windowList, 1011, "起動時に読み込む");
+  exitSave_ =
+      Translated(Named(new QCheckBox(windowList), 1010), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "終了時に保存する"));
+  openLoad_ =
+      Translated(Named(new QCheckBox(windowList), 1011), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "起動時に読み込む"));
   windowListLayout->addWidget(exitSave_);
   windowListLayout->addWidget(openLoad_);
   grid->addWidget(windowList, 3, 0, 1, 3);
 
-  auto* closing = NewGroup(this, "ウィンドウの終了処理");
+  auto* closing = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ウィンドウの終了処理"));
   auto* closingLayout = new QHBoxLayout(closing);
-  saveEdited_ = NewCheckBox(closing, 1012, "編集されたファイルを保存");
-  saveWithoutDialog_ = NewCheckBox(closing, 1013, "ダイアログに保存しない");
+  saveEdited_ = Translated(Named(new QCheckBox(closing), 1012),
+                           QT_TRANSLATE_NOOP("kemx::OptionsDialog", "編集されたファイルを保存"));
+  saveWithoutDialog_ = Translated(Named(new QCheckBox(closing), 1013),
+                                  QT_TRANSLATE_NOOP("kemx::OptionsDialog", "ダイアログに保存しない"));
   closingLayout->addWidget(saveEdited_);
   closingLayout->addWidget(saveWithoutDialog_);
   grid->addWidget(closing, 4, 0, 1, 3);
 }
 
+template <class Control>
+Control* OptionsDialog::Translated(Control* control, const char* text) {
+  texts_.push_back({control, text});
+  return control;
+}
+
+void OptionsDialog::Retranslate() {
+  setWindowTitle(tr("KEMXのオプション"));
+  for (const auto& [control, text] : texts_) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+      button->setText(tr(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+      group->setTitle(tr(text));
+    else if (auto* label = qobject_cast<QLabel*>(control))
+      label->setText(tr(text));
+  }
+}
+
+void OptionsDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
 void OptionsDialog::ShowSettings() {
   Settings& settings = host_.CurrentSettings();
+  language_->setCurrentIndex(language_->findData(static_cast<int>(CurrentLanguage())));
   docMax_->setChecked(settings.docMax != 0);
   fileProtectionOff_->setChecked(host_.FileProtectionOff());
   utfDecode_->setChecked(settings.utfDecode != 0);
@@ -155,6 +192,13 @@ void OptionsDialog::Connect() {
   connect(codePage_, &QComboBox::currentIndexChanged, this, &OptionsDialog::OnCodePageSelected);
   connect(font_, &QPushButton::clicked, this, &OptionsDialog::OnFontClicked);
   connect(saveEdited_, &QCheckBox::clicked, this, &OptionsDialog::OnEditAutosaveClicked);
+  connect(language_, &QComboBox::activated, this, &OptionsDialog::OnLanguageChosen);
+}
+
+void OptionsDialog::OnLanguageChosen(int index) {
+  const auto language = static_cast<UiLanguage>(language_->itemData(index).toInt());
+  host_.CurrentSettings().language = LanguageSettingText(language);
+  ApplyLanguage(language);
 }
 
 void OptionsDialog::OnUtfDecodeClicked(bool checked) {

@@ -1,8 +1,11 @@
 #pragma once
 // The options dialog "OptionsBox" (command 15, Alt+P). The code page, the
 // UTF-8 switch and the font take effect at once and stay on cancel; the other
-// controls reach the settings only when the dialog is confirmed.
+// controls reach the settings only when the dialog is confirmed. The language
+// too switches at once and stays.
 #include <QDialog>
+#include <utility>
+#include <vector>
 
 #include "code_page_host.h"
 #include "font_dialog_port.h"
@@ -23,7 +26,15 @@ class OptionsDialog final : public QDialog {
 
   void accept() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Keeps `control`'s Japanese `text`, shown in the interface's language.
+  template <class Control>
+  Control* Translated(Control* control, const char* text);
+  void Retranslate();
+  void OnLanguageChosen(int index);
   void BuildControls();
   void ShowSettings();
   void Connect();
@@ -46,6 +57,8 @@ class OptionsDialog final : public QDialog {
   QCheckBox* saveEdited_ = nullptr;
   QCheckBox* saveWithoutDialog_ = nullptr;
   QPushButton* font_ = nullptr;
+  QComboBox* language_ = nullptr;
+  std::vector<std::pair<QWidget*, const char*>> texts_;
 };
 
 }  // namespace kemx

@@ -1,5 +1,6 @@
 #include "qt_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace kemx {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Titles and filter descriptions are Japanese ids; a file name among them stays as it is.
+QString Words(const std::string& text) { return QCoreApplication::translate("kemx::FileDialog", text.c_str()); }
 
 QString PathString(const std::filesystem::path& path) { return QString::fromStdString(PathText(path)); }
 
@@ -26,11 +30,11 @@ QString NameFilter(const FileFilter& filter) {
   // Qt takes the last parentheses as the patterns and hides them (HideNameFilterDetails),
   // so the description shows as it stands; "*.*" means every file, also one without a dot.
   const QString pattern = filter.pattern == "*.*" ? QStringLiteral("*") : Text(filter.pattern);
-  return Text(filter.description) + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  return Words(filter.description) + QStringLiteral(" (") + pattern + QLatin1Char(')');
 }
 
 std::optional<std::filesystem::path> QtFileDialog::ChooseOpenFile(const OpenDialogRequest& request) {
-  QFileDialog dialog(owner_, Text(request.dialogTitle), PathString(request.folder));
+  QFileDialog dialog(owner_, Words(request.dialogTitle), PathString(request.folder));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -44,7 +48,7 @@ std::optional<std::filesystem::path> QtFileDialog::ChooseOpenFile(const OpenDial
 }
 
 std::optional<std::filesystem::path> QtFileDialog::ChooseSaveFile(const SaveDialogRequest& request) {
-  QFileDialog dialog(owner_, Text(request.dialogTitle), PathString(request.folder));
+  QFileDialog dialog(owner_, Words(request.dialogTitle), PathString(request.folder));
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::HideNameFilterDetails);

@@ -11,7 +11,8 @@ constexpr int kEventIntervalMs = 50;
 }  // namespace
 
 QtProgress::QtProgress(QWidget* owner, QString label)
-    : dialog_(new QProgressDialog(label, QStringLiteral("キャンセル"), 0, kScale, owner)) {
+    : dialog_(
+          new QProgressDialog(label, QCoreApplication::translate("kemx::QtProgress", "キャンセル"), 0, kScale, owner)) {
   dialog_->setWindowTitle(QStringLiteral("KEMX"));
   dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setMinimumDuration(kDelayMs);

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's quick reference windows (command 60): up to five text viewers
-// showing the file KEMXQWK.TXT of the current directory.
+// showing the file KEMXQWK.TXT of the current directory, or KEMXQWKE.TXT
+// (English) there while the interface is English.
 #include <QPointer>
 #include <filesystem>
 #include <vector>
@@ -26,6 +27,8 @@ class QuickReference {
   // The open windows in the order they were made (the focus cycle's order).
   std::vector<QWidget*> Windows() const;
   void ApplyDisplayFont();
+  // The windows' titles in the language of the interface.
+  void Retranslate();
 
  private:
   bool InUse(const QPointer<TextViewerWidget>& window) const;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "column_title_text.h"
 #include "document/record_index.h"
 #include "viewer/record_detail_text.h"
 #include "viewer/viewer_geometry.h"
@@ -19,8 +20,8 @@ struct DetailText {
 };
 
 // The details in code page 932, as the viewer shows the program's texts; in
-// UTF-8 when a cell shows as Unicode, the titles and the other cells decoded
-// from code page 932.
+// UTF-8 when a cell shows as Unicode or the titles are translated, the titles
+// and the other cells decoded from code page 932.
 DetailText MakeDetailText(const DisplayResources& display, const RowFormatter& formatter, ByteSpan image,
                           uint32_t recordOffset) {
   const RecordDetailFields fields = DetailFieldsOf(formatter, image, recordOffset);
@@ -30,12 +31,17 @@ DetailText MakeDetailText(const DisplayResources& display, const RowFormatter& f
     const bool converted = formatter.ConvertsColumn(static_cast<int>(field) + 1);
     unicode[field] = display.cellDecoder.ShowsAsUnicode(fields.texts[field], converted);
   }
-  if (std::find(unicode.begin(), unicode.end(), true) == unicode.end())
-    return {RecordDetailText(fields.titles, fields.texts, TextEncoding::ShiftJis), TextEncoding::ShiftJis};
   std::vector<std::string> titleTexts;
+  bool translated = false;
+  for (size_t field = 0; field < count; ++field) {
+    const QString shown = ColumnTitleOnScreen(fields.titles[field], display.titleDecoder);
+    translated = translated || shown != display.titleDecoder.Decode(fields.titles[field]);
+    titleTexts.push_back(shown.toStdString());
+  }
+  if (!translated && std::find(unicode.begin(), unicode.end(), true) == unicode.end())
+    return {RecordDetailText(fields.titles, fields.texts, TextEncoding::ShiftJis), TextEncoding::ShiftJis};
   std::vector<std::string> texts;
   for (size_t field = 0; field < count; ++field) {
-    titleTexts.push_back(display.titleDecoder.Decode(fields.titles[field]).toStdString());
     const std::string& bytes = fields.texts[field];
     texts.push_back(unicode[field] ? bytes : display.titleDecoder.Decode(bytes).toStdString());
   }

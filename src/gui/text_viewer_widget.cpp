@@ -263,7 +263,7 @@ void TextViewerWidget::focusOutEvent(QFocusEvent* event) {
 void TextViewerWidget::contextMenuEvent(QContextMenuEvent* event) {
   // Stands in for the item that the system menu of the window would carry.
   QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("テキストをコピー(&T)\tCtrl+C"));
+  QAction* copy = menu.addAction(tr("テキストをコピー(&T)\tCtrl+C"));
   copy->setEnabled(state_->HasSelection());
   if (menu.exec(event->globalPos()) == copy) CopySelection();
 }

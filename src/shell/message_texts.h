@@ -10,6 +10,8 @@ inline constexpr const char* kChanged = "%s  は変更されています。";
 inline constexpr const char* kNoLines = "%s 内に行がありません。";
 inline constexpr const char* kNoCookies = "%s 内にクッキーはありません。";
 inline constexpr const char* kReadError = "ファイルの読み込みエラー";
+// "%s ファイルの読み込みエラー @ <offset>": the offset goes in first, so "%%s" stays for the file.
+inline constexpr const char* kReadErrorAt = "%%s ファイルの読み込みエラー @ %s";
 inline constexpr const char* kWriteError = "%s への書き込みエラー";
 inline constexpr const char* kNoCachedFiles = "%s 内にキャッシュされたファイルはありません。";
 inline constexpr const char* kCannotCreateWindow = "%s のためのウィンドウを作成できません。";

@@ -1,9 +1,13 @@
 #include "shell/messages.h"
 
+#include <atomic>
+
 namespace kemx {
 namespace {
 
 constexpr size_t kMessageBufferSize = 328;
+
+std::atomic<MessageWords> installedWords{nullptr};
 
 // Cuts at the last UTF-8 character boundary at or before `limit`.
 void CutAtCharacter(std::string& text, size_t limit) {
@@ -15,7 +19,12 @@ void CutAtCharacter(std::string& text, size_t limit) {
 
 }  // namespace
 
-std::string FormatMessage(std::string_view format, std::string_view argument) {
+void SetMessageWords(MessageWords words) { installedWords.store(words); }
+
+std::string FormatMessage(std::string_view japaneseFormat, std::string_view argument) {
+  const MessageWords words = installedWords.load();
+  const std::string translated = words ? words(japaneseFormat) : std::string();
+  const std::string_view format = words ? std::string_view(translated) : japaneseFormat;
   std::string text;
   text.reserve(format.size() + argument.size());
   for (size_t i = 0; i < format.size(); ++i) {

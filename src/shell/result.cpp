@@ -20,10 +20,11 @@ std::string ErrorText(const Error& error) {
     case ErrorCode::NoCookies:
       return FormatMessage(text::kNoCookies, argument);
     case ErrorCode::ReadError:
-      return text::kReadError;
+      return FormatMessage(text::kReadError, "");
     case ErrorCode::ReadErrorAt: {
+      // Two arguments in two steps: the offset first, into the one format that is this message's id.
       const std::string offset = error.arguments.size() > 1 ? error.arguments[1] : std::string();
-      return FormatMessage(std::string("%s ") + text::kReadError + " @ " + offset, argument);
+      return FormatMessage(FormatMessage(text::kReadErrorAt, offset), argument);
     }
     case ErrorCode::NoCachedFiles:
       return FormatMessage(text::kNoCachedFiles, argument);

@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kPathBuffer = 260;
 constexpr size_t kFaceNameBuffer = 32;
 constexpr size_t kCodePageBuffer = 7;
+constexpr size_t kLanguageBuffer = 8;
 
 // The settings table lists the kinds in this order.
 constexpr std::array<DocKind, 4> kTableKindOrder{DocKind::Ca, DocKind::Co, DocKind::GH, DocKind::VL};
@@ -85,6 +86,7 @@ Settings ReadAllSettings(const IniFile& ini) {
   s.exitSave = ini.GetInt(section, "ExitSave", s.exitSave);
   s.openLoad = ini.GetInt(section, "OpenLoad", s.openLoad);
   s.editAutosave = ini.GetInt(section, "EditAutosave", s.editAutosave);
+  s.language = ini.GetString(section, "Language", s.language, kLanguageBuffer);
 
   TimeZoneSettings& tz = s.timeZone;
   const char* zone = kTimeZoneSection;
@@ -133,6 +135,8 @@ void WriteAllSettings(const Settings& s, IniFile& ini) {
   ini.SetInt(section, "ExitSave", s.exitSave);
   ini.SetInt(section, "OpenLoad", s.openLoad);
   ini.SetInt(section, "EditAutosave", s.editAutosave);
+  // Only a language chosen in the options; the file stays as it was otherwise.
+  if (!s.language.empty()) ini.Set(section, "Language", s.language);
 }
 
 }  // namespace kemx

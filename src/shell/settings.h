@@ -47,6 +47,7 @@ struct Settings {
   int exitSave = 1;
   int openLoad = 1;
   int editAutosave = 0;  // bit 0 save edited files on close, bit 1 without a dialog
+  std::string language;  // "ja" or "en"; empty (and not written): the system's language
   char dateSeparator = '/';
   char timeSeparator = ':';
   TimeZoneSettings timeZone;

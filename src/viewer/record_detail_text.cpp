@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/kind_tables.h"
+#include "shell/messages.h"
 
 namespace kemx {
 
@@ -39,7 +40,8 @@ std::string RecordDetailCaption(std::string_view listTitle, int64_t row) {
   constexpr char kSeparators[] = {'/', static_cast<char>(std::filesystem::path::preferred_separator), '\0'};
   const size_t separator = listTitle.find_last_of(kSeparators);
   const std::string_view name = separator == std::string_view::npos ? listTitle : listTitle.substr(separator + 1);
-  return std::string(name) + "  行 " + std::to_string(row + 1);
+  // The row first, into the one format that is the caption's id; then the name.
+  return FormatMessage(FormatMessage(kRecordDetailCaption, std::to_string(row + 1)), name);
 }
 
 }  // namespace kemx

@@ -30,6 +30,8 @@ struct RecordDetailFields {
 
 RecordDetailFields DetailFieldsOf(const RowFormatter& formatter, ByteSpan image, uint32_t recordOffset);
 
+inline constexpr const char* kRecordDetailCaption = "%%s  行 %s";
+
 // "%s  行 %ld": the part of the list window's title after its last path
 // separator (the whole title when it has none) and the 1-based row. UTF-8.
 std::string RecordDetailCaption(std::string_view listTitle, int64_t row);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <algorithm>
 #include <memory>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "shell/file_helpers.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -401,6 +403,50 @@ TEST_F(FrameWindowTest, NewWindowsCascadeInsideTheArea) {
   EXPECT_GT(corners[1].y(), corners[0].y());
   EXPECT_GT(corners[1].x(), corners[0].x());
   EXPECT_TRUE(std::find(corners.begin() + 1, corners.end(), QPoint(0, 0)) != corners.end());
+}
+
+std::vector<std::string> MenuBarTitles(FrameWindow& frame) {
+  std::vector<std::string> titles;
+  for (QAction* action : frame.menuBar()->actions()) titles.push_back(action->text().toStdString());
+  return titles;
+}
+
+TEST_F(FrameWindowTest, SwitchingTheLanguageRetranslatesMenusTextWindowsAndTheQuickReference) {
+  dir.Write("KEMXQWK.TXT", std::string("quick\n"));
+  auto frame = MakeFrame();
+  ASSERT_NE(Open(*frame, command::kOpenVisitedLinks, visitedLinks), nullptr);
+  frame->Dispatch(command::kQuickReference);
+  test::PumpEvents();
+  const std::vector<QWidget*> viewers = frame->QuickReferences().Windows();
+  ASSERT_EQ(viewers.size(), 1u);
+  using Titles = std::vector<std::string>;
+  EXPECT_EQ(MenuBarTitles(*frame), (Titles{"ファイル(&F)", "編集(&E)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+
+  ApplyLanguage(UiLanguage::English);
+  test::PumpEvents();
+  EXPECT_EQ(MenuBarTitles(*frame), (Titles{"&File", "&Edit", "&Window", "&Help"}));
+  EXPECT_EQ(frame->Actions().MenuAction(command::kSaveAsText)->text().toStdString(), "Save as &Text...\tF12");
+  EXPECT_EQ(viewers[0]->windowTitle().toStdString(), "KEMX Quick Reference");
+  // The menus of the other kinds follow as well.
+  frame->Dispatch(command::kClose);
+  test::PumpEvents();
+  EXPECT_EQ(MenuBarTitles(*frame), (Titles{"&File", "&Window", "&Help"}));
+
+  // The English quick reference where there is one, else the Japanese one.
+  const auto shownText = [&] {
+    frame->Dispatch(command::kQuickReference);
+    return static_cast<TextViewerWidget*>(frame->QuickReferences().Windows().back())->State().Text();
+  };
+  EXPECT_EQ(shownText(), "quick\n");
+  dir.Write("KEMXQWKE.TXT", std::string("English\n"));
+  EXPECT_EQ(shownText(), "English\n");
+  EXPECT_TRUE(sink.texts.empty());
+
+  ApplyLanguage(UiLanguage::Japanese);
+  test::PumpEvents();
+  EXPECT_EQ(MenuBarTitles(*frame), (Titles{"ファイル(&F)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
+  EXPECT_EQ(shownText(), "quick\n");
+  EXPECT_EQ(viewers[0]->windowTitle().toStdString(), "KEMXのクイックリファレンス");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "formats/row_formatters.h"
 #include "edit/clipboard_block.h"
 #include "edit/copy_text.h"
+#include "formats/kind_tables.h"
 #include "frame_window.h"
 #include "gui/gui_test_app.h"
 #include "list_title.h"
@@ -22,6 +23,7 @@
 #include "support/cache_later_builder.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -290,6 +292,28 @@ TEST_F(ListEditCommandsTest, SaveAsTextProposesTheTextNameInTheTextFolder) {
   EXPECT_TRUE(written.ends_with("\r\n"));
   EXPECT_EQ(settings.satPath, FolderSetting(target));
   EXPECT_FALSE(Title(*list).ends_with("*"));
+}
+
+TEST_F(ListEditCommandsTest, TheSavedTextTableAndTheClipboardTextAreTheSameInEitherLanguage) {
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  const auto saveAndCopy = [&](const char* name) {
+    dialogs.saveAnswers = {dir.Path() / name};
+    frame->Dispatch(command::kSaveAsText);
+    frame->Dispatch(command::kSelectAll);
+    frame->Dispatch(command::kCopyTextMenu);
+    return std::pair(test::ReadFileText(dir.Path() / name), clipboard.text);
+  };
+  const auto japanese = saveAndCopy("ja.TXT");
+  ApplyLanguage(UiLanguage::English);
+  test::PumpEvents();
+  const auto english = saveAndCopy("en.TXT");
+  ApplyLanguage(UiLanguage::Japanese);
+  // The code page 932 titles, whatever the interface shows.
+  EXPECT_NE(japanese.first.find(KindTableOf(DocKind::VL).titles[0]), std::string::npos);
+  EXPECT_NE(japanese.second.find(KindTableOf(DocKind::VL).titles[0]), std::string::npos);
+  EXPECT_EQ(english.first, japanese.first);
+  EXPECT_EQ(english.second, japanese.second);
 }
 
 // The menu's export: the form by the chosen file's extension, the selected rows or all.

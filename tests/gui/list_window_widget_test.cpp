@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "document/open_document.h"
+#include "formats/kind_tables.h"
 #include "gui/gui_test_app.h"
 #include "list_painter.h"
 #include "frame_options_host.h"
@@ -17,7 +18,9 @@
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
 #include "support/vlgh_fixtures.h"
+#include "text_viewer_widget.h"
 #include "tools/dump_session.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -261,6 +264,22 @@ TEST_F(ListWindowWidgetTest, RightClicksOpenAtMostTwoDetailWindows) {
   test::PumpEvents();
   rightClick(4);
   EXPECT_EQ(list->DetailWindows().size(), 2u);
+
+  // In English the titles of the details are the header's, and the caption is English.
+  const auto detailText = [&] {
+    list->DetailWindows()[0]->close();
+    test::PumpEvents();
+    rightClick(1);
+    return std::string(static_cast<TextViewerWidget*>(list->DetailWindows().back())->State().Text());
+  };
+  const std::string anchor(KindTableOf(DocKind::VL).titles[3]);  // アンカー, code page 932
+  EXPECT_NE(detailText().find(anchor), std::string::npos);
+  ApplyLanguage(UiLanguage::English);
+  const std::string english = detailText();
+  EXPECT_EQ(list->DetailWindows().back()->windowTitle(), QStringLiteral("VLINK4.DAT  row 2"));
+  ApplyLanguage(UiLanguage::Japanese);
+  EXPECT_EQ(english.find(anchor), std::string::npos) << english;
+  EXPECT_NE(english.find("Anchor"), std::string::npos) << english;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "action_table.h"
 #include "command_numbers.h"
 #include "gui/gui_test_app.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -112,6 +113,42 @@ TEST(ActionTableTest, InstallPutsTheKindsPopupsOnTheMenuBar) {
   EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "編集(&E)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
   actions.Install(*owner.menuBar(), MenuKind::Init);
   EXPECT_EQ(owner.menuBar()->actions().size(), 3);
+}
+
+// The letter after the one "&" of a text, lower case; 0 for none or more than one.
+QChar Mnemonic(const QString& text) {
+  const QString visible = QString(text).replace(QStringLiteral("&&"), QString());
+  const qsizetype at = visible.indexOf(QLatin1Char('&'));
+  if (at < 0 || at + 1 >= visible.size() || visible.indexOf(QLatin1Char('&'), at + 1) >= 0) return QChar();
+  return visible[at + 1].toLower();
+}
+
+TEST(MenuTableTest, EnglishMnemonicsAreThereAndNeverCollideWithinAMenu) {
+  test::GuiApp();
+  ApplyLanguage(UiLanguage::English);
+  for (MenuKind kind : {MenuKind::Init, MenuKind::Cache, MenuKind::Most}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    std::vector<QChar> bar;
+    for (const MenuPopup& popup : MenuTable(kind)) {
+      const QString title = MenuText(popup.title);
+      EXPECT_NE(title, QString::fromUtf8(popup.title.data(), static_cast<qsizetype>(popup.title.size())));
+      bar.push_back(Mnemonic(title));
+      std::vector<QChar> items;
+      for (int command : popup.commands) {
+        if (command == kSeparator) continue;
+        const QString text = MenuText(MenuItemText(command));
+        items.push_back(Mnemonic(text));
+        EXPECT_FALSE(items.back().isNull()) << text.toStdString();
+        EXPECT_EQ(std::count(items.begin(), items.end(), items.back()), 1) << text.toStdString();
+      }
+    }
+    for (QChar letter : bar) {
+      EXPECT_FALSE(letter.isNull());
+      EXPECT_EQ(std::count(bar.begin(), bar.end(), letter), 1) << QString(letter).toStdString();
+    }
+  }
+  ApplyLanguage(UiLanguage::Japanese);
+  EXPECT_EQ(MenuText(MenuItemText(command::kOptions)).toStdString(), "KEMXのオプション(&F)...\tAlt+P");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/codepages_table_builder.h"
 #include "support/recording_sink.h"
 #include "support/temp_dir.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -290,6 +291,36 @@ TEST_F(OptionsDialogTest, AStoredFormOutsideTheChoicesChecksNoOtherControl) {
   EXPECT_EQ(Host().written->dateForm, 0);
   EXPECT_EQ(Host().written->timeForm, 0);
   EXPECT_EQ(Host().written->utfDecode, 0);
+}
+
+TEST_F(OptionsDialogTest, ChoosingALanguageSwitchesAtOnceAndStaysOnCancel) {
+  OptionsDialog& dialog = Open(Settings{});
+  auto* language = dialog.findChild<QComboBox*>(QStringLiteral("language"));
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(language->currentText().toStdString(), "日本語");
+  EXPECT_EQ(Button(1001).text().toStdString(), "最初のウィンドウを最大化表示する");
+
+  language->setCurrentIndex(1);
+  emit language->activated(1);
+  test::PumpEvents();
+  EXPECT_EQ(CurrentLanguage(), UiLanguage::English);
+  EXPECT_EQ(dialog.windowTitle().toStdString(), "KEMX Options");
+  EXPECT_EQ(Button(1001).text().toStdString(), "Maximize the first window");
+  EXPECT_EQ(Button(2).text().toStdString(), "Cancel");
+  dialog.reject();
+  EXPECT_EQ(Host().settings.language, "en");
+  EXPECT_EQ(CurrentLanguage(), UiLanguage::English);
+
+  // Reopened, the dialog shows the language in use and switches back.
+  OptionsDialog& again = Open(Host().settings);
+  language = again.findChild<QComboBox*>(QStringLiteral("language"));
+  EXPECT_EQ(language->currentText().toStdString(), "English");
+  EXPECT_EQ(again.windowTitle().toStdString(), "KEMX Options");
+  language->setCurrentIndex(0);
+  emit language->activated(0);
+  test::PumpEvents();
+  EXPECT_EQ(again.windowTitle().toStdString(), "KEMXのオプション");
+  EXPECT_EQ(Host().settings.language, "ja");
 }
 
 }  // namespace

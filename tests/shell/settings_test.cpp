@@ -62,6 +62,25 @@ TEST(SettingsTest, CheckCacheFilesAndOtherKeysSurviveARun) {
   EXPECT_EQ(ini.Get("TZ", "DSMON"), "0");
 }
 
+TEST(SettingsTest, LanguageIsWrittenOnlyOnceChosenAndKeptAsRead) {
+  IniFile ini;
+  WriteAllSettings(Settings{}, ini);
+  EXPECT_EQ(ini.Get("KEMX", "Language"), std::nullopt);
+  EXPECT_EQ(ReadAllSettings(ini).language, "");
+
+  Settings chosen;
+  chosen.language = "en";
+  WriteAllSettings(chosen, ini);
+  EXPECT_EQ(ini.Get("KEMX", "Language"), "en");
+  EXPECT_EQ(ReadAllSettings(ini).language, "en");
+  // A value of another program's stays in the file; the gui reads it as "follow the locale".
+  ini = IniFile::Parse("[KEMX]\r\nLanguage=de\r\n");
+  Settings read = ReadAllSettings(ini);
+  EXPECT_EQ(read.language, "de");
+  WriteAllSettings(read, ini);
+  EXPECT_EQ(ini.Get("KEMX", "Language"), "de");
+}
+
 TEST(SettingsTest, FrameRectangleIsClamped) {
   struct Case {
     const char* keys;
