@@ -69,12 +69,23 @@ shot() {
   echo "docs/images/$name.png"
 }
 
-# The frame with the example profile's four windows, then each kind alone,
-# maximised in a maximised frame.
+# The settings name the language at the top of section KEMX.
+speak() {
+  sed -i "s/^\[KEMX\]\(\r\?\)\$/[KEMX]\1\nLanguage=$1\1/" "$profile/KMX.INI"
+}
+
+# The frame with the example profile's four windows in English and in
+# Japanese, then each kind alone, maximised in a maximised frame, in English.
+speak en
 shot frame
+rm -rf "$profile"
+cp -r examples/profile "$profile"
+speak ja
+shot frame-ja
 for entry in "cache Ca,cache/DCACHE4.URL" "cookies Co,COOKIES4.DAT" "history GH,GLOBAL.DAT" "links VL,VLINK4.DAT"; do
   rm -rf "$profile"
   cp -r examples/profile "$profile"
   printf '[KEMX]\r\nMainMax=1\r\nDocMax=1\r\nOpenLoad=1\r\nSvFile01=%s\r\n' "${entry#* }" >"$profile/KMX.INI"
+  speak en
   shot "${entry%% *}"
 done
