@@ -509,6 +509,17 @@
     </message>
 </context>
 <context>
+    <name>kemx::Question</name>
+    <message>
+        <source>%1 は変更されています。保存しますか?</source>
+        <translation>%1 has been changed. Save it?</translation>
+    </message>
+    <message>
+        <source>%1 件のキャッシュファイルをディスクから削除します。よろしいですか?</source>
+        <translation>Delete %1 cached files from the disk?</translation>
+    </message>
+</context>
+<context>
     <name>kemx::QuickReference</name>
     <message>
         <source>KEMXのクイックリファレンス</source>

@@ -52,6 +52,8 @@ FrameWindow::FrameWindow(FrameContext context)
       programDirectory_(std::move(context.programDirectory)),
       boxSink_(this),
       sink_(context.messages ? *context.messages : boxSink_),
+      boxQuestions_(this),
+      questions_(context.questions ? *context.questions : boxQuestions_),
       ownDialogs_(context.dialogs ? nullptr : std::make_unique<QtFileDialog>(this)),
       dialogs_(context.dialogs ? *context.dialogs : *ownDialogs_),
       ownFonts_(context.fonts ? nullptr : std::make_unique<QtFontDialog>()),
@@ -62,7 +64,7 @@ FrameWindow::FrameWindow(FrameContext context)
       ownClipboard_(context.clipboard ? nullptr : std::make_unique<QtClipboard>(display_.cellDecoder, display_.titleDecoder)),
       clipboard_(context.clipboard ? *context.clipboard : *ownClipboard_),
       editServices_{dialogs_,        clipboard_, processes_, [this] { return options_->FileProtectionOff(); },
-                    formatContext_, display_.cellDecoder},
+                    formatContext_, display_.cellDecoder, questions_},
       area_(new QMdiArea(this)) {
   setWindowTitle(QStringLiteral("KEMX"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/kemx.png")));

@@ -19,6 +19,7 @@
 #include "list_edit_services.h"
 #include "list_window_factory.h"
 #include "mdi_window_commands.h"
+#include "message_box_questions.h"
 #include "message_box_sink.h"
 #include "open_procedure.h"
 #include "quick_reference.h"
@@ -39,6 +40,7 @@ struct FrameContext {
   FontDialogPort* fonts = nullptr;         // nothing: QFontDialog
   ClipboardPort* clipboard = nullptr;      // nothing: QClipboard
   ProcessLister* processes = nullptr;      // nothing: the programs under /proc
+  QuestionPort* questions = nullptr;       // nothing: message boxes
 };
 
 class FrameWindow final : public QMainWindow, public DocumentHost {
@@ -88,6 +90,8 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   std::filesystem::path programDirectory_;
   MessageBoxSink boxSink_;
   MessageSink& sink_;
+  MessageBoxQuestions boxQuestions_;
+  QuestionPort& questions_;
   std::unique_ptr<FileDialogPort> ownDialogs_;
   FileDialogPort& dialogs_;
   std::unique_ptr<FontDialogPort> ownFonts_;

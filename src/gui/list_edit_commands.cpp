@@ -102,9 +102,11 @@ std::optional<std::string> ListEditCommands::Run(int command) {
       break;
     case command::kDeleteFiles:
       // The browser rewrites its cache while it runs: a cache is changed only without it.
-      if (window.kind != DocKind::Ca ||
-          BrowserIsRunning(window.changedOnDisk ? 1 : 0, services_.fileProtectionOff(), services_.processes) == 0)
+      if (window.kind != DocKind::Ca) {
         Delete();
+      } else if (BrowserIsRunning(window.changedOnDisk ? 1 : 0, services_.fileProtectionOff(), services_.processes) == 0) {
+        DeleteCachedFiles();
+      }
       break;
     case command::kDelete:
       if (window.kind != DocKind::Ca) Delete();
@@ -229,6 +231,16 @@ void ListEditCommands::Delete() {
     }
   }
   ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::DeleteCachedFiles() {
+  // Files deleted from the disk cannot come back: the user agrees first.
+  const ListDocument& document = view_.Document();
+  size_t selected = 0;
+  for (uint32_t row = 0; row < document.recordCount; ++row)
+    if ((document.index[row] & SelectedBit) != 0) ++selected;
+  if (selected == 0 || !services_.questions.ConfirmDeleteFiles(selected)) return;
+  Delete();
 }
 
 void ListEditCommands::Paste() {

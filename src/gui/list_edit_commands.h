@@ -39,6 +39,7 @@ class ListEditCommands {
   void Export();
   void Copy();
   void Delete();
+  void DeleteCachedFiles();
   void Paste();
   void CopyCachedFilesOut();
   void CopyCachedFileOut(uint32_t recordOffset);

@@ -11,10 +11,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <utility>
 
 #include "cached_file_opener.h"
 #include "command_numbers.h"
 #include "list_painter.h"
+#include "listwin/list_command_names.h"
 
 namespace kemx {
 namespace {
@@ -122,6 +124,7 @@ void ListWindowWidget::ApplyDisplayFont() {
 }
 
 void ListWindowWidget::AttachEditing(ListEditServices& services) {
+  questions_ = &services.questions;
   edit_ = std::make_unique<ListEditCommands>(*view_, *formatter_, *this, settings_, services, commandMessages_,
                                              progress_);
 }
@@ -364,9 +367,41 @@ void ListWindowWidget::SaveEditsBeforeClosing() {
   }
 }
 
+bool ListWindowWidget::AnswerCloseQuestion() {
+  closeAnswer_.reset();
+  // The option saves without asking; a cache window has nothing to save, its
+  // deletions are on the disk already.
+  if (view_->CloseDecision(Title()) != CloseAction::Nothing || !view_->Modified() || Kind() == DocKind::Ca ||
+      !questions_)
+    return true;
+  closeAnswer_ = questions_->AskSaveBeforeClosing(Title());
+  if (closeAnswer_ != CloseAnswer::Cancel) return true;
+  closeAnswer_.reset();
+  return false;
+}
+
+void ListWindowWidget::ForgetCloseAnswer() { closeAnswer_.reset(); }
+
+bool ListWindowWidget::SettleEditsBeforeClosing() {
+  if (view_->CloseDecision(Title()) != CloseAction::Nothing) {
+    // The window closes whatever the save does.
+    SaveEditsBeforeClosing();
+    return true;
+  }
+  if (!closeAnswer_ && !AnswerCloseQuestion()) return false;
+  const std::optional<CloseAnswer> answer = std::exchange(closeAnswer_, std::nullopt);
+  if (answer != CloseAnswer::Save) return true;
+  // A cookie file imported from a text file has no name of its own to save under.
+  const bool importedCookies = Kind() == DocKind::Co && IsTextFilePath(view_->Window().filePath);
+  HandleCommand(importedCookies ? command::kSaveAs : command::kSave);
+  return !view_->Modified();
+}
+
 void ListWindowWidget::closeEvent(QCloseEvent* event) {
-  // The window closes whatever the save does; a cancelled dialog loses the edits.
-  SaveEditsBeforeClosing();
+  if (!SettleEditsBeforeClosing()) {
+    event->ignore();
+    return;
+  }
   const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
   services_.ListWindowClosed(frame && frame->isMaximized());
   event->accept();

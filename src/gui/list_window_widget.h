@@ -47,6 +47,15 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   // Closing, and the end of the session: an edited window is saved first as
   // EditAutosave says (Save, or Save As without the replace question).
   void SaveEditsBeforeClosing();
+  // Asks the user to save, discard or cancel when the window is edited and
+  // EditAutosave leaves it alone; the answer is kept for the close that
+  // follows. False when the user cancelled.
+  bool AnswerCloseQuestion();
+  void ForgetCloseAnswer();
+  // Closing: saves as EditAutosave says, or acts on the user's answer (asked
+  // now when not yet). True when the window may close: a cancel, or a save
+  // that failed or was cancelled, keeps it open.
+  bool SettleEditsBeforeClosing();
 
   // Its record detail windows, in the order they were opened.
   std::vector<QWidget*> DetailWindows() const { return details_.Windows(); }
@@ -109,6 +118,8 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   LazyProgress progress_;  // sorting
   std::unique_ptr<ListView> view_;
   std::unique_ptr<ListEditCommands> edit_;
+  QuestionPort* questions_ = nullptr;  // given with the editing services
+  std::optional<CloseAnswer> closeAnswer_;
   RecordDetailWindows details_;
   std::string baseTitle_;
 

@@ -93,12 +93,21 @@ void MdiWindowCommands::CloseActive() {
 }
 
 bool MdiWindowCommands::CloseAll() {
-  bool allClosed = true;
-  for (QMdiSubWindow* sub : SubWindows(QMdiArea::CreationOrder)) {
-    if (sub->isMinimized() || sub->isMaximized()) sub->showNormal();
-    if (!sub->close()) allClosed = false;
+  const std::vector<QMdiSubWindow*> subs = SubWindows(QMdiArea::CreationOrder);
+  // Every edited window is asked about first: a cancel anywhere closes none.
+  for (size_t i = 0; i < subs.size(); ++i) {
+    if (ListWindowOf(subs[i])->AnswerCloseQuestion()) continue;
+    for (size_t j = 0; j < i; ++j) ListWindowOf(subs[j])->ForgetCloseAnswer();
+    return false;
   }
-  return allClosed;
+  // A window whose save fails or is cancelled stays open and stops the rest.
+  for (size_t i = 0; i < subs.size(); ++i) {
+    if (subs[i]->isMinimized() || subs[i]->isMaximized()) subs[i]->showNormal();
+    if (subs[i]->close()) continue;
+    for (size_t j = i + 1; j < subs.size(); ++j) ListWindowOf(subs[j])->ForgetCloseAnswer();
+    return false;
+  }
+  return true;
 }
 
 void MdiWindowCommands::ToggleAutoTile(int mode) {

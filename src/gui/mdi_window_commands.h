@@ -32,7 +32,7 @@ class MdiWindowCommands final : public ListWindowServices {
   void Cascade();
   void ArrangeIcons();
   void CloseActive();
-  // Restores and closes every list window; false when one stayed open.
+  // Restores and closes every list window, stopping at one that stays open (false then).
   bool CloseAll();
   // Commands 56 (mode 1) and 57 (mode 2).
   void ToggleAutoTile(int mode);

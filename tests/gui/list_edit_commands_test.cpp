@@ -70,6 +70,26 @@ class FakeProcesses final : public ProcessLister {
   std::vector<std::string> names;
 };
 
+class FakeQuestions final : public QuestionPort {
+ public:
+  CloseAnswer AskSaveBeforeClosing(const std::string& windowTitle) override {
+    closeQuestions.push_back(windowTitle);
+    if (closeAnswers.empty()) return CloseAnswer::Discard;
+    const CloseAnswer answer = closeAnswers.front();
+    closeAnswers.pop_front();
+    return answer;
+  }
+  bool ConfirmDeleteFiles(size_t fileCount) override {
+    deleteQuestions.push_back(fileCount);
+    return deleteAnswer;
+  }
+
+  std::deque<CloseAnswer> closeAnswers;  // then Discard
+  std::vector<std::string> closeQuestions;
+  bool deleteAnswer = true;
+  std::vector<size_t> deleteQuestions;  // the file counts asked about
+};
+
 class RecordingSink final : public MessageSink {
  public:
   void Show(const std::string& text) override { texts.push_back(text); }
@@ -84,7 +104,7 @@ class ListEditCommandsTest : public ::testing::Test {
   ListEditCommandsTest() {
     test::GuiApp();
     frame = std::make_unique<FrameWindow>(FrameContext{settings, ini, dir.Path() / "KMX.INI", dir.Path(), dir.Path(),
-                                                       &dialogs, &sink, nullptr, &clipboard, &processes});
+                                                       &dialogs, &sink, nullptr, &clipboard, &processes, &questions});
     frame->resize(1000, 700);
     frame->show();
     test::PumpEvents();
@@ -133,6 +153,7 @@ class ListEditCommandsTest : public ::testing::Test {
   FakeDialogs dialogs;
   FakeClipboard clipboard;
   FakeProcesses processes;
+  FakeQuestions questions;
   RecordingSink sink;
   std::unique_ptr<FrameWindow> frame;
 };
@@ -253,6 +274,7 @@ TEST_F(ListEditCommandsTest, ClosingAModifiedWindowSavesAsEditAutosaveSays) {
   for (const Case& c : {Case{3, 0, 3}, Case{1, 1, 4}, Case{0, 0, 4}}) {
     settings.editAutosave = c.editAutosave;
     dialogs.saveRequests.clear();
+    questions.closeQuestions.clear();
     ListWindowWidget* list = OpenVisitedLinks();
     ASSERT_NE(list, nullptr);
     ClickRow(*list, 0);
@@ -260,6 +282,8 @@ TEST_F(ListEditCommandsTest, ClosingAModifiedWindowSavesAsEditAutosaveSays) {
     frame->Dispatch(command::kCloseAll);
     test::PumpEvents();
     EXPECT_EQ(frame->ChildWindowCount(), 0) << c.editAutosave;
+    // The option saves without asking; without it the user is asked (and discards here).
+    EXPECT_EQ(questions.closeQuestions.size(), c.editAutosave == 0 ? 1u : 0u) << c.editAutosave;
     ASSERT_EQ(dialogs.saveRequests.size(), c.dialogs) << c.editAutosave;
     if (c.dialogs > 0) {
       EXPECT_FALSE(dialogs.saveRequests[0].askBeforeReplace);
@@ -268,6 +292,93 @@ TEST_F(ListEditCommandsTest, ClosingAModifiedWindowSavesAsEditAutosaveSays) {
     EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), std::string(expected.begin(), expected.end()))
         << c.editAutosave;
   }
+}
+
+TEST_F(ListEditCommandsTest, ClosingAnEditedWindowAsksToSaveDiscardOrCancel) {
+  const auto untouched = test::VisitedLinksFile(kUrls);
+  const auto saved = test::VisitedLinksFile({kUrls.begin() + 1, kUrls.end()});
+  struct Case {
+    CloseAnswer answer;
+    bool closed;
+    const std::vector<uint8_t>& fileAfter;
+  };
+  for (const Case& c : {Case{CloseAnswer::Save, true, saved}, Case{CloseAnswer::Discard, true, untouched},
+                        Case{CloseAnswer::Cancel, false, untouched}}) {
+    const int answer = static_cast<int>(c.answer);
+    ListWindowWidget* list = OpenVisitedLinks();
+    ASSERT_NE(list, nullptr);
+    ClickRow(*list, 0);
+    frame->Dispatch(command::kDelete);
+    const std::string title = Title(*list);
+    questions.closeQuestions.clear();
+    questions.closeAnswers = {c.answer};
+    frame->Dispatch(command::kClose);
+    test::PumpEvents();
+    EXPECT_EQ(questions.closeQuestions, std::vector<std::string>{title}) << answer;
+    EXPECT_EQ(frame->ChildWindowCount(), c.closed ? 0 : 1) << answer;
+    EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), std::string(c.fileAfter.begin(), c.fileAfter.end()))
+        << answer;
+    if (!c.closed) {
+      EXPECT_TRUE(Title(*list).ends_with("*"));
+      questions.closeAnswers = {CloseAnswer::Discard};
+      frame->Dispatch(command::kCloseAll);
+      test::PumpEvents();
+    }
+    dir.Write("VLINK4.DAT", untouched);
+  }
+  EXPECT_TRUE(dialogs.saveRequests.empty());
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+TEST_F(ListEditCommandsTest, SavingOnCloseThatDoesNotSaveKeepsTheWindowOpen) {
+  // A cookie file imported from text saves through Save As; cancelling that dialog keeps the window.
+  ListWindowWidget* list =
+      Open(command::kOpenCookies, dir.Write("cookies.txt", std::string(".a.example\tTRUE\t/\tFALSE\t2000000000\tn\tv\n")));
+  ASSERT_NE(list, nullptr);
+  ClickRow(*list, 0);
+  frame->Dispatch(command::kDelete);
+  questions.closeAnswers = {CloseAnswer::Save};
+  frame->Dispatch(command::kClose);
+  test::PumpEvents();
+  EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(frame->ChildWindowCount(), 1);
+  EXPECT_TRUE(Title(*list).ends_with("*"));
+}
+
+TEST_F(ListEditCommandsTest, ExitAsksForEachEditedWindowAndACancelKeepsThemAll) {
+  const auto historyFile =
+      dir.Write("GLOBAL.DAT", test::GlobalHistoryFile({{"A", kUrls[0], 1000000000}, {"B", kUrls[1], 1000000001}}));
+  const std::string history = test::ReadFileText(historyFile);
+  const std::string visited = test::ReadFileText(dir.Write("VLINK4.DAT", test::VisitedLinksFile(kUrls)));
+  ListWindowWidget* first = Open(command::kOpenGlobalHistory, historyFile);
+  ASSERT_NE(first, nullptr);
+  ClickRow(*first, 0);
+  frame->Dispatch(command::kDelete);
+  ListWindowWidget* second = OpenVisitedLinks();
+  ASSERT_NE(second, nullptr);
+  ClickRow(*second, 0);
+  frame->Dispatch(command::kDelete);
+
+  questions.closeAnswers = {CloseAnswer::Save, CloseAnswer::Cancel};
+  EXPECT_FALSE(frame->close());
+  test::PumpEvents();
+  EXPECT_EQ(questions.closeQuestions, (std::vector<std::string>{Title(*first), Title(*second)}));
+  EXPECT_EQ(frame->ChildWindowCount(), 2);
+  EXPECT_TRUE(Title(*first).ends_with("*"));
+  EXPECT_TRUE(Title(*second).ends_with("*"));
+  EXPECT_EQ(test::ReadFileText(historyFile), history);
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), visited);
+
+  // Answered through: the first is saved, the second discarded, and the frame closes.
+  questions.closeQuestions.clear();
+  questions.closeAnswers = {CloseAnswer::Save, CloseAnswer::Discard};
+  EXPECT_TRUE(frame->close());
+  test::PumpEvents();
+  EXPECT_EQ(questions.closeQuestions.size(), 2u);
+  const std::string savedHistory = test::ReadFileText(historyFile);
+  EXPECT_NE(savedHistory, history);
+  EXPECT_EQ(savedHistory.find("http://"), savedHistory.rfind("http://")) << savedHistory;  // one record left
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), visited);
 }
 
 TEST_F(ListEditCommandsTest, SaveAsTextProposesTheTextNameInTheTextFolder) {
@@ -387,6 +498,14 @@ TEST_F(CacheEditTest, ShiftDelDeletesTheRecordAndItsCachedFileOnlyWithoutTheBrow
   EXPECT_TRUE(std::filesystem::exists(cache.Path() / first));
 
   processes.names = {"bash"};
+  questions.deleteAnswer = false;  // No deletes nothing
+  frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(questions.deleteQuestions, std::vector<size_t>{1});
+  EXPECT_EQ(list->View().Window().recordCount, 2u);
+  EXPECT_TRUE(std::filesystem::exists(cache.Path() / first));
+  EXPECT_FALSE(Title(*list).ends_with("*"));
+
+  questions.deleteAnswer = true;
   frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
   EXPECT_EQ(list->View().Window().recordCount, 1u);
   EXPECT_EQ(NameOfRow(*list, 0), second);
@@ -415,6 +534,7 @@ TEST_F(CacheEditTest, ShiftDelKeepsASharedFileStillInUseAndSaysWhatItKept) {
   sink.texts.clear();
   frame->Dispatch(command::kSelectAll);
   frame->Actions().ShortcutAction(command::kDeleteFiles)->trigger();
+  EXPECT_EQ(questions.deleteQuestions, (std::vector<size_t>{1, 2}));  // the count of the selected rows
   EXPECT_EQ(list->View().Window().recordCount, 0u);
   EXPECT_FALSE(std::filesystem::exists(cache.Path() / "g_0000/opr00001.tmp"));
   EXPECT_EQ(sink.texts, std::vector<std::string>{FormatMessage(kInlineBodiesKept, "1")});
