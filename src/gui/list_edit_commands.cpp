@@ -104,7 +104,8 @@ std::optional<std::string> ListEditCommands::Run(int command) {
       // The browser rewrites its cache while it runs: a cache is changed only without it.
       if (window.kind != DocKind::Ca) {
         Delete();
-      } else if (BrowserIsRunning(window.changedOnDisk ? 1 : 0, services_.fileProtectionOff(), services_.processes) == 0) {
+      } else if (BrowserIsRunning(window.changedOnDisk ? 1 : 0, services_.fileProtectionOff(),
+                                  services_.processes) == 0) {
         DeleteCachedFiles();
       }
       break;

@@ -7,7 +7,8 @@ namespace kemx {
 namespace {
 
 constexpr const char* kContext = "kemx::Question";
-constexpr const char* kSaveBeforeClosing = QT_TRANSLATE_NOOP("kemx::Question", "%1 は変更されています。保存しますか?");
+constexpr const char* kSaveBeforeClosing =
+    QT_TRANSLATE_NOOP("kemx::Question", "%1 は変更されています。保存しますか?");
 constexpr const char* kDeleteFiles =
     QT_TRANSLATE_NOOP("kemx::Question", "%1 件のキャッシュファイルをディスクから削除します。よろしいですか?");
 

@@ -332,8 +332,8 @@ TEST_F(ListEditCommandsTest, ClosingAnEditedWindowAsksToSaveDiscardOrCancel) {
 
 TEST_F(ListEditCommandsTest, SavingOnCloseThatDoesNotSaveKeepsTheWindowOpen) {
   // A cookie file imported from text saves through Save As; cancelling that dialog keeps the window.
-  ListWindowWidget* list =
-      Open(command::kOpenCookies, dir.Write("cookies.txt", std::string(".a.example\tTRUE\t/\tFALSE\t2000000000\tn\tv\n")));
+  ListWindowWidget* list = Open(command::kOpenCookies,
+                                dir.Write("cookies.txt", std::string(".a.example\tTRUE\t/\tFALSE\t2000000000\tn\tv\n")));
   ASSERT_NE(list, nullptr);
   ClickRow(*list, 0);
   frame->Dispatch(command::kDelete);
