@@ -8,6 +8,7 @@
 #include "formats/kind_traits.h"
 #include "setting_path.h"
 #include "shell/file_helpers.h"
+#include "shell/message_texts.h"
 
 namespace kemx {
 namespace {
@@ -57,7 +58,8 @@ bool PathOpener::OpenOne(const std::filesystem::path& path) {
   }
   const std::optional<DocKind> kind = DocKindFromFileName(PathText(path.filename()));
   if (!kind) {
-    ShowMessage(sink_, kKindNotKnown, PathText(path));
+    // A name of the command line may be mistyped: then it is no file of an unknown kind.
+    ShowMessage(sink_, std::filesystem::exists(path, error) ? kKindNotKnown : text::kCannotOpen, PathText(path));
     return true;
   }
   return open_.RunChosen(*kind, path);

@@ -99,18 +99,19 @@ class ProfileOpenTest : public ::testing::Test {
     return files;
   }
 
-  // A drop of local files and folders, sent as the platform sends it, and the posted open that follows.
-  static bool Drop(FrameWindow& frame, const std::vector<std::filesystem::path>& paths) {
+  // A drop of local files and folders on `target` (the frame or a widget in it), sent as the
+  // platform sends it, and the posted open that follows.
+  static bool Drop(QWidget& target, const std::vector<std::filesystem::path>& paths) {
     QList<QUrl> urls;
     for (const std::filesystem::path& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(PathText(path))));
     QMimeData data;
     data.setUrls(urls);
-    const QPointF at(frame.width() / 2.0, frame.height() / 2.0);
+    const QPointF at(target.width() / 2.0, target.height() / 2.0);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&frame, &enter);
+    QApplication::sendEvent(&target, &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&frame, &drop);
+    QApplication::sendEvent(&target, &drop);
     test::PumpEvents();
     return drop.isAccepted();
   }
@@ -164,11 +165,14 @@ TEST_F(ProfileOpenTest, DroppedFoldersOpenAsProfilesAndDroppedFilesByTheirNames)
   EXPECT_EQ(Files(*frame), kProfileFiles);
   EXPECT_TRUE(sink.texts.empty());
 
-  // A second cache opens when its index is dropped itself; a name of no kind and
-  // a folder without the files are told, and the rest of the drop still opens.
+  // Dropped on a list window, the files reach the frame. A second cache opens when its index is
+  // dropped itself; a name of no kind and a folder without the files are told, and the rest opens.
+  QWidget* onAList = frame->Windows().ActiveListWindow()->viewport();
+  EXPECT_TRUE(Drop(*onAList, {Profile() / "notes.bin"}));
   frame->Dispatch(command::kCloseAll);
   test::PumpEvents();
-  EXPECT_TRUE(Drop(*frame, {Profile() / "opcache" / "DCACHE4.URL", Profile() / "notes.bin", dir.Path() / "Empty",
+  sink.texts.clear();
+  EXPECT_TRUE(Drop(frame->Area(), {Profile() / "opcache" / "DCACHE4.URL", Profile() / "notes.bin", dir.Path() / "Empty",
                             Profile() / "vLink4.dat"}));
   EXPECT_EQ(Files(*frame), (std::vector<std::string>{"DCACHE4.URL", "vLink4.dat"}));
   EXPECT_EQ(Windows(*frame)[0].kind, DocKind::Ca);
@@ -227,10 +231,11 @@ TEST_F(ProfileOpenTest, TheCommandLineNamesFoldersAndFilesAfterAnyFirstSettingsF
   for (const auto& c : cases) EXPECT_EQ(CommandLinePaths(c.arguments, cwd), c.paths) << c.arguments.size();
 
   auto frame = MakeFrame();
-  const std::vector<const char*> arguments{"kemx.ini", "Profile"};
+  const std::vector<const char*> arguments{"kemx.ini", "Profile", "Profiel"};
   frame->StartOpening(CommandLinePaths(arguments, cwd));
   test::PumpEvents();
   EXPECT_EQ(Files(*frame), kProfileFiles);
+  EXPECT_EQ(sink.texts, std::vector<std::string>{PathText(cwd / "Profiel") + " を開けません"});
 }
 
 TEST_F(ProfileOpenTest, RecentItemsNameTheirFiles) {
