@@ -238,6 +238,15 @@ TEST_F(ProfileOpenTest, TheCommandLineNamesFoldersAndFilesAfterAnyFirstSettingsF
   EXPECT_EQ(sink.texts, std::vector<std::string>{PathText(cwd / "Profiel") + " を開けません"});
 }
 
+// The README's example: `kemx examples/profile`.
+TEST_F(ProfileOpenTest, TheBundledExampleProfileOpensWhole) {
+  auto frame = MakeFrame();
+  frame->StartOpening({KEMX_EXAMPLE_PROFILE});
+  test::PumpEvents();
+  EXPECT_EQ(Files(*frame), (std::vector<std::string>{"GLOBAL.DAT", "VLINK4.DAT", "COOKIES4.DAT", "DCACHE4.URL"}));
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
 TEST_F(ProfileOpenTest, RecentItemsNameTheirFiles) {
   settings.LastFile(DocKind::Co) = "C:\\Opera\\Tom & Jerry.txt";
   settings.LastFile(DocKind::GH) = "";
