@@ -47,6 +47,12 @@ class RowFormatter {
   virtual bool HasNumericKey(int column) const = 0;
   virtual std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const = 0;
 
+  // The time a date column's text is made from (seconds since 1970, UTC);
+  // nothing for other columns.
+  virtual std::optional<int64_t> ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+    return std::nullopt;
+  }
+
   // Request 0: the record's length in bytes (cookies and cache only).
   virtual std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const { return std::nullopt; }
 

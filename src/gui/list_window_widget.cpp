@@ -227,7 +227,7 @@ void ListWindowWidget::OpenRecordDetails(PixelPoint point) {
   const std::optional<uint32_t> row = view_->DetailRowAt(point);
   if (!row || !details_.HasFreeSlot()) return;
   view_->FocusDetailRow(*row);
-  details_.Open(view_->Document(), *formatter_, *row, Title());
+  details_.Open(view_->Document(), *formatter_, view_->IndexRowOf(*row), Title());
 }
 
 void ListWindowWidget::SetScrollRange(ScrollBar bar, int maximum, Redraw) {
@@ -325,7 +325,7 @@ void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
   if (event->button() == Qt::LeftButton && plain && !captured_ &&
       event->position().y() >= display_.metrics.rowHeight && window.recordCount > 0)
-    OpenCachedFile(view_->Document(), *formatter_, static_cast<uint32_t>(window.anchorRow), window.filePath,
+    OpenCachedFile(view_->Document(), *formatter_, view_->IndexRowOf(static_cast<uint32_t>(window.anchorRow)), window.filePath,
                    OpenWithDesktop, commandMessages_);
 }
 

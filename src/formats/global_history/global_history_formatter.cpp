@@ -93,6 +93,13 @@ std::optional<uint64_t> GlobalHistoryFormatter::NumericKey(ByteSpan image, uint3
   return record->time;
 }
 
+std::optional<int64_t> GlobalHistoryFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column != 1) return std::nullopt;
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return static_cast<int32_t>(record->time);
+}
+
 std::optional<std::string> GlobalHistoryFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;

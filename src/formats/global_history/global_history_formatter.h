@@ -16,6 +16,7 @@ class GlobalHistoryFormatter final : public RowFormatter {
   void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const override;
   bool HasNumericKey(int column) const override { return column == 1; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
+  std::optional<int64_t> ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const override;
   bool ConvertsColumn(int column) const override { return context_.Converting() && (column == 2 || column == 4); }
   std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
   int LinesPerRecord() const override { return LinesPerRecordOf(layout_); }

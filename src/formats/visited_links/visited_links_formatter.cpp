@@ -74,6 +74,13 @@ std::optional<uint64_t> VisitedLinksFormatter::NumericKey(ByteSpan image, uint32
   return record->visitTime;
 }
 
+std::optional<int64_t> VisitedLinksFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column != 1) return std::nullopt;
+  const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return static_cast<int32_t>(record->visitTime);
+}
+
 std::optional<std::string> VisitedLinksFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
   const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
   if (!record) return std::nullopt;
