@@ -1,6 +1,7 @@
 #include "document/row_filter.h"
 
 #include <algorithm>
+#include <span>
 
 #include "formats/kind_tables.h"
 #include "shell/ascii_case.h"
@@ -26,11 +27,12 @@ bool FoldedFind(std::string_view text, std::string_view foldedNeedle) {
   const size_t n = foldedNeedle.size();
   if (n > text.size()) return false;
   const char first = foldedNeedle[0];
-  const char firstUpper = AsciiUpper(first);
+  // For a letter, setting bit 5 folds a byte onto it only from its own upper case.
+  const char mask = first >= 'a' && first <= 'z' ? 0x20 : 0;
   const char* data = text.data();
   const size_t last = text.size() - n;
   for (size_t i = 0; i <= last; ++i) {
-    if (data[i] != first && data[i] != firstUpper) continue;
+    if ((data[i] | mask) != first) continue;
     size_t j = 1;
     while (j < n && AsciiLower(data[i + j]) == foldedNeedle[j]) ++j;
     if (j == n) return true;
@@ -86,23 +88,29 @@ bool RowFilter::TextMatches(const RowFormatter& formatter, ByteSpan image, uint3
   const KindTable& table = KindTableOf(formatter.Kind());
   const int first = criteria_.column == 0 ? 1 : criteria_.column;
   const int last = criteria_.column == 0 ? formatter.ColumnCount() : criteria_.column;
+  std::array<std::optional<std::string_view>, kMaxColumns> views;
+  formatter.ColumnViews(image, recordOffset, std::span(views).first(formatter.ColumnCount()));
   for (int column = first; column <= last; ++column) {
+    const bool converted = formatter.ConvertsColumn(column);
+    if (const std::optional<std::string_view>& view = views[column - 1]) {
+      if (CellMatches(*view, converted)) return true;
+      continue;
+    }
     // Dates and numbers are made only when their few characters could hold the needle.
     if (table.contents[column - 1] != ColumnContent::Text && !fitsDigitText_) continue;
     const std::optional<std::string> text = formatter.ColumnText(image, recordOffset, column);
-    if (text && CellMatches(*text, formatter.ConvertsColumn(column))) return true;
+    if (text && CellMatches(*text, converted)) return true;
   }
   return false;
 }
 
 bool RowFilter::CellMatches(std::string_view cell, bool converted) const {
-  const bool unicode = CellIsUnicode(cell, converted, reading_.unicodeDisplay);
   if (!asciiNeedle_) {
-    if (unicode) return FoldedFind(cell, foldedNeedle_);
+    if (CellIsUnicode(cell, converted, reading_.unicodeDisplay)) return FoldedFind(cell, foldedNeedle_);
   } else {
     // The bytes must hold the needle in any reading; a two-byte code page asks more.
     if (!FoldedFind(cell, foldedNeedle_)) return false;
-    if (!anyLeadBytes_ || unicode) return true;
+    if (!anyLeadBytes_ || CellIsUnicode(cell, converted, reading_.unicodeDisplay)) return true;
   }
   if (!codePageNeedle_) return false;
   // A match starts where a character starts: never at the trail byte of a two-byte character.

@@ -379,8 +379,8 @@ void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
   if (event->button() == Qt::LeftButton && plain && !captured_ &&
       event->position().y() >= display_.metrics.rowHeight && window.recordCount > 0)
-    OpenCachedFile(view_->Document(), *formatter_, view_->IndexRowOf(static_cast<uint32_t>(window.anchorRow)), window.filePath,
-                   OpenWithDesktop, commandMessages_);
+    OpenCachedFile(view_->Document(), *formatter_, view_->IndexRowOf(static_cast<uint32_t>(window.anchorRow)),
+                   window.filePath, OpenWithDesktop, commandMessages_);
 }
 
 void ListWindowWidget::mouseMoveEvent(QMouseEvent* event) {

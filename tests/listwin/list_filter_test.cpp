@@ -53,10 +53,11 @@ TEST(ListFilterTest, OnlyMatchingRowsAreShownAndHiddenRowsLoseTheSelection) {
 
   // The shown rows are painted: row 0 of the window is record 1.
   const PaintPlan plan = f.rig.view->Paint({0, 0, 400, 180});
-  const auto odd = std::count_if(plan.cells.begin(), plan.cells.end(), [](const CellPaint& cell) { return cell.text == "Odd"; });
-  const auto even = std::count_if(plan.cells.begin(), plan.cells.end(), [](const CellPaint& cell) { return cell.text == "even"; });
-  EXPECT_GT(odd, 0);
-  EXPECT_EQ(even, 0);
+  const auto cellsSaying = [&plan](const char* text) {
+    return std::count_if(plan.cells.begin(), plan.cells.end(), [text](const CellPaint& cell) { return cell.text == text; });
+  };
+  EXPECT_EQ(cellsSaying("Odd"), 10);
+  EXPECT_EQ(cellsSaying("even"), 0);
 }
 
 TEST(ListFilterTest, SelectingActsOnTheShownRows) {
