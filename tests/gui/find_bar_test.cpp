@@ -20,6 +20,7 @@
 #include "shell/date_time.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
+#include "ui_language.h"
 
 namespace kemx {
 namespace {
@@ -208,6 +209,12 @@ TEST_F(FindBarTest, TheStatusBarFollowsTheActiveWindowAndTheSelection) {
   test::PumpEvents();
   EXPECT_EQ(Status("statusRows"), "1 / 5 行");
   EXPECT_EQ(Status("statusSelected"), "0 行を選択");
+
+  ApplyLanguage(UiLanguage::English);
+  test::PumpEvents();
+  EXPECT_EQ(Status("statusRows"), "1 / 5 rows");
+  EXPECT_EQ(Field<QComboBox>(*first, "findColumn").itemText(0).toStdString(), "All columns");
+  ApplyLanguage(UiLanguage::Japanese);
 }
 
 }  // namespace
