@@ -1,5 +1,6 @@
 #include "find_bar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 
 #include "column_title_text.h"
 
@@ -105,6 +107,17 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
   emit CloseRequested();
   event->accept();
+}
+
+bool FindBar::focusNextPrevChild(bool next) {
+  const std::array<QWidget*, 7> fields{text_, column_, fromOn_, from_, toOn_, to_, close_};
+  const auto current = std::find_if(fields.begin(), fields.end(), [](QWidget* field) {
+    return field == QApplication::focusWidget() || field->isAncestorOf(QApplication::focusWidget());
+  });
+  const size_t at = current == fields.end() ? 0 : static_cast<size_t>(current - fields.begin());
+  const size_t to = (at + (next ? 1 : fields.size() - 1)) % fields.size();
+  fields[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void FindBar::changeEvent(QEvent* event) {

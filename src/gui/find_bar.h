@@ -40,6 +40,8 @@ class FindBar final : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Tab goes round the bar's fields: the list window keeps Tab for its header.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Retranslate();

@@ -59,7 +59,8 @@ void ListView::SetFilter(std::optional<RowFilter> filter) {
 }
 
 uint32_t ListView::IndexRowOf(uint32_t shownRow) const {
-  return filter_ && shownRow < shownRows_.size() ? shownRows_[shownRow] : shownRow;
+  if (!filter_) return shownRow;
+  return shownRow < shownRows_.size() ? shownRows_[shownRow] : document_.recordCount;
 }
 
 uint32_t ListView::ShownRowAtOrAfter(uint32_t indexRow) const {

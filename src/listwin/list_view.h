@@ -78,7 +78,8 @@ class ListView {
   // An inactive filter shows every row again. The view goes to its top.
   void SetFilter(std::optional<RowFilter> filter);
   const std::optional<RowFilter>& Filter() const { return filter_; }
-  // The index row shown as row `shownRow` (the same row without a filter).
+  // The index row shown as row `shownRow` (the same row without a filter;
+  // the record count past the shown rows).
   uint32_t IndexRowOf(uint32_t shownRow) const;
   // The first shown row at or after index row `indexRow`; the shown count when none is.
   uint32_t ShownRowAtOrAfter(uint32_t indexRow) const;

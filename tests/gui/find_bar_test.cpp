@@ -120,6 +120,10 @@ TEST_F(FindBarTest, TypingFiltersSelectAllAndDeleteTakeOnlyTheShownRowsAndSaving
 
   Type(*list, "alpha");
   EXPECT_TRUE(Bar(*list).isVisible());
+  EXPECT_TRUE(Field<QLineEdit>(*list, "findText").hasFocus());
+  test::PressKey(Field<QLineEdit>(*list, "findText"), Qt::Key_Tab);
+  EXPECT_TRUE(Field<QComboBox>(*list, "findColumn").hasFocus());  // Tab stays in the bar
+  EXPECT_EQ(list->View().Window().focusColumn, list->View().Window().columnCount);
   EXPECT_EQ(ShownTitles(*list), (Titles{"Alpha news", "ALPHA blog", "gamma"}));  // gamma: its URL
   EXPECT_EQ(Status("statusRows"), "3 / 5 行");
 
