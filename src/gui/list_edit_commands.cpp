@@ -228,7 +228,7 @@ void ListEditCommands::Delete() {
     const ViewAfterDelete placement =
         PlaceViewAfterDelete(view_.ShownRowAtOrAfter(result.focusRecord), window.recordCount, focusRowOffset,
                              VisibleRows(surface_.ClientRect().Height(), view_.Metrics()));
-    view_.RecordsChanged(RowPlacement{placement.topRow, placement.focusRowOffset});
+    view_.PlaceRows(RowPlacement{placement.topRow, placement.focusRowOffset});
     if (files) {
       const Messages kept = files->KeptMessages();
       result.messages.insert(result.messages.end(), kept.begin(), kept.end());

@@ -233,6 +233,10 @@ void ListView::SortByColumn(int column) {
 
 void ListView::RecordsChanged(std::optional<RowPlacement> placement) {
   RefreshShownRows();
+  PlaceRows(placement);
+}
+
+void ListView::PlaceRows(std::optional<RowPlacement> placement) {
   const uint32_t count = window_.recordCount;
   window_.scrollScale = ScrollScaleOf(count);
   const PixelRect client = surface_.ClientRect();

@@ -134,6 +134,9 @@ class ListView {
   // range; topRow and the focus stay inside the shown rows, or go to
   // `placement` (in shown rows) after a delete. Repaints the window.
   void RecordsChanged(std::optional<RowPlacement> placement = std::nullopt);
+  // RecordsChanged without filtering again: after one, a deletion places the
+  // view by the shown rows it left.
+  void PlaceRows(std::optional<RowPlacement> placement);
 
   // After a save: a written file becomes the window's file; a failed save
   // changes only the order a global history was sorted into.
