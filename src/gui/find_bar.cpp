@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -56,15 +57,22 @@ FindBar::FindBar(std::vector<std::string_view> columnTitles, const CellTextDecod
   close_->setObjectName("findClose");
   close_->setAutoRaise(true);
 
-  auto* layout = new QHBoxLayout(this);
+  // The text and its column above, the time range below: each row fits a narrow window.
+  auto* textRow = new QHBoxLayout;
+  textRow->addWidget(text_, 1);
+  textRow->addWidget(column_);
+  textRow->addWidget(close_);
+  auto* timeRow = new QHBoxLayout;
+  timeRow->addWidget(fromOn_);
+  timeRow->addWidget(from_);
+  timeRow->addWidget(toOn_);
+  timeRow->addWidget(to_);
+  timeRow->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
-  layout->addWidget(text_, 3);
-  layout->addWidget(column_, 1);
-  layout->addWidget(fromOn_);
-  layout->addWidget(from_);
-  layout->addWidget(toOn_);
-  layout->addWidget(to_);
-  layout->addWidget(close_);
+  layout->setSpacing(2);
+  layout->addLayout(textRow);
+  layout->addLayout(timeRow);
   Retranslate();
 
   connect(text_, &QLineEdit::textChanged, this, &FindBar::CriteriaChanged);
