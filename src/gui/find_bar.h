@@ -4,7 +4,6 @@
 // set; the list window filters.
 #include <QWidget>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cell_text_decoder.h"

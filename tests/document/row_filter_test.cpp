@@ -12,7 +12,6 @@ namespace {
 
 // Visited links: column 1 is the visit time, 2 to 4 are texts.
 constexpr const char* kNewsUtf8 = "\xE3\x83\x8B\xE3\x83\xA5\xE3\x83\xBC\xE3\x82\xB9";  // ニュース
-constexpr const char* kA932 = "\x83\x41";  // ア in code page 932: its trail byte is "A"
 
 struct Rows {
   FakeListFormatter formatter;
@@ -22,14 +21,14 @@ struct Rows {
     const char* cells[5][3] = {
         {"Yahoo! JAPAN", "www.yahoo.co.jp", kNewsUtf8},
         {"asahi", "ASAHI.com", "b"},
-        {"\x83\x41" "b", "x", "y"},  // アb
+        {"\x83\x41" "b", "x", "y"},  // アb in code page 932: the trail byte of ア is "A"
         {"foo", "bar", "Sid=1"},
         {"", "", ""},
     };
-    for (uint32_t row = 0; row < 5; ++row)
+    for (uint32_t row = 0; row < 5; ++row) {
+      formatter.texts[{row, 1}] = "";  // no dates but where a test gives one
       for (int column = 2; column <= 4; ++column) formatter.texts[{row, column}] = cells[row][column - 2];
-    formatter.texts[{0, 1}] = formatter.texts[{1, 1}] = formatter.texts[{2, 1}] = formatter.texts[{3, 1}] =
-        formatter.texts[{4, 1}] = "";
+    }
   }
 
   std::vector<uint32_t> Matching(RowFilterCriteria criteria, CellReading reading = {}) const {
