@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 #include <array>
+#include <utility>
 
 #include "column_title_text.h"
 
