@@ -59,10 +59,26 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-void AppendDigits(std::string& out, int64_t value, int digits) {
-  char text[4];
-  for (int at = digits - 1; at >= 0; --at, value /= 10) text[at] = static_cast<char>('0' + value % 10);
-  out.append(text, static_cast<size_t>(digits));
+// `digits` decimal digits of `value` at `out`.
+void WriteDigits(char* out, int64_t value, int digits) {
+  for (int at = digits - 1; at >= 0; --at, value /= 10) out[at] = static_cast<char>('0' + value % 10);
+}
+
+// "YYYY-MM-DD" of a day since 1970.
+std::string DateText(int64_t days) {
+  const CivilDate date = CivilFromDays(days);
+  std::string text;
+  if (date.year < 0 || date.year > 9999) {  // beyond four digits: rare enough for the formatter
+    fmt::format_to(std::back_inserter(text), "{:04}", date.year);
+  } else {
+    text.assign(4, '0');
+    WriteDigits(text.data(), date.year, 4);
+  }
+  char monthAndDay[6] = {'-', 0, 0, '-', 0, 0};
+  WriteDigits(monthAndDay + 1, date.month, 2);
+  WriteDigits(monthAndDay + 4, date.day, 2);
+  text.append(monthAndDay, sizeof monthAndDay);
+  return text;
 }
 
 }  // namespace
@@ -74,24 +90,20 @@ void AppendIsoTime(std::string& out, int64_t seconds) {
     secondOfDay += kSecondsPerDay;
     --days;
   }
-  const CivilDate date = CivilFromDays(days);
-  // Written digit by digit: an export writes one or more per record.
-  if (date.year < 0 || date.year > 9999) {  // beyond four digits: rare enough for the formatter
-    fmt::format_to(std::back_inserter(out), "{:04}", date.year);
-  } else {
-    AppendDigits(out, date.year, 4);
+  // An export writes one or more times a record, and records follow each
+  // other within few days: the date of the last day asked for is kept.
+  thread_local int64_t lastDay = 0;
+  thread_local std::string lastDate = DateText(0);
+  if (days != lastDay) {
+    lastDay = days;
+    lastDate = DateText(days);
   }
-  out += '-';
-  AppendDigits(out, date.month, 2);
-  out += '-';
-  AppendDigits(out, date.day, 2);
-  out += 'T';
-  AppendDigits(out, secondOfDay / 3600, 2);
-  out += ':';
-  AppendDigits(out, secondOfDay / 60 % 60, 2);
-  out += ':';
-  AppendDigits(out, secondOfDay % 60, 2);
-  out += 'Z';
+  char timeOfDay[10] = {'T', 0, 0, ':', 0, 0, ':', 0, 0, 'Z'};
+  WriteDigits(timeOfDay + 1, secondOfDay / 3600, 2);
+  WriteDigits(timeOfDay + 4, secondOfDay / 60 % 60, 2);
+  WriteDigits(timeOfDay + 7, secondOfDay % 60, 2);
+  out += lastDate;
+  out.append(timeOfDay, sizeof timeOfDay);
 }
 
 std::optional<ParsedTime> ParseIsoTime(std::string_view text) {

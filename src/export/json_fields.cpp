@@ -19,7 +19,8 @@ void WriteList(JsonWriter& writer, const FieldList& list) {
 void WriteTime(JsonWriter& writer, std::string_view name, const FieldValue& value) {
   const int64_t* seconds = std::get_if<int64_t>(&value.value);
   WriteJsonKey(writer, name);
-  std::string text;
+  thread_local std::string text;  // its memory is kept from record to record
+  text.clear();
   if (seconds) {
     AppendIsoTime(text, *seconds);
     WriteJsonString(writer, text);
