@@ -72,7 +72,7 @@ void AddTimelineEntry(const FieldValue& time, TimelineEvent event, const FieldVa
                       std::vector<TimelineEntry>& entries) {
   const int64_t* seconds = std::get_if<int64_t>(&time.value);
   if (!seconds) return;
-  entries.push_back({*seconds, event, TextOf(url), TextOf(title), 0});
+  entries.push_back({*seconds, event, TextOf(url), TextOf(title)});
 }
 
 }  // namespace kemx

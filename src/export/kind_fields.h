@@ -45,7 +45,6 @@ struct TimelineEntry {
   TimelineEvent event = TimelineEvent::PageVisited;
   std::string url;    // or a cookie's site
   std::string title;  // or a cookie's name
-  uint32_t source = 0;  // the number of the file it came from
 };
 
 struct KindFields {
@@ -53,7 +52,7 @@ struct KindFields {
   // One value per field, in the table's order, into `values`: each is set,
   // and a text may keep the memory of the record read before.
   void (*read)(const RecordSource& source, uint32_t recordOffset, std::vector<FieldValue>& values);
-  // The timeline entries of one record's values (their time set, no source).
+  // The timeline entries of one record's values, always in the same order.
   void (*events)(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries);
 };
 

@@ -57,6 +57,8 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   session->historyOrder_ = opened.historyOrder;
   session->readInPart_ = opened.readInPart;
   session->order_.fileOrderKey = FileOrderKeyOf(kind);
+  session->cells_ = std::make_unique<CodePageDecoder>(CharsetCodePage(settings.fCharset));
+  session->unicodeDisplay_ = settings.unicodeDisplay != 0;
   return session;
 }
 
@@ -115,16 +117,14 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   return result.saved.Ok();
 }
 
-bool DumpSession::WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const {
-  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
+bool DumpSession::WriteExport(ExportFormat format, TextSink& sink) const {
   return ExporterFor(format).Write({*formatter_, context_, document_.Image(), document_.index, document_.recordCount,
-                                    RowChoice::All, cells, settings.unicodeDisplay != 0},
+                                    RowChoice::All, *cells_, unicodeDisplay_},
                                    sink);
 }
 
-void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const {
-  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
-  timeline.Add({*formatter_, context_, document_.Image(), cells, settings.unicodeDisplay != 0}, document_.index,
+void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName) const {
+  timeline.Add({*formatter_, context_, document_.Image(), *cells_, unicodeDisplay_}, document_.index,
                document_.recordCount, std::move(sourceName));
 }
 
