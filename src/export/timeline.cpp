@@ -26,22 +26,17 @@ void AppendCsvEvent(const TimelineEntry& entry, std::string_view time, std::stri
 }
 
 void AppendJsonEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
-  thread_local JsonText text;  // its buffer is kept from event to event
-  JsonWriter& writer = text.Writer();
-  writer.StartObject();
-  WriteJsonKey(writer, "time");
-  WriteJsonString(writer, time);
-  WriteJsonKey(writer, "event");
-  WriteJsonString(writer, TimelineEventName(entry.event));
-  WriteJsonKey(writer, "url");
-  WriteJsonString(writer, entry.url);
-  WriteJsonKey(writer, "title");
-  WriteJsonString(writer, entry.title);
-  WriteJsonKey(writer, "source");
-  WriteJsonString(writer, source);
-  writer.EndObject();
-  text.AppendTo(out);
-  out += '\n';
+  out += "{\"time\":";
+  AppendJsonString(time, out);
+  out += ",\"event\":";
+  AppendJsonString(TimelineEventName(entry.event), out);
+  out += ",\"url\":";
+  AppendJsonString(entry.url, out);
+  out += ",\"title\":";
+  AppendJsonString(entry.title, out);
+  out += ",\"source\":";
+  AppendJsonString(source, out);
+  out += "}\n";
 }
 
 }  // namespace
