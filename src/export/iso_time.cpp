@@ -1,5 +1,6 @@
 #include "export/iso_time.h"
 
+#include <array>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -90,19 +91,25 @@ void AppendIsoTime(std::string& out, int64_t seconds) {
     secondOfDay += kSecondsPerDay;
     --days;
   }
-  // An export writes one or more times a record, and records follow each
-  // other within few days: the date of the last day asked for is kept.
-  thread_local int64_t lastDay = 0;
-  thread_local std::string lastDate = DateText(0);
-  if (days != lastDay) {
-    lastDay = days;
-    lastDate = DateText(days);
-  }
+  // An export writes one or more times a record (a cookie's expiry and last
+  // use fall on days far apart), and each of them moves on by few days from
+  // record to record: the dates of recent days are kept, a slot per day.
+  struct KeptDate {
+    int64_t day;
+    std::string text;
+  };
+  thread_local std::array<KeptDate, 8> kept = [] {
+    std::array<KeptDate, 8> dates;
+    dates.fill({0, DateText(0)});
+    return dates;
+  }();
+  KeptDate& date = kept[static_cast<uint64_t>(days) % kept.size()];
+  if (date.day != days) date = {days, DateText(days)};
   char timeOfDay[10] = {'T', 0, 0, ':', 0, 0, ':', 0, 0, 'Z'};
   WriteDigits(timeOfDay + 1, secondOfDay / 3600, 2);
   WriteDigits(timeOfDay + 4, secondOfDay / 60 % 60, 2);
   WriteDigits(timeOfDay + 7, secondOfDay % 60, 2);
-  out += lastDate;
+  out += date.text;
   out.append(timeOfDay, sizeof timeOfDay);
 }
 
