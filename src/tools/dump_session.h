@@ -55,6 +55,8 @@ class DumpSession {
 
  private:
   DumpSession() = default;
+  // An export never needs the history's order: it is found only before a sort, an edit or a save.
+  void KeepHistoryOrder();
 
   std::unique_ptr<CodePageConverter> converter_;
   FormatContext context_;
@@ -63,7 +65,8 @@ class DumpSession {
   bool unicodeDisplay_ = false;
   ListDocument document_;
   EditOrder order_;
-  int historyOrder_ = 1;
+  // A history's order of visits, found before the first change of its index (none: not yet).
+  std::optional<int> historyOrder_;
   bool readInPart_ = false;
 };
 
