@@ -1,0 +1,30 @@
+#pragma once
+// Whether a text holds any of a few bytes, eight bytes at a time: an export
+// asks it of every cell.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace kemx {
+
+// Whether any of the eight bytes of `word` is `byte`.
+inline bool WordHoldsByte(uint64_t word, uint8_t byte) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  const uint64_t zeroWhereEqual = word ^ (kOnes * byte);
+  return ((zeroWhereEqual - kOnes) & ~zeroWhereEqual & (kOnes << 7)) != 0;
+}
+
+template <char... Bytes>
+bool HoldsAnyOf(std::string_view text) {
+  size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if ((WordHoldsByte(word, static_cast<uint8_t>(Bytes)) || ...)) return true;
+  }
+  for (; at < text.size(); ++at)
+    if (((text[at] == Bytes) || ...)) return true;
+  return false;
+}
+
+}  // namespace kemx
