@@ -7,11 +7,12 @@
 
 namespace kemx {
 
-// Whether any of the eight bytes of `word` is `byte`.
-inline bool WordHoldsByte(uint64_t word, uint8_t byte) {
+// The high bit of each byte of `word` that is `byte` set (and maybe of a
+// byte above one that is: only whether any is set counts here).
+inline uint64_t BytesEqualTo(uint64_t word, uint8_t byte) {
   constexpr uint64_t kOnes = 0x0101010101010101;
   const uint64_t zeroWhereEqual = word ^ (kOnes * byte);
-  return ((zeroWhereEqual - kOnes) & ~zeroWhereEqual & (kOnes << 7)) != 0;
+  return (zeroWhereEqual - kOnes) & ~zeroWhereEqual & (kOnes << 7);
 }
 
 template <char... Bytes>
@@ -20,7 +21,8 @@ bool HoldsAnyOf(std::string_view text) {
   for (; at + 8 <= text.size(); at += 8) {
     uint64_t word;
     std::memcpy(&word, text.data() + at, 8);
-    if ((WordHoldsByte(word, static_cast<uint8_t>(Bytes)) || ...)) return true;
+    // One test of all the bytes' marks: no branch per byte looked for.
+    if ((BytesEqualTo(word, static_cast<uint8_t>(Bytes)) | ...)) return true;
   }
   for (; at < text.size(); ++at)
     if (((text[at] == Bytes) || ...)) return true;
