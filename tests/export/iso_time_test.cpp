@@ -19,6 +19,7 @@ TEST(IsoTimeTest, WritesUtcSecondsAsIso8601) {
       {2147483648, "2038-01-19T03:14:08Z"},       // past 32 signed bits
       {4102444800, "2100-01-01T00:00:00Z"},       // past 32 unsigned bits; 2100 is no leap year
       {253402300799, "9999-12-31T23:59:59Z"},
+      {253402300800, "10000-01-01T00:00:00Z"},    // beyond four digits
   };
   for (const auto& c : cases) {
     std::string text;
