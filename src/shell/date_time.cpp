@@ -161,10 +161,11 @@ NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings) {
   return zone;
 }
 
-std::string FormatDateTime(const DateDisplay& display, int64_t time) {
-  if (time <= 0 || time >= kEndOfTime) return {};
+void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& text) {
+  text.clear();
+  if (time <= 0 || time >= kEndOfTime) return;
   const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
-  if (!local) return {};
+  if (!local) return;
 
   int year = local->year;
   while (year > 99) year -= 100;
@@ -188,29 +189,36 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
     c = local->monthDay;
   }
 
-  // Every number is below 100 here: two digits each, written without a format string (a text
-  // table or an export makes one or two of these a row).
-  std::string text;
-  text.reserve(24);
-  const auto twoDigits = [&text](int value) {
-    text += static_cast<char>('0' + value / 10);
-    text += static_cast<char>('0' + value % 10);
+  // Every number is below 100 here: two digits each, written into a buffer of the longest text
+  // without a format string (a text table or an export makes one or two of these a row).
+  char digits[kMaxDateTimeText];
+  size_t length = 0;
+  const auto twoDigits = [&](int value) {
+    digits[length++] = static_cast<char>('0' + value / 10);
+    digits[length++] = static_cast<char>('0' + value % 10);
   };
-  const auto separator = [&text](char c) {
-    if (c != '\0') text += c;
+  const auto separator = [&](char c) {
+    if (c != '\0') digits[length++] = c;
   };
   twoDigits(a);
   separator(display.dateSeparator);
   twoDigits(b);
   separator(display.dateSeparator);
   twoDigits(c);
-  text += "  ";
+  digits[length++] = ' ';
+  digits[length++] = ' ';
   twoDigits(hour);
   separator(display.timeSeparator);
   twoDigits(local->minute);
   separator(display.timeSeparator);
   twoDigits(local->second);
-  text += suffix;
+  for (const char* rest = suffix; *rest != '\0'; ++rest) digits[length++] = *rest;
+  text.assign(digits, length);
+}
+
+std::string FormatDateTime(const DateDisplay& display, int64_t time) {
+  std::string text;
+  FormatDateTimeInto(display, time, text);
   return text;
 }
 

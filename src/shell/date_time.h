@@ -1,6 +1,7 @@
 #pragma once
 // Date and time display: UTC seconds shown as local time with the rules that
 // the time zone tool left in section "TZ", in the chosen order and clock.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,7 +44,10 @@ struct DateDisplay {
 
 // The text of a time, or an empty text for 0, negative values and times that
 // would convert to before 1970 or after the year 10000. At most 21 bytes.
+inline constexpr size_t kMaxDateTimeText = 21;
 std::string FormatDateTime(const DateDisplay& display, int64_t time);
+// The same text into `text`, which keeps its memory (for a text made per row).
+void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& text);
 
 // The local date and time FormatDateTime shows for `time`, counted in seconds
 // from 1970-01-01 00:00 as if it were UTC; nothing where it shows no text.

@@ -62,12 +62,12 @@ ByteSpan CellBytes(const HistoryRecord& record, int column) {
 
 bool Converts(const FormatContext& context, int column) { return context.Converting() && (column == 2 || column == 4); }
 
-// The text of column 1 to 4 of a record read.
-std::string CellText(const FormatContext& context, const HistoryRecord& record, int column) {
-  if (column == 1) return FormatDateTime(context.dates, static_cast<int32_t>(record.time));
-  std::string text = Text(CellBytes(record, column));
+// The text of column 1 to 4 of a record read, into `text`, which keeps its memory.
+void CellTextInto(const FormatContext& context, const HistoryRecord& record, int column, std::string& text) {
+  if (column == 1) return FormatDateTimeInto(context.dates, static_cast<int32_t>(record.time), text);
+  const ByteSpan bytes = CellBytes(record, column);
+  text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (Converts(context, column)) context.ConvertIfEnabled(text);
-  return text;
 }
 
 }  // namespace
@@ -77,13 +77,19 @@ std::optional<std::string> GlobalHistoryFormatter::ColumnText(ByteSpan image, ui
   if (column < 1 || column > 4) return std::nullopt;
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
-  return CellText(context_, *record, column);
+  std::string text;
+  CellTextInto(context_, *record, column, text);
+  return text;
 }
 
 void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
-  for (size_t n = 0; n < texts.size(); ++n)
-    texts[n] = record && n < 4 ? CellText(context_, *record, static_cast<int>(n) + 1) : std::string();
+  for (size_t n = 0; n < texts.size(); ++n) {
+    if (record && n < 4)
+      CellTextInto(context_, *record, static_cast<int>(n) + 1, texts[n]);
+    else
+      texts[n].clear();
+  }
 }
 
 void GlobalHistoryFormatter::ColumnViews(ByteSpan image, uint32_t recordOffset,
