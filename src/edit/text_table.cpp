@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/date_time.h"
 #include "shell/string_text_sink.h"
 
 namespace kemx {
@@ -16,6 +17,7 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
       columnCount_(formatter.ColumnCount()),
       rows_(std::min<size_t>(count, index.size())) {
   for (int n = 0; n < columnCount_; ++n) widths_[n] = table_.titles[n].size();
+  const LibraryZoneHours zoneHours;  // a date a row: each hour asked of the library once
   std::array<std::string, kMaxColumns> cells;
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
@@ -54,6 +56,7 @@ bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) c
   MakeLine(line, [&](int n) { return table_.titles[n]; }, starts);
   if (!sink.Write(line)) return false;
   size_t lineOffset = line.size();
+  const LibraryZoneHours zoneHours;
   std::array<std::string, kMaxColumns> cells;
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;

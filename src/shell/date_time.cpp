@@ -65,12 +65,33 @@ std::optional<Breakdown> UtcBreakdown(int64_t time) {
   return result;
 }
 
-std::optional<Breakdown> LibraryLocalBreakdown(int64_t time) {
+constexpr int64_t kSecondsPerHour = 3600;
+
+thread_local LibraryZoneHours* activeZoneHours = nullptr;
+
+bool operator==(const Breakdown& a, const Breakdown& b) {
+  return a.second == b.second && a.minute == b.minute && a.hour == b.hour && a.monthDay == b.monthDay &&
+         a.month == b.month && a.year == b.year && a.yearDay == b.yearDay;
+}
+
+// The library's reading of `time` and the offset it took; nothing where it fails.
+std::optional<std::pair<Breakdown, int64_t>> LibraryReading(int64_t time) {
   const std::time_t value = time;
   std::tm fields{};
-  if (localtime_r(&value, &fields) == nullptr || fields.tm_year < 70) return std::nullopt;
-  return Breakdown{fields.tm_sec, fields.tm_min,  fields.tm_hour, fields.tm_mday,
-                   fields.tm_mon, fields.tm_year, fields.tm_yday};
+  if (localtime_r(&value, &fields) == nullptr) return std::nullopt;
+  return std::pair{Breakdown{fields.tm_sec, fields.tm_min, fields.tm_hour, fields.tm_mday, fields.tm_mon,
+                             fields.tm_year, fields.tm_yday},
+                   int64_t{fields.tm_gmtoff}};
+}
+
+std::optional<Breakdown> LibraryLocalBreakdown(int64_t time) {
+  if (activeZoneHours && time >= 0) {
+    const LibraryZoneHours::Hour& hour = activeZoneHours->Of(time / kSecondsPerHour);
+    if (hour.regular) return UtcBreakdown(time + hour.offset);  // nothing before 1970, as below
+  }
+  const auto reading = LibraryReading(time);
+  if (!reading || reading->first.year < 70) return std::nullopt;
+  return reading->first;
 }
 
 // The weekday of a day of the year, 0 = Sunday; 1970-01-01 is a Thursday.
@@ -133,6 +154,26 @@ int32_t BiasSeconds(int value) {
 }
 
 }  // namespace
+
+LibraryZoneHours::LibraryZoneHours() : outer_(activeZoneHours) { activeZoneHours = this; }
+
+LibraryZoneHours::~LibraryZoneHours() { activeZoneHours = outer_; }
+
+const LibraryZoneHours::Hour& LibraryZoneHours::Of(int64_t number) {
+  Hour& hour = hours_[static_cast<size_t>(number) % hours_.size()];
+  if (hour.number == number) return hour;
+  hour = Hour{number};
+  const int64_t start = number * kSecondsPerHour;
+  const int64_t last = start + kSecondsPerHour - 1;
+  const auto first = LibraryReading(start);
+  const auto end = LibraryReading(last);
+  if (!first || !end || first->second != end->second) return hour;
+  const std::optional<Breakdown> firstShifted = UtcBreakdown(start + first->second);
+  const std::optional<Breakdown> endShifted = UtcBreakdown(last + first->second);
+  hour.regular = firstShifted == first->first && endShifted == end->first;
+  hour.offset = first->second;
+  return hour;
+}
 
 NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings) {
   NormalizedTimeZone zone;

@@ -1,6 +1,7 @@
 #pragma once
 // Date and time display: UTC seconds shown as local time with the rules that
 // the time zone tool left in section "TZ", in the chosen order and clock.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,6 +49,33 @@ inline constexpr size_t kMaxDateTimeText = 21;
 std::string FormatDateTime(const DateDisplay& display, int64_t time);
 // The same text into `text`, which keeps its memory (for a text made per row).
 void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& text);
+
+// While one is alive, the times this thread shows in the library's local time
+// (no section "TZ") are read through it: the library is asked about an hour
+// once, at its first and last second, and where both answers are the hour's
+// start plus one offset, every second of it is read as that offset says, which
+// is the library's own answer (no zone changes its offset or counts a leap
+// second and undoes it within one hour). A text table or an export of many
+// rows keeps one; the library's zone must not change while it is alive.
+class LibraryZoneHours {
+ public:
+  LibraryZoneHours();
+  ~LibraryZoneHours();
+  LibraryZoneHours(const LibraryZoneHours&) = delete;
+  LibraryZoneHours& operator=(const LibraryZoneHours&) = delete;
+
+  struct Hour {
+    int64_t number = -1;
+    bool regular = false;  // one offset all through it
+    int64_t offset = 0;    // seconds east of UTC
+  };
+  // The hour `number` (counted from 1970), asked about when first met.
+  const Hour& Of(int64_t number);
+
+ private:
+  std::array<Hour, 1024> hours_{};  // by hour number, the latest one of each slot
+  LibraryZoneHours* outer_;
+};
 
 // The local date and time FormatDateTime shows for `time`, counted in seconds
 // from 1970-01-01 00:00 as if it were UTC; nothing where it shows no text.

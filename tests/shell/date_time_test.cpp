@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kemx {
 namespace {
@@ -268,6 +269,35 @@ TEST_F(LibraryLocalTime, StandardMonthOutsideTheYearFollowsTheLibrary) {
   settings.dsMon = 14;
   UseZone("UTC0");
   EXPECT_EQ(FormatDateTime(Display(settings), 1010000000), "01/02/02  19:33:20");
+}
+
+// The hours read once must give the library's own text for every second,
+// around offset changes (whole, half-hour and 30-minute ones), in a zone with
+// leap seconds and on the first day of 1970.
+TEST_F(LibraryLocalTime, HoursReadOnceGiveTheLibrarysOwnTexts) {
+  const DateDisplay display = Display(TimeZoneSettings{});
+  struct Span {
+    const char* zone;
+    int64_t from;
+  };
+  const Span spans[] = {
+      {"EST5EDT,M4.1.0,M10.5.0", Utc(2002, 4, 7, 5, 0)},    // spring forward
+      {"EST5EDT,M4.1.0,M10.5.0", Utc(2002, 10, 27, 4, 0)},  // the hour that occurs twice
+      {"Australia/Lord_Howe", Utc(2002, 10, 26, 14, 0)},     // 30 minutes forward
+      {"Asia/Kathmandu", Utc(1986, 1, 1, 0, 0)},             // 5:30 to 5:45
+      {"right/UTC", Utc(2005, 12, 31, 22, 0)},               // 23:59:60
+      {"JST-9", 1},
+      {"EST5", 1},  // the first hours show nothing, being before 1970 there
+  };
+  for (const Span& span : spans) {
+    UseZone(span.zone);
+    std::vector<std::string> library;
+    for (int64_t time = span.from; time < span.from + 4 * 3600; time += 7) library.push_back(FormatDateTime(display, time));
+    const LibraryZoneHours hours;
+    size_t n = 0;
+    for (int64_t time = span.from; time < span.from + 4 * 3600; time += 7, ++n)
+      ASSERT_EQ(FormatDateTime(display, time), library[n]) << span.zone << " at " << time;
+  }
 }
 
 }  // namespace
