@@ -1,6 +1,7 @@
 #include "formats/cookies/cookie_formatter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "formats/cookies/cookie_record.h"
 #include "formats/tagged_record.h"
@@ -83,7 +84,9 @@ std::optional<char> StateLetter(const TaggedItem& item) {
 }  // namespace
 
 std::string CookieStateLetters(const CookieRecord& record) {
-  std::string letters;
+  // Gathered in place and made a text once: a cookie export asks for them on every row.
+  std::array<char, kMaxStateLetters> letters;
+  size_t count = 0;
   for (const CookieEntry& entry : record.Entries()) {
     if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
     if (entry.item.size() < 3) continue;
@@ -91,11 +94,11 @@ std::string CookieStateLetters(const CookieRecord& record) {
     while (std::optional<TaggedItem> item = walker.Next()) {
       const std::optional<char> letter = StateLetter(*item);
       if (!letter) continue;
-      if (letters.size() == kMaxStateLetters) return letters;
-      letters += *letter;
+      if (count == kMaxStateLetters) return std::string(letters.data(), count);
+      letters[count++] = *letter;
     }
   }
-  return ZeroTerminated(letters);
+  return ZeroTerminated(std::string_view(letters.data(), count));
 }
 
 namespace {

@@ -56,8 +56,8 @@ CookieRecord CookieRecord::Read(ByteSpan data, size_t offset) {
 }
 
 const CookieEntry* CookieRecord::Cookie() const {
-  if (count_ == 0 || entries_[count_ - 1].kind != CookieEntryKind::Cookie) return nullptr;
-  return &entries_[count_ - 1];
+  if (count_ == 0 || Slots()[count_ - 1].kind != CookieEntryKind::Cookie) return nullptr;
+  return &Slots()[count_ - 1];
 }
 
 size_t CookieRecord::Length() const {

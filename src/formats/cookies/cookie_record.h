@@ -3,9 +3,9 @@
 // list: one entry per domain or path header, then the cookie (or an empty
 // no-cookie entry when the record only closes levels). Every entry lies
 // inside the data it was read from.
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 
 #include "formats/cookies/cookie_layout.h"
@@ -29,7 +29,7 @@ class CookieRecord {
   // `data` ends the list before it; so does a header beyond the 32 levels.
   static CookieRecord Read(ByteSpan data, size_t offset);
 
-  std::span<const CookieEntry> Entries() const { return {entries_.data(), count_}; }
+  std::span<const CookieEntry> Entries() const { return {Slots(), count_}; }
   bool Empty() const { return count_ == 0; }
   // The cookie entry, or nothing (no cookie, or a no-cookie entry).
   const CookieEntry* Cookie() const;
@@ -38,10 +38,14 @@ class CookieRecord {
 
  private:
   void Add(CookieEntryKind kind, ByteSpan bytes, size_t itemLength) {
-    entries_[count_++] = CookieEntry{kind, bytes, bytes.first(itemLength)};
+    ::new (Slots() + count_++) CookieEntry{kind, bytes, bytes.first(itemLength)};
   }
+  CookieEntry* Slots() { return std::launder(reinterpret_cast<CookieEntry*>(slots_)); }
+  const CookieEntry* Slots() const { return std::launder(reinterpret_cast<const CookieEntry*>(slots_)); }
 
-  std::array<CookieEntry, kMaxCookieLevels + 1> entries_{};
+  // Room for the deepest record; only the first `count_` entries are ever set: setting all of
+  // them on every read cost more than reading most records.
+  alignas(CookieEntry) std::byte slots_[sizeof(CookieEntry) * (kMaxCookieLevels + 1)];
   size_t count_ = 0;
 };
 
