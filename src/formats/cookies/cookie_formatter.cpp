@@ -37,13 +37,38 @@ struct FieldTime {
   size_t width = 0;
 };
 
-std::optional<FieldTime> FindFieldTime(const CookieEntry* cookie, uint8_t tag) {
-  if (!cookie) return std::nullopt;
-  const std::optional<TaggedItem> field = FindCookieField(*cookie, tag);
+std::optional<FieldTime> TimeOf(const std::optional<TaggedItem>& field) {
   if (!field) return std::nullopt;
   const std::optional<uint64_t> value = ReadUnsignedBe(field->data, 0, field->data.size());
   if (!value) return std::nullopt;
   return FieldTime{*value, field->data.size()};
+}
+
+std::optional<FieldTime> FindFieldTime(const CookieEntry* cookie, uint8_t tag) {
+  if (!cookie) return std::nullopt;
+  return TimeOf(FindCookieField(*cookie, tag));
+}
+
+// The fields the columns show, as FindCookieField finds them, in one walk
+// over the cookie: a row of cells would walk it once a column otherwise.
+struct ShownFields {
+  std::optional<TaggedItem> expiry;
+  std::optional<TaggedItem> lastUse;
+  std::array<std::optional<TaggedItem>, kColumnCount - kCookieColumn> others;  // columns 6 to 10
+};
+
+ShownFields FindShownFields(const CookieEntry* cookie) {
+  ShownFields fields;
+  if (!cookie || cookie->item.size() < 3) return fields;
+  TaggedItemWalker walker(cookie->item.subspan(3), OneByteItems::Allowed);
+  while (std::optional<TaggedItem> item = walker.Next()) {
+    if (item->tag == kCookieExpiryTag && !fields.expiry) fields.expiry = item;
+    if (item->tag == kCookieLastUseTag && !fields.lastUse) fields.lastUse = item;
+    const int column = item->tag - kFieldTagBase;
+    if (column > kCookieColumn && column <= kColumnCount && !fields.others[column - kCookieColumn - 1])
+      fields.others[column - kCookieColumn - 1] = item;
+  }
+  return fields;
 }
 
 // A 4-byte time is the 32-bit signed time it always was (one from 2038 on
@@ -145,15 +170,16 @@ NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
   return result;
 }
 
-// The text of column 1 to 10 of a record read.
-std::string CellText(const FormatContext& context, const CookieRecord& record, int column) {
+// The text of column 1 to 10 of a record read, its cookie's fields found.
+std::string CellText(const FormatContext& context, const CookieRecord& record, const ShownFields& fields,
+                     int column) {
   if (record.Empty()) return std::string();
   const CookieEntry* cookie = record.Cookie();
   std::string text;
   switch (column) {
     case kExpiryColumn:
     case kLastUseColumn: {
-      const std::optional<FieldTime> time = FindFieldTime(cookie, TimeTag(column));
+      const std::optional<FieldTime> time = TimeOf(column == kExpiryColumn ? fields.expiry : fields.lastUse);
       return time ? TimeText(context.dates, *time) : std::string();
     }
     case kStateColumn:
@@ -168,7 +194,7 @@ std::string CellText(const FormatContext& context, const CookieRecord& record, i
     }
     default: {
       if (!cookie) return std::string();
-      const std::optional<TaggedItem> field = FindCookieField(*cookie, static_cast<uint8_t>(kFieldTagBase + column));
+      const std::optional<TaggedItem>& field = fields.others[column - kCookieColumn - 1];
       if (!field) return std::string();
       text = ZeroTerminated(Text(field->data));
       break;
@@ -182,7 +208,8 @@ std::string CellText(const FormatContext& context, const CookieRecord& record, i
 
 std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
   if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
-  return CellText(context_, CookieRecord::Read(image, recordOffset), column);
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  return CellText(context_, record, FindShownFields(record.Cookie()), column);
 }
 
 void CookieFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
@@ -191,8 +218,9 @@ void CookieFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::sp
     return;
   }
   const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  const ShownFields fields = FindShownFields(record.Cookie());
   for (size_t n = 0; n < texts.size(); ++n)
-    texts[n] = n < kColumnCount ? CellText(context_, record, static_cast<int>(n) + 1) : std::string();
+    texts[n] = n < kColumnCount ? CellText(context_, record, fields, static_cast<int>(n) + 1) : std::string();
 }
 
 std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
