@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "formats/cookies/cookie_formatter.h"
 #include "support/cookie_builder.h"
@@ -117,6 +119,23 @@ TEST_F(CookieFormatterTest, FlagBeforeTheTimesDoesNotHideThem) {
   EXPECT_EQ(formatter.NumericKey(image, 12, 1), kTime);
   EXPECT_EQ(formatter.NumericKey(image, 12, 2), kTime + 1);
   EXPECT_EQ(Column(image, 3), "os");
+}
+
+// A field that occurs twice shows its first occurrence, in every column and
+// whether the row is asked for one column or all of them.
+TEST_F(CookieFormatterTest, RepeatedFieldsShowTheirFirstOccurrence) {
+  const Bytes image = InImage(DomainHeader("a") +
+                              Cookie(TextField(0x10, "n") + TextField(0x11, "v") + TimeField(0x12, kTime) +
+                                     TextField(0x14, "first") + TimeField(0x13, kTime + 1) +
+                                     TimeField(0x12, kTime + 60) + TextField(0x14, "second") +
+                                     TimeField(0x13, kTime + 61)) +
+                              Raw({0x84}));
+  std::vector<std::string> texts(10);
+  formatter.ColumnTexts(image, 12, texts);
+  for (const int column : {1, 2, 6}) EXPECT_EQ(texts[column - 1], Column(image, column)) << column;
+  EXPECT_EQ(texts[5], "first");
+  EXPECT_EQ(texts[0], FormatDateTime(context.dates, kTime));
+  EXPECT_EQ(texts[1], FormatDateTime(context.dates, kTime + 1));
 }
 
 TEST_F(CookieFormatterTest, RecordThatOnlyClosesLevels) {
