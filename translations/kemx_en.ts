@@ -255,6 +255,14 @@
         <translation>&amp;Paste	Ctrl+V</translation>
     </message>
     <message>
+        <source>元に戻す(&amp;Z)	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
         <source>上下に並べて表示(&amp;H)	F6</source>
         <translation>Tile &amp;Stacked	F6</translation>
     </message>
@@ -368,6 +376,10 @@
     <message>
         <source>削除が中断されました。</source>
         <translation>Deleting was interrupted.</translation>
+    </message>
+    <message>
+        <source>メモリが不足しているため、この変更とそれより前の変更は元に戻せません。</source>
+        <translation>Out of memory: this change and the ones before it cannot be undone.</translation>
     </message>
     <message>
         <source>%s 個の共有ファイルは、残る行が使っているので消しませんでした。</source>

@@ -43,6 +43,9 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
 
   // The editing commands work once the frame has given the window its services.
   void AttachEditing(ListEditServices& services);
+  // Whether the edit history has a step to undo or redo.
+  bool CanUndo() const { return edit_ && edit_->CanUndo(); }
+  bool CanRedo() const { return edit_ && edit_->CanRedo(); }
 
   // Closing, and the end of the session: an edited window is saved first as
   // EditAutosave says (Save, or Save As without the replace question).
