@@ -527,8 +527,8 @@
         <translation>%1 has been changed. Save it?</translation>
     </message>
     <message>
-        <source>%1 件のキャッシュファイルをディスクから削除します。よろしいですか?</source>
-        <translation>Delete %1 cached files from the disk?</translation>
+        <source>%1 件のキャッシュファイルをディスクから削除します。元に戻すことはできません。よろしいですか?</source>
+        <translation>Delete %1 cached files from the disk? This cannot be undone.</translation>
     </message>
 </context>
 <context>
