@@ -227,13 +227,15 @@ void ListEditCommands::Delete() {
     };
   }
   DeleteResult result;
+  std::optional<EditStep> step;
   {
     const WaitCursor wait;
     result = DeleteSelectedRecords(view_.Document(), focusRow, order, formatter_, progress_, onRemoved);
+    if (result.deleted && recording) step = recording->Finish(view_.Document());
   }
   if (result.deleted) {
     if (recording) {
-      Record(*recording);
+      Record(std::move(step));
     } else {
       view_.SetModified(true);
     }
@@ -264,14 +266,17 @@ void ListEditCommands::Paste() {
   if (kind == DocKind::Ca) return;
   const std::optional<std::string> block = services_.clipboard.Records(ClipboardFormatNameOf(kind));
   if (!block) return;
+  const EditOrder order = CurrentOrder();
   PasteResult result;
+  std::optional<EditStep> step;
   {
     const WaitCursor wait;
-    EditRecording recording(EditRecording::Kind::Paste, view_.Document(), CurrentOrder());
+    EditRecording recording(EditRecording::Kind::Paste, view_.Document(), order);
     result = PasteRecords(view_.Document(), ByteSpan(reinterpret_cast<const uint8_t*>(block->data()), block->size()),
-                          CurrentOrder(), formatter_, progress_);
-    if (result.changed) Record(recording);
+                          order, formatter_, progress_);
+    if (result.changed) step = recording.Finish(view_.Document());
   }
+  if (result.changed) Record(std::move(step));
   view_.RecordsChanged();
   ShowMessages(messages_, result.messages);
 }
@@ -302,8 +307,8 @@ void ListEditCommands::ShowUndone(const UndoResult& result) {
   ShowMessages(messages_, result.messages);
 }
 
-void ListEditCommands::Record(EditRecording& recording) {
-  if (std::optional<EditStep> step = recording.Finish(view_.Document())) {
+void ListEditCommands::Record(std::optional<EditStep> step) {
+  if (step) {
     history_.Add(std::move(*step));
   } else {
     history_.Lose();

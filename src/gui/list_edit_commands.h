@@ -48,8 +48,9 @@ class ListEditCommands {
   void Paste();
   void Undo();
   void Redo();
-  // After an edit ran: its step goes into the history; the edited mark follows.
-  void Record(EditRecording& recording);
+  // After an edit ran: its step goes into the history (nothing: it could not
+  // be recorded); the edited mark follows.
+  void Record(std::optional<EditStep> step);
   void ShowUndone(const UndoResult& result);
   EditOrder CurrentOrder() const;
   void CopyCachedFilesOut();
