@@ -115,7 +115,7 @@ test::EditFixture History() {
                                                       test::HistoryRecord("C", "http://c/", "200")));
 }
 
-// Cookies of two domains, each under its own domain headers.
+// One cookie under its own domain and path headers; the file holds two domains.
 Bytes CookieAt(std::string_view domain, std::string_view name, uint32_t expiry) {
   using namespace test;
   return DomainHeader("com") + Raw({0x85}) + DomainHeader(domain) + PathHeader("p") +
