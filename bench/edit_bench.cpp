@@ -527,9 +527,9 @@ void BM_EditDeleteEveryOtherHistoryRecorded(benchmark::State& state) {
                                 });
     std::optional<kemx::EditStep> step = recording.Finish(document);
     state.PauseTiming();
-    stepBytes = step ? step->other.index.size() * 4 : 0;
-    for (const kemx::ImageSplice& splice : step ? step->splices : kemx::ImageSplices{})
-      stepBytes += splice.before.size() + splice.after.size();
+    stepBytes = step ? step->other.index.size() * 4 + step->change.before.size() + step->change.after.size() +
+                           step->change.splices.size() * sizeof(kemx::ImageSplice)
+                     : 0;
     step.reset();
     document = {};
     state.ResumeTiming();

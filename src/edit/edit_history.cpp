@@ -38,6 +38,11 @@ EditRecording::EditRecording(Kind kind, const ListDocument& document, const Edit
   }
   const uint32_t end = document.index[document.recordCount] & OffsetMask;
   if (end < document.size) tail_.assign(document.image.begin() + end, document.image.begin() + document.size);
+  // Room for the removed bytes at once, as the selected rows' share of the
+  // data: growing step by step would copy a large removal several times.
+  uint64_t selected = 0;
+  for (uint32_t row = 0; row < document.recordCount; ++row) selected += (document.index[row] & SelectedBit) != 0;
+  if (selected > 0) removed_.before.reserve(static_cast<size_t>(uint64_t{end} * selected / document.recordCount));
 }
 
 void EditRecording::Removed(ByteSpan image, uint32_t recordOffset, uint32_t recordEnd) {
@@ -50,7 +55,7 @@ void EditRecording::Removed(ByteSpan image, uint32_t recordOffset, uint32_t reco
     AddRemovedRun(removed_, recordOffset, image.subspan(recordOffset, recordEnd - recordOffset));
   } catch (const std::bad_alloc&) {
     failed_ = true;
-    ImageSplices().swap(removed_);
+    removed_ = {};
   }
 }
 
@@ -60,9 +65,10 @@ std::optional<EditStep> EditRecording::Finish(const ListDocument& edited) {
     EditStep step;
     if (kind_ == Kind::Delete) {
       if (!tail_.empty()) AddRemovedRun(removed_, before_.size - static_cast<uint32_t>(tail_.size()), tail_);
-      step.splices = std::move(removed_);
+      removed_.before.shrink_to_fit();
+      step.change = std::move(removed_);
     } else {
-      step.splices = DiffImageData(beforeData_, DataOf(edited));
+      step.change = DiffImageData(beforeData_, DataOf(edited));
     }
     step.other = std::move(before_);
     std::vector<uint8_t>().swap(beforeData_);
@@ -106,7 +112,7 @@ UndoResult EditHistory::Apply(EditStep& step, SpliceDirection direction, ListDoc
                               const EditOrder& order, const RowFormatter& formatter, ProgressPort& progress) {
   // Everything is allocated before the document changes: memory running out
   // leaves it and the step as they were.
-  std::optional<std::vector<uint8_t>> image = SplicedImage(document.Image(), document.size, step.splices, direction);
+  std::optional<std::vector<uint8_t>> image = SplicedImage(document.Image(), document.size, step.change, direction);
   if (!image || step.other.index.empty()) return {false, {}};
   document.image = std::move(*image);
   std::swap(document.index, step.other.index);

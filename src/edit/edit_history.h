@@ -30,7 +30,7 @@ struct EditSide {
 };
 
 struct EditStep {
-  ImageSplices splices;
+  ImageChange change;
   EditSide other;
 };
 
@@ -53,7 +53,7 @@ class EditRecording {
   Kind kind_;
   EditSide before_;
   std::vector<uint8_t> beforeData_;  // a paste's
-  ImageSplices removed_;             // a delete's
+  ImageChange removed_;              // a delete's
   std::vector<uint8_t> tail_;        // a delete's: the data after the last record, which it drops
   bool failed_ = false;
 };

@@ -74,8 +74,8 @@ class Session {
   bool Paste(const std::string& block) {
     EditRecording recording(EditRecording::Kind::Paste, Document(), order_);
     NoProgress progress;
-    const PasteResult result = PasteRecords(
-        Document(), ByteSpan(reinterpret_cast<const uint8_t*>(block.data()), block.size()), order_, Formatter(), progress);
+    const ByteSpan bytes(reinterpret_cast<const uint8_t*>(block.data()), block.size());
+    const PasteResult result = PasteRecords(Document(), bytes, order_, Formatter(), progress);
     return result.changed && Record(recording);
   }
 
@@ -257,10 +257,12 @@ TEST(EditHistoryTest, ADeletedRowCostsItsBytesAndTheIndexNotTheImage) {
                         });
   const std::optional<EditStep> step = recording.Finish(fixture.document);
   ASSERT_TRUE(step);
-  ASSERT_EQ(step->splices.size(), 1u);
-  EXPECT_EQ(step->splices[0].offset, start);
-  EXPECT_EQ(step->splices[0].before.size(), end - start);
-  EXPECT_TRUE(step->splices[0].after.empty());
+  ASSERT_EQ(step->change.splices.size(), 1u);
+  EXPECT_EQ(step->change.splices[0].offset, start);
+  EXPECT_EQ(step->change.splices[0].beforeLength, end - start);
+  EXPECT_EQ(step->change.splices[0].afterLength, 0u);
+  EXPECT_EQ(step->change.before.size(), end - start);
+  EXPECT_TRUE(step->change.after.empty());
   EXPECT_EQ(step->other.index.size(), 201u);
 }
 
@@ -307,16 +309,17 @@ TEST(ImageSplicesTest, DiffAndApplyBothWays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Bytes before = bytes(c.before), after = bytes(c.after);
-    const ImageSplices splices = DiffImageData(before, after);
-    EXPECT_EQ(splices.size(), c.splices);
-    Bytes forward = *SplicedImage(before, static_cast<uint32_t>(before.size()), splices, SpliceDirection::Forward);
-    Bytes backward = *SplicedImage(after, static_cast<uint32_t>(after.size()), splices, SpliceDirection::Backward);
+    const ImageChange change = DiffImageData(before, after);
+    EXPECT_EQ(change.splices.size(), c.splices);
+    Bytes forward = *SplicedImage(before, static_cast<uint32_t>(before.size()), change, SpliceDirection::Forward);
+    Bytes backward = *SplicedImage(after, static_cast<uint32_t>(after.size()), change, SpliceDirection::Backward);
     EXPECT_EQ(forward, after + Bytes(2, 0));
     EXPECT_EQ(backward, before + Bytes(2, 0));
   }
   // Splices that do not fit the data are refused.
   const Bytes shortData = bytes("ab");
-  EXPECT_FALSE(SplicedImage(shortData, 2, {{1, bytes("bcd"), {}}}, SpliceDirection::Forward));
+  EXPECT_FALSE(SplicedImage(shortData, 2, {{{1, 3, 0}}, bytes("bcd"), {}}, SpliceDirection::Forward));
+  EXPECT_FALSE(SplicedImage(shortData, 2, {{{1, 1, 2}}, bytes("b"), bytes("x")}, SpliceDirection::Forward));
   EXPECT_FALSE(SplicedImage(shortData, 3, {}, SpliceDirection::Forward));
 }
 
