@@ -104,7 +104,7 @@ Result<Done> SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int colu
   if (stop) return *stop;
   std::vector<ChunkKey> keys(n);
   for (uint32_t row = 0; row < n; ++row) keys[row] = {texts.ChunkAt(row, 0), row};
-  SortTextKeys(texts, keys, descending);
+  SortTextKeys(texts, keys, descending, TextOrder::IgnoringAsciiCase);
   Permute(index, keys);
   return Done{};
 }

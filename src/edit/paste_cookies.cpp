@@ -101,7 +101,7 @@ class CookieLookup {
   uint32_t GapOf(const std::string& location) const {
     return static_cast<uint32_t>(std::partition_point(highestSoFar_.begin(), highestSoFar_.end(),
                                                       [&](uint32_t highest) {
-                                                        return CompareBytes(records_[highest].location, location) <= 0;
+                                                        return CompareTextsIgnoringAsciiCase(records_[highest].location, location) <= 0;
                                                       }) -
                                  highestSoFar_.begin());
   }
@@ -147,7 +147,7 @@ class CookieLookup {
   }
 
  private:
-  int Compare(uint32_t a, uint32_t b) const { return CompareBytes(records_[a].location, records_[b].location); }
+  int Compare(uint32_t a, uint32_t b) const { return CompareTextsIgnoringAsciiCase(records_[a].location, records_[b].location); }
   uint32_t GapOfAdded(uint32_t record) const { return gaps_[record - held_]; }
 
   void Count(uint32_t record) {

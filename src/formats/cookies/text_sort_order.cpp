@@ -21,7 +21,7 @@ std::vector<uint32_t> TextSortOrder(std::span<const std::string_view> texts) {
   const TextList list(texts);
   std::vector<ChunkKey> keys(texts.size());
   for (uint32_t row = 0; row < texts.size(); ++row) keys[row] = {list.ChunkAt(row, 0), row};
-  SortTextKeys(list, keys, false);
+  SortTextKeys(list, keys, false, TextOrder::IgnoringAsciiCase);
   std::vector<uint32_t> order(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
   return order;
