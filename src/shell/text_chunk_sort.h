@@ -41,6 +41,7 @@ inline uint64_t ChunkOf(std::string_view text, size_t depth) {
 
 // A chunk with its ASCII capitals (each byte on its own) made lower case;
 // zero padding stays zero, so the folded chunks order as the folded bytes.
+// For texts without multi-byte characters (cookie locations).
 inline constexpr uint64_t FoldAsciiCase(uint64_t chunk) {
   constexpr uint64_t kHigh = 0x8080808080808080;
   constexpr uint64_t kOnes = 0x0101010101010101;
@@ -53,8 +54,8 @@ inline constexpr uint64_t FoldAsciiCase(uint64_t chunk) {
 }
 
 // Bytes: as unsigned bytes throughout (lookups that need equal texts side by
-// side, prefixes first). IgnoringAsciiCase: letters as lower case, ties by
-// the bytes, as list windows and imports order texts.
+// side, prefixes first). IgnoringAsciiCase: by a case-folded form first,
+// ties by the bytes, as list windows and imports order texts.
 enum class TextOrder { Bytes, IgnoringAsciiCase };
 
 namespace text_chunk_sort {
@@ -91,28 +92,33 @@ void PendTies(const Texts& texts, std::span<ChunkKey> part, size_t begin, size_t
 
 // Sorts `keys`, whose values hold the first chunk (depth 0) of their strings.
 // `texts.Length(row)` and `texts.ChunkAt(row, depth)` give the length and a
-// chunk of string `row`. Every step is stable; the result is the order of
-// the strings' unsigned bytes (their case folded first when `order` says
-// so), a prefix first. Strings that end in equal chunks differ only in zero
-// bytes at their ends: the shorter comes first.
-template <typename Texts>
-void SortTextKeys(const Texts& texts, std::vector<ChunkKey>& keys, bool descending, TextOrder order) {
+// chunk of string `row`; ordering IgnoringAsciiCase, `texts.FoldedChunkAt`
+// gives the chunk of its case-folded form (of the same length), which orders
+// first. Every step is stable; the result is the order of the strings'
+// unsigned bytes, a prefix first. Strings that end in equal chunks differ
+// only in zero bytes at their ends: the shorter comes first.
+template <TextOrder order, typename Texts>
+void SortTextKeys(const Texts& texts, std::vector<ChunkKey>& keys, bool descending) {
   struct Run {
     size_t begin, end, depth;
     bool folded;  // the values are folded chunks; false: the strings' own
   };
-  const bool folding = order == TextOrder::IgnoringAsciiCase;
+  constexpr bool kFolding = order == TextOrder::IgnoringAsciiCase;
   std::vector<ChunkKey> scratch;
-  std::vector<Run> pending{{0, keys.size(), 0, folding}};
+  std::vector<Run> pending{{0, keys.size(), 0, kFolding}};
   while (!pending.empty()) {
     const Run run = pending.back();
     pending.pop_back();
     const std::span<ChunkKey> part = std::span(keys).subspan(run.begin, run.end - run.begin);
     // Depth 0 comes with the strings' own chunks; a tie among folded strings is sorted again by them.
-    if (run.folded)
-      for (ChunkKey& key : part) key.value = FoldAsciiCase(run.depth > 0 ? texts.ChunkAt(key.row, run.depth) : key.value);
-    else if (run.depth > 0 || folding)
+    if constexpr (kFolding) {
+      if (run.folded)
+        for (ChunkKey& key : part) key.value = texts.FoldedChunkAt(key.row, run.depth);
+      else
+        for (ChunkKey& key : part) key.value = texts.ChunkAt(key.row, run.depth);
+    } else if (run.depth > 0) {
       for (ChunkKey& key : part) key.value = texts.ChunkAt(key.row, run.depth);
+    }
     text_chunk_sort::SortRun(part, scratch, descending);
 
     const size_t deeper = run.depth + 8;

@@ -11,6 +11,7 @@
 
 #include "document/header_click.h"
 #include "formats/byte_compare.h"
+#include "shell/text_case_fold.h"
 
 namespace kemx {
 namespace {
@@ -160,16 +161,17 @@ TEST(SortRecords, TextComparesUnsignedBytesAndStopsAtAZero) {
 TEST(SortRecords, MixedCaseTitlesSortTogetherTiesByBytes) {
   // Letters compare as lower case; texts equal so order by their bytes
   // (capitals first), and equal bytes keep their order in both directions.
+  // A double-byte character's second byte is no letter: ア (83 41) stays before ダ (83 5F).
   const std::vector<FakeRecord> records{{1, "Yahoo!"},    {2, "asahi"},      {3, "Asahi"},       {4, "_under"},
                                         {5, "ASAHI"},     {6, "asahi"},      {7, "abcdefghIJ"}, {8, "ABCDEFGHij"},
-                                        {9, "abcdefghi"}, {10, "\x82\xa0"}};
+                                        {9, "abcdefghi"}, {10, "\x83\x5F"}, {11, "\x83\x41"}};
   struct Case {
     const char* name;
     SortKey key;
     std::vector<uint32_t> numbers;
   } cases[] = {
-      {"ascending", kByText, {4, 9, 8, 7, 5, 3, 2, 6, 1, 10}},
-      {"descending", kByText | kDescendingBit, {10, 1, 2, 6, 3, 5, 7, 8, 9, 4}},
+      {"ascending", kByText, {4, 9, 8, 7, 5, 3, 2, 6, 1, 11, 10}},
+      {"descending", kByText | kDescendingBit, {10, 11, 1, 2, 6, 3, 5, 7, 8, 9, 4}},
   };
   for (const Case& c : cases) {
     FakeDocument doc = BuildDocument(records);
@@ -262,9 +264,14 @@ void ReferenceSort(RecordIndex& index, uint32_t n, ByteSpan image, SortKey key) 
       const uint64_t y = *formatter.NumericKey(image, b, 1);
       return x < y ? -1 : x > y;
     }
-    // The key ends at a zero byte.
-    return CompareTextsIgnoringAsciiCase(formatter.ColumnText(image, a, 2)->c_str(),
-                                         formatter.ColumnText(image, b, 2)->c_str());
+    // The key ends at a zero byte; the folded forms decide, then the bytes.
+    const std::string x = formatter.ColumnText(image, a, 2)->c_str();
+    const std::string y = formatter.ColumnText(image, b, 2)->c_str();
+    std::string foldedX, foldedY;
+    AppendCaseFolded(foldedX, x);
+    AppendCaseFolded(foldedY, y);
+    const int folded = CompareBytes(foldedX, foldedY);
+    return folded != 0 ? folded : CompareBytes(x, y);
   };
   if (n <= 1) return;
   for (int64_t i = static_cast<int64_t>(n) - 2; i >= 0; --i) {
