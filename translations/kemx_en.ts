@@ -149,6 +149,10 @@
         <source>インデックスファイル (*.URL)</source>
         <translation>Index files (*.URL)</translation>
     </message>
+    <message>
+        <source>プロファイルを開く</source>
+        <translation>Open Profile</translation>
+    </message>
 </context>
 <context>
     <name>kemx::FrameWindow</name>
@@ -181,6 +185,10 @@
     <message>
         <source>リンクの表示歴を開く(&amp;V)...</source>
         <translation>Open V&amp;isited Links...</translation>
+    </message>
+    <message>
+        <source>プロファイルを開く(&amp;P)...</source>
+        <translation>Open &amp;Profile...</translation>
     </message>
     <message>
         <source>KEMXのオプション(&amp;F)...	Alt+P</source>
@@ -400,6 +408,14 @@
     <message>
         <source>%%s  行 %s</source>
         <translation>%%s  row %s</translation>
+    </message>
+    <message>
+        <source>%s にはKEMXが開くファイル (COOKIES4.DAT, VLINK4.DAT, GLOBAL.DAT, global_history.dat, cache/DCACHE4.URL) がありません。</source>
+        <translation>%s holds none of the files KEMX opens (COOKIES4.DAT, VLINK4.DAT, GLOBAL.DAT, global_history.dat, cache/DCACHE4.URL).</translation>
+    </message>
+    <message>
+        <source>%s の種類がファイル名から分かりません。ファイルメニューの開くコマンドで開いてください。</source>
+        <translation>The kind of %s is not known from its name: open it with an open command of the File menu.</translation>
     </message>
 </context>
 <context>

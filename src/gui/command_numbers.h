@@ -17,6 +17,7 @@ inline constexpr int kRecentCache = 22;
 inline constexpr int kRecentCookies = 23;
 inline constexpr int kRecentGlobalHistory = 24;
 inline constexpr int kRecentVisitedLinks = 25;
+inline constexpr int kOpenProfile = 26;
 inline constexpr int kCopyTextMenu = 27;
 inline constexpr int kCopyTextKey = 28;
 inline constexpr int kDeleteFiles = 29;

@@ -32,12 +32,19 @@ struct SaveDialogRequest {
   bool extensionFollowsFilter = false;
 };
 
+struct FolderDialogRequest {
+  std::string dialogTitle;
+  std::filesystem::path folder;  // where the dialog starts
+};
+
 class FileDialogPort {
  public:
   virtual ~FileDialogPort() = default;
   // The full path chosen; nothing when the user cancelled.
   virtual std::optional<std::filesystem::path> ChooseOpenFile(const OpenDialogRequest& request) = 0;
   virtual std::optional<std::filesystem::path> ChooseSaveFile(const SaveDialogRequest& request) = 0;
+  // An existing folder; nothing when cancelled, as a fake that is never asked for one answers.
+  virtual std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest&) { return std::nullopt; }
 };
 
 }  // namespace kemx

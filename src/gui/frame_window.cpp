@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include "about_box.h"
 #include "command_numbers.h"
@@ -20,8 +23,10 @@
 #include "qt_file_dialog.h"
 #include "qt_font_dialog.h"
 #include "qt_progress.h"
+#include "recent_item_text.h"
 #include "settings_file_save.h"
 #include "shell/browser_guard.h"
+#include "shell/file_helpers.h"
 #include "window_list.h"
 #include "window_list_entry.h"
 
@@ -40,6 +45,18 @@ std::optional<DocKind> OpenKindOf(int command) {
     case command::kRecentVisitedLinks: return DocKind::VL;
     default: return std::nullopt;
   }
+}
+
+constexpr int kRecentCommands[] = {command::kRecentCache, command::kRecentCookies, command::kRecentGlobalHistory,
+                                   command::kRecentVisitedLinks};
+
+// The local files and folders a drag carries; other URLs are not for KEMX.
+std::vector<std::filesystem::path> LocalPaths(const QMimeData* data) {
+  std::vector<std::filesystem::path> paths;
+  if (!data) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths.push_back(PathFromText(url.toLocalFile().toStdString()));
+  return paths;
 }
 
 }  // namespace
@@ -71,6 +88,7 @@ FrameWindow::FrameWindow(FrameContext context)
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
+  setAcceptDrops(true);
   FitDefaultColumnWidths(settings_, ini_, display_);
   formatContext_.dates = settings_.MakeDateDisplay();
   codePages_.Start();
@@ -79,6 +97,9 @@ FrameWindow::FrameWindow(FrameContext context)
                                                 settingsPath_, sink_);
   factory_ = std::make_unique<ListWindowFactory>(*area_, *windows_, settings_, display_, sink_);
   open_ = std::make_unique<OpenProcedure>(settings_, dialogs_, sink_, *this, currentDirectory_);
+  paths_ = std::make_unique<PathOpener>(*open_, dialogs_, sink_, *this, settings_, currentDirectory_, [this] {
+    windows_->Tile(settings_.docTile == 2 ? TileOrientation::SideBySide : TileOrientation::AboveEachOther);
+  });
   quickReference_ = std::make_unique<QuickReference>(
       *this, sink_, display_, currentDirectory_,
       [this](const QWidget* from, bool forward) { windows_->MoveFocus(from, forward); });
@@ -116,6 +137,7 @@ void FrameWindow::Dispatch(int command) {
     return;
   }
   switch (command) {
+    case command::kOpenProfile: paths_->RunProfileCommand(); return;
     case command::kOptions: OptionsDialog(*options_, fonts_, this).exec(); return;
     case command::kClose: windows_->CloseActive(); return;
     case command::kExit: close(); return;
@@ -170,6 +192,16 @@ void FrameWindow::StartRestore() {
   QTimer::singleShot(0, this, [this] { RestoreStep(kWindowListSize); });
 }
 
+void FrameWindow::StartOpening(std::vector<std::filesystem::path> paths) {
+  QTimer::singleShot(0, this, [this, paths = std::move(paths)]() mutable {
+    // A load that lets events in runs to its end first.
+    if (loading_)
+      StartOpening(std::move(paths));
+    else
+      paths_->Open(paths);
+  });
+}
+
 void FrameWindow::RestoreStep(int number) {
   // Each reopened window is drawn before the next file is read.
   if (lastListWindow_) lastListWindow_->viewport()->repaint();
@@ -207,6 +239,7 @@ void FrameWindow::OnSubWindowActivated(QMdiSubWindow*) {
 }
 
 void FrameWindow::OnPopupShowing(MenuKind kind, int position, QMenu& popup) {
+  if (position == 0) NameRecentItems();
   if (position == WindowPopupPosition(kind)) windows_->FillWindowMenu(popup);
   if (const ListWindowWidget* list = windows_->ActiveListWindow()) {
     ApplyListMenuStates(*list);
@@ -219,6 +252,12 @@ void FrameWindow::OnPopupShowing(MenuKind kind, int position, QMenu& popup) {
       action->setChecked(state.checked);
       action->setEnabled(state.enabled);
     }
+}
+
+void FrameWindow::NameRecentItems() {
+  for (int command : kRecentCommands)
+    if (QAction* action = actions_->MenuAction(command))
+      action->setText(RecentItemText(command, settings_.LastFile(*OpenKindOf(command))));
 }
 
 void FrameWindow::ApplyListMenuStates(const ListWindowWidget& list) {
@@ -274,6 +313,23 @@ void FrameWindow::changeEvent(QEvent* event) {
   quickReference_->Retranslate();
   // The column titles are translated as they are drawn.
   for (ListWindowWidget* list : windows_->ListWindowsTopDown()) list->viewport()->update();
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent* event) {
+  // Nothing is taken while a load lets events in.
+  if (!loading_ && !LocalPaths(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FrameWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!loading_ && !LocalPaths(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FrameWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::filesystem::path> paths = LocalPaths(event->mimeData());
+  if (loading_ || paths.empty()) return;
+  event->acceptProposedAction();
+  // Opened after the drop has ended, so the program the files came from is not held up.
+  StartOpening(std::move(paths));
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

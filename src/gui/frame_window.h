@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "action_table.h"
 #include "clipboard_port.h"
@@ -22,6 +23,7 @@
 #include "message_box_questions.h"
 #include "message_box_sink.h"
 #include "open_procedure.h"
+#include "path_opener.h"
 #include "quick_reference.h"
 #include "shell/ini_file.h"
 #include "shell/proc_process_lister.h"
@@ -54,6 +56,8 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   void Dispatch(int command);
   // Reopens the saved window list, one entry per posted step from SvFile15 down.
   void StartRestore();
+  // Opens folders as profiles and files by their names' kinds, in a posted step.
+  void StartOpening(std::vector<std::filesystem::path> paths);
 
   QMdiArea& Area() { return *area_; }
   QuickReference& QuickReferences() { return *quickReference_; }
@@ -70,6 +74,9 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool SendToFocusedReceiver(int command);
@@ -77,6 +84,7 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   void Open(DocKind kind, OpenMode mode);
   void OnPopupShowing(MenuKind kind, int position, QMenu& popup);
   void ApplyListMenuStates(const ListWindowWidget& list);
+  void NameRecentItems();
   void OnSubWindowActivated(QMdiSubWindow* sub);
   void RecordPlacement();
   void SaveWindowList();
@@ -109,6 +117,7 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   std::unique_ptr<FrameOptionsHost> options_;
   std::unique_ptr<ListWindowFactory> factory_;
   std::unique_ptr<OpenProcedure> open_;
+  std::unique_ptr<PathOpener> paths_;
   std::unique_ptr<QuickReference> quickReference_;
   ActionTable* actions_;
   QPointer<ListWindowWidget> lastListWindow_;

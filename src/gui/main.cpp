@@ -7,6 +7,7 @@
 #include <span>
 #include <system_error>
 
+#include "command_line_paths.h"
 #include "display_font.h"
 #include "frame_geometry.h"
 #include "frame_window.h"
@@ -22,12 +23,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kemx [SETTINGS-FILE] [QT-OPTION]...\n"
+    "usage: kemx [SETTINGS-FILE] [FOLDER|FILE]... [QT-OPTION]...\n"
     "Opens the data files of the classic Opera browser (DCACHE4.URL, COOKIES4.DAT,\n"
     "cookies.txt, GLOBAL.DAT, VLINK4.DAT) in windows of their own.\n"
     "SETTINGS-FILE is used when the text after its first \".\" is \"ini\" (any case):\n"
     "as given when it holds a / or \\, else in the current folder. Otherwise, and\n"
     "without it, the settings are KMX.INI in the current folder, written on exit.\n"
+    "A FOLDER opens as a profile: its COOKIES4.DAT, VLINK4.DAT, GLOBAL.DAT,\n"
+    "global_history.dat and cache/DCACHE4.URL (names in any case), tiled. A FILE\n"
+    "opens as the kind its name shows.\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are taken as Qt takes them.\n"
     "  -h, --help  print this usage and exit\n";
 
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
     frame.showMaximized();
   else
     frame.show();
+  // The named folders and files first, then the saved window list.
+  frame.StartOpening(kemx::CommandLinePaths(std::span<const char* const>(argv + 1, argc - 1), currentDirectory));
   if (settings.openLoad != 0) frame.StartRestore();
   return QApplication::exec();
 }

@@ -15,6 +15,7 @@ constexpr std::pair<int, std::string_view> kItemTexts[]{
     {kOpenCookies, QT_TRANSLATE_NOOP("kemx::Menu", "クッキーを開く(&K)...")},
     {kOpenGlobalHistory, QT_TRANSLATE_NOOP("kemx::Menu", "全体の履歴を開く(&G)...")},
     {kOpenVisitedLinks, QT_TRANSLATE_NOOP("kemx::Menu", "リンクの表示歴を開く(&V)...")},
+    {kOpenProfile, QT_TRANSLATE_NOOP("kemx::Menu", "プロファイルを開く(&P)...")},
     {kOptions, QT_TRANSLATE_NOOP("kemx::Menu", "KEMXのオプション(&F)...\tAlt+P")},
     {kSave, QT_TRANSLATE_NOOP("kemx::Menu", "保存(&S)\tCtrl+S")},
     {kSaveAs, QT_TRANSLATE_NOOP("kemx::Menu", "名前を付けて保存(&V)...\tF11")},
@@ -52,7 +53,7 @@ constexpr std::string_view kHelp = QT_TRANSLATE_NOOP("kemx::Menu", "ヘルプ(&H
 
 const std::vector<MenuPopup> kInitMenu{
     {kFile,
-     {kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks, kSeparator, kOptions, kSeparator,
+     {kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks, kOpenProfile, kSeparator, kOptions, kSeparator,
       kRecentCache, kRecentCookies, kRecentGlobalHistory, kRecentVisitedLinks, kSeparator, kExit}},
     {kWindow, {kAutoTileAbove, kAutoTileSideBySide}},
     {kHelp, {kQuickReference, kAbout}},
@@ -61,7 +62,7 @@ const std::vector<MenuPopup> kInitMenu{
 const std::vector<MenuPopup> kCacheMenu{
     {kFile,
      {kDeleteFiles, kCopyCachedFiles, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
-      kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
+      kOpenProfile, kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
     {kEdit, {kCopyTextMenu, kSelectAll, kDeselectAll, kSeparator, kSaveAsText, kSeparator, kResort}},
     {kWindow,
@@ -73,7 +74,7 @@ const std::vector<MenuPopup> kCacheMenu{
 const std::vector<MenuPopup> kMostMenu{
     {kFile,
      {kSave, kSaveAs, kSaveAsText, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
-      kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
+      kOpenProfile, kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
     {kEdit, {kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kResort}},
     {kWindow,

@@ -39,23 +39,28 @@ OpenProcedure::OpenProcedure(Settings& settings, FileDialogPort& dialogs, Messag
 bool OpenProcedure::Run(DocKind kind, OpenMode mode) {
   if (host_.ChildWindowCount() > kMaxChildrenBeforeOpen) return false;
   const std::filesystem::path lastFile = ResolveSettingPath(settings_.LastFile(kind), currentDirectory_);
-  std::optional<std::filesystem::path> chosen;
-  std::string fileTitle;
   if (mode == OpenMode::Recent) {
-    chosen = lastFile;
-    fileTitle = PathText(lastFile);
-  } else {
-    OpenDialogRequest request = OpenDialogFor(kind);
-    request.folder = lastFile.parent_path();
-    request.proposedName = PathText(lastFile.filename());
-    chosen = dialogs_.ChooseOpenFile(request);
-    if (!chosen) return true;
-    fileTitle = PathText(chosen->filename());
+    Open(kind, lastFile, PathText(lastFile));
+    return true;
   }
-  // Updated before loading: a file that the loader refuses stays remembered.
-  settings_.LastFile(kind) = PathText(*chosen);
-  LoadAndShow(host_, sink_, kind, *chosen, fileTitle, PathText(chosen->parent_path()));
+  OpenDialogRequest request = OpenDialogFor(kind);
+  request.folder = lastFile.parent_path();
+  request.proposedName = PathText(lastFile.filename());
+  if (const std::optional<std::filesystem::path> chosen = dialogs_.ChooseOpenFile(request))
+    Open(kind, *chosen, PathText(chosen->filename()));
   return true;
+}
+
+bool OpenProcedure::RunChosen(DocKind kind, const std::filesystem::path& path) {
+  if (host_.ChildWindowCount() > kMaxChildrenBeforeOpen) return false;
+  Open(kind, path, PathText(path.filename()));
+  return true;
+}
+
+void OpenProcedure::Open(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle) {
+  // Updated before loading: a file that the loader refuses stays remembered.
+  settings_.LastFile(kind) = PathText(path);
+  LoadAndShow(host_, sink_, kind, path, fileTitle, PathText(path.parent_path()));
 }
 
 }  // namespace kemx

@@ -1,6 +1,8 @@
 #pragma once
-// The open commands 10, 11, 12, 14 and the recent-file commands 22 to 25.
+// The open commands 10, 11, 12, 14, the recent-file commands 22 to 25 and
+// the opens of a profile's files.
 #include <filesystem>
+#include <string_view>
 
 #include "document_host.h"
 #include "file_dialog_port.h"
@@ -25,8 +27,12 @@ class OpenProcedure {
 
   // False when refused by the window limit (the command then goes to the default handling).
   bool Run(DocKind kind, OpenMode mode);
+  // Opens `path` as if the kind's open dialog had chosen it; false when refused by the window limit.
+  bool RunChosen(DocKind kind, const std::filesystem::path& path);
 
  private:
+  void Open(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle);
+
   Settings& settings_;
   FileDialogPort& dialogs_;
   MessageSink& sink_;

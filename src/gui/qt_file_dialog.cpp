@@ -73,6 +73,13 @@ std::optional<std::filesystem::path> QtFileDialog::ChooseSaveFile(const SaveDial
   return Run(dialog);
 }
 
+std::optional<std::filesystem::path> QtFileDialog::ChooseFolder(const FolderDialogRequest& request) {
+  QFileDialog dialog(owner_, Words(request.dialogTitle), PathString(request.folder));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return Run(dialog);
+}
+
 QString FilterExtension(const FileFilter& filter) {
   const std::string_view pattern = filter.pattern;
   if (!pattern.starts_with("*.") || pattern.find_first_of("*?;", 2) != std::string_view::npos) return {};

@@ -13,6 +13,7 @@ class QtFileDialog final : public FileDialogPort {
 
   std::optional<std::filesystem::path> ChooseOpenFile(const OpenDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseSaveFile(const SaveDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) override;
 
  private:
   QPointer<QWidget> owner_;

@@ -6,8 +6,9 @@ namespace {
 // The frame refuses to open a document with more children than this.
 constexpr int kOpenWindowLimit = 14;
 
-// Commands of the open and recent-file items: cache, cookies, global history, visited links.
-constexpr int kOpenCommands[] = {10, 11, 12, 14, 22, 23, 24, 25};
+// Commands of the open and recent-file items: cache, cookies, global history, visited links,
+// and the open of a profile.
+constexpr int kOpenCommands[] = {10, 11, 12, 14, 22, 23, 24, 25, 26};
 
 constexpr int kSave = 16, kSaveAs = 17, kSaveAsText = 18, kCopyCachedFiles = 19;
 constexpr int kCopyText = 27, kDeleteFiles = 29, kDelete = 30, kSelectAll = 31, kDeselectAll = 32;

@@ -12,11 +12,14 @@ bool HasSeparator(std::string_view text) {
 
 }  // namespace
 
+bool NamesSettingsFile(std::string_view argument) {
+  const size_t dot = argument.find('.');
+  return dot != std::string_view::npos && EqualsIgnoringAsciiCase(argument.substr(dot + 1), "ini");
+}
+
 std::filesystem::path SettingsPathFromCommandLine(std::string_view commandLine,
                                                   const std::filesystem::path& currentDirectory) {
-  const size_t dot = commandLine.find('.');
-  if (dot == std::string_view::npos || !EqualsIgnoringAsciiCase(commandLine.substr(dot + 1), "ini"))
-    return currentDirectory / "KMX.INI";
+  if (!NamesSettingsFile(commandLine)) return currentDirectory / "KMX.INI";
   if (HasSeparator(commandLine)) return PathFromText(commandLine);
   return currentDirectory / PathFromText(commandLine);
 }

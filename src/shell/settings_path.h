@@ -5,10 +5,13 @@
 
 namespace kemx {
 
-// The full path of ".\KMX.INI" against `currentDirectory`, unless the text
-// after the FIRST "." of the command line is exactly "ini" (any case): then
-// the command line names the file, taken unchanged when it holds a directory
-// separator, else taken in the current directory.
+// Whether an argument names the settings file: the text after its FIRST "."
+// is exactly "ini" (any case).
+bool NamesSettingsFile(std::string_view argument);
+
+// The full path of ".\KMX.INI" against `currentDirectory`, unless the
+// command line names the settings file: then it is taken unchanged when it
+// holds a directory separator, else taken in the current directory.
 std::filesystem::path SettingsPathFromCommandLine(std::string_view commandLine,
                                                   const std::filesystem::path& currentDirectory);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/load_document.h"
+#include "document/profile_files.h"
 #include "export/export_format.h"
 #include "export/timeline.h"
 #include "formats/kind_traits.h"
@@ -19,7 +20,6 @@
 #include "shell/stdio_text_sink.h"
 #include "tools/dump_arguments.h"
 #include "tools/dump_session.h"
-#include "tools/profile_files.h"
 
 namespace {
 

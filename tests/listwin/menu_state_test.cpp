@@ -25,12 +25,12 @@ TEST(ListMenuStates, EachMenuHoldsItsOwnCommands) {
   std::set<int> most, cache;
   for (const auto& [command, item] : ByCommand(ListMenuStates({.kind = DocKind::GH}))) most.insert(command);
   for (const auto& [command, item] : ByCommand(ListMenuStates({.kind = DocKind::Ca}))) cache.insert(command);
-  EXPECT_EQ(most, (std::set<int>{10, 11, 12, 14, 16, 17, 18, 22, 23, 24, 25, 27, 30, 31, 32, 33, 34, 56, 57}));
-  EXPECT_EQ(cache, (std::set<int>{10, 11, 12, 14, 18, 19, 22, 23, 24, 25, 27, 29, 31, 32, 33, 56, 57}));
+  EXPECT_EQ(most, (std::set<int>{10, 11, 12, 14, 16, 17, 18, 22, 23, 24, 25, 26, 27, 30, 31, 32, 33, 34, 56, 57}));
+  EXPECT_EQ(cache, (std::set<int>{10, 11, 12, 14, 18, 19, 22, 23, 24, 25, 26, 27, 29, 31, 32, 33, 56, 57}));
 }
 
 TEST(ListMenuStates, GrayedItems) {
-  const std::set<int> open{10, 11, 12, 14, 22, 23, 24, 25};
+  const std::set<int> open{10, 11, 12, 14, 22, 23, 24, 25, 26};
   struct Case {
     const char* name;
     ListMenuInput input;

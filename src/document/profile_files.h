@@ -1,6 +1,6 @@
 #pragma once
-// The files of a profile folder that KEMX reads, for a timeline of the
-// whole profile.
+// The files of a profile folder that KEMX reads: those the desktop program
+// opens as a profile and kemx-dump puts in a timeline of the whole profile.
 #include <filesystem>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tools/profile_files.h"
+#include "document/profile_files.h"
 
 #include <array>
 #include <optional>
