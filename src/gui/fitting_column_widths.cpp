@@ -88,9 +88,10 @@ int FittingShownWidth(DocKind kind, int column, SortIndicator indicator, std::sp
   });
   const QString title = ColumnTitleOnScreen(KindTableOf(kind).titles[column], display.titleDecoder);
   int width = Ceil(metrics.horizontalAdvance(title)) + titleMargin;
-  for (const CellText& cell : cells)
-    width = std::max(width, Ceil(metrics.horizontalAdvance(display.cellDecoder.DecodeCell(cell.bytes, cell.converted))) +
-                                TextMargin(display));
+  for (const CellText& cell : cells) {
+    const QString text = display.cellDecoder.DecodeCell(cell.bytes, cell.converted);
+    width = std::max(width, Ceil(metrics.horizontalAdvance(text)) + TextMargin(display));
+  }
   return width;
 }
 

@@ -165,7 +165,8 @@ std::optional<std::vector<CellText>> ListView::CellTextsOnScreen(int column) con
   const bool converted = formatter_.ConvertsColumn(column + 1);
   std::vector<CellText> texts;
   for (int32_t r = range.firstRow; r < endRow; ++r) {
-    std::optional<std::string> text = formatter_.ColumnText(document_.Image(), document_.index[r] & OffsetMask, column + 1);
+    std::optional<std::string> text =
+        formatter_.ColumnText(document_.Image(), document_.index[r] & OffsetMask, column + 1);
     if (!text) return std::nullopt;
     texts.push_back({std::move(*text), converted});
   }

@@ -108,7 +108,8 @@ TEST_F(ListWindowWidgetTest, ADoubleClickOnABorderFitsTheColumnToItsTextsOnScree
     const char* name;
     QString visibleTitle;  // row 2's; the others are "t0", "t1", ...
     bool sorted;           // by the title, so the header shows the arrow too
-  } cases[] = {{"a wide cell", wideVisible, false}, {"the header's title", "t2", false}, {"title and arrow", "t2", true}};
+  } cases[] = {
+      {"a wide cell", wideVisible, false}, {"the header's title", "t2", false}, {"title and arrow", "t2", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string history;

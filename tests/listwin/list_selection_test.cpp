@@ -227,7 +227,8 @@ TEST(ListSelectionTest, HeaderClicksKeepThePreviousKeyAndReSortForgetsBoth) {
   // The header shows the sort column's direction, and no other column's (columns 0 to 2 in view).
   const auto indicators = [&] {
     std::vector<SortIndicator> shown;
-    for (const HeaderCellPaint& cell : rig.view->Paint({0, 0, 400, 20}).headerCells) shown.push_back(cell.sortIndicator);
+    for (const HeaderCellPaint& cell : rig.view->Paint({0, 0, 400, 20}).headerCells)
+      shown.push_back(cell.sortIndicator);
     return shown;
   };
   constexpr SortIndicator kNone = SortIndicator::None;

@@ -194,7 +194,9 @@ CookieConversion ReferenceNetscapeImport(ByteSpan file, size_t dataStart, std::s
   std::vector<size_t> order(records.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return CompareTextsIgnoringAsciiCase(records[a].location, records[b].location) < 0; });
+                   [&](size_t a, size_t b) {
+                     return CompareTextsIgnoringAsciiCase(records[a].location, records[b].location) < 0;
+                   });
   result.image.assign(kCookieFileHeader.begin(), kCookieFileHeader.end());
   for (const size_t index : order)
     result.image.insert(result.image.end(), records[index].bytes.begin(), records[index].bytes.end());
