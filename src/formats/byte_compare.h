@@ -22,7 +22,7 @@ inline int CompareBytes(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-// The order of shown texts and imported locations: ASCII letters compare as
+// The order of cookie locations (imported, pasted): ASCII letters compare as
 // lower case, texts that are equal so compare by their bytes. Equal only when
 // the bytes are.
 inline int CompareTextsIgnoringAsciiCase(std::string_view a, std::string_view b) {

@@ -1,8 +1,8 @@
 #include "list_painter.h"
 
 #include <QPen>
-#include <algorithm>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "column_title_text.h"
 #include "formats/kind_tables.h"

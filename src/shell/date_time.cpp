@@ -174,18 +174,17 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
     if (hour == 0) hour = 12;
   }
 
-  const int month = local->month + 1;
-  const int year = local->year + 1900;
-  int a = month, b = local->monthDay, c = year;
-  if (display.dateForm == 1) {
-    a = local->monthDay;
-    b = month;
-  } else if (display.dateForm == 2) {
-    a = year;
-    b = month;
-    c = local->monthDay;
-  }
-  const bool yearFirst = display.dateForm == 2;
+  // The three date numbers in the chosen order; the year has its own digits.
+  struct DateNumber {
+    int value;
+    bool isYear;
+  };
+  const DateNumber month{local->month + 1, false};
+  const DateNumber day{local->monthDay, false};
+  const DateNumber year{local->year + 1900, true};
+  std::array<DateNumber, 3> date{month, day, year};
+  if (display.dateForm == 1) date = {day, month, year};
+  if (display.dateForm == 2) date = {year, month, day};
 
   // Two digits a number (of a year its last two, or all its digits), written without a format
   // string (a text table or an export makes one or two of these a row). A time shown east of
@@ -206,17 +205,13 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
   const auto separator = [&text](char c) {
     if (c != '\0') text += c;
   };
-  if (yearFirst)
-    yearDigits(a);
-  else
-    twoDigits(a);
-  separator(display.dateSeparator);
-  twoDigits(b);
-  separator(display.dateSeparator);
-  if (yearFirst)
-    twoDigits(c);
-  else
-    yearDigits(c);
+  for (size_t i = 0; i < date.size(); ++i) {
+    if (i > 0) separator(display.dateSeparator);
+    if (date[i].isYear)
+      yearDigits(date[i].value);
+    else
+      twoDigits(date[i].value);
+  }
   text += "  ";
   twoDigits(hour);
   separator(display.timeSeparator);
