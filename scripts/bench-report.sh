@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks once and sets each figure beside its reference from the
 # same run: the ratio says how many times the reference's time it took.
-# References: a wc -l style line count, reading a whole file, GNU sort, and
-# reading the first 512 bytes of each file; a one-screen paint is compared
+# References: a wc -l style line count, reading a whole file, GNU sort (and
+# the title sort for the filter), and reading the first 512 bytes of each
+# file; a one-screen paint is compared
 # with the same paint over a small document (its cost must not grow).
 # Usage: bench-report.sh [BUILD_DIR (default build)] [benchmark options...]
 # Writes BUILD_DIR/bench-report.json; exits 1 when a ratio is over its limit.
@@ -49,6 +50,8 @@ PAIRS = {
     "BM_Timeline": ("BM_ExportCatReference", None),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
     "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
+    # The find bar over the same history: a word in any column at most as long as sorting by title.
+    "FilterRecordsHistoryAnyColumn": ("SortRecordsHistoryByTitle", 1.0),
     # One screen costs the same whatever the size of the document.
     "BM_ListViewPaintOneScreen/1000000": ("BM_ListViewPaintOneScreen/1000", 2.0),
     "BM_GlobalHistoryPaintOneScreen/500000": ("BM_GlobalHistoryPaintOneScreen/5000", 2.0),
@@ -115,8 +118,9 @@ references = {reference for reference, _ in pairs.values() if reference}
 rows = [("benchmark", "time", "reference", "reference time", "ratio", "limit")]
 over = []
 for name, nanoseconds in times.items():
-    # References of no pair (a second yardstick for the same operation) stay in the JSON file only.
-    if name in references or "Reference" in name:
+    # References of no pair (a second yardstick for the same operation) stay in the JSON file only;
+    # a reference that is a measured figure itself keeps its own row.
+    if (name in references and pairs[name][0] is None) or "Reference" in name:
         continue
     reference, limit = pairs[name]
     if reference is None or reference not in times:

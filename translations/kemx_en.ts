@@ -155,10 +155,56 @@
     </message>
 </context>
 <context>
+    <name>kemx::FindBar</name>
+    <message>
+        <source>検索する文字列</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>すべての列</source>
+        <translation>All columns</translation>
+    </message>
+    <message>
+        <source>開始:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>終了:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>検索を解除して閉じる (Esc)</source>
+        <translation>Clear the filter and close (Esc)</translation>
+    </message>
+</context>
+<context>
     <name>kemx::FrameWindow</name>
     <message>
         <source>キャッシュを読み込んでいます...</source>
         <translation>Reading the cache...</translation>
+    </message>
+</context>
+<context>
+    <name>kemx::ListStatusBar</name>
+    <message>
+        <source>%1 / %2 行</source>
+        <translation>%1 / %2 rows</translation>
+    </message>
+    <message>
+        <source>%1 行</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>%1 行を選択</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>編集済み</source>
+        <translation>Edited</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // Answers are owned values; "nothing" (nullopt) differs from an empty text.
 // A formatter reads only its one record, never past the image, and never
 // changes it.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,9 +44,24 @@ class RowFormatter {
       texts[n] = ColumnText(image, recordOffset, static_cast<int>(n) + 1).value_or(std::string());
   }
 
+  // The texts ColumnText gives that are one run of the image's bytes, as
+  // views into it (`views` has a place for each column), so that a search
+  // reads them without a copy; nothing for a text that is made (a date, a
+  // converted text) and for every column of a kind that does not override this.
+  virtual void ColumnViews(ByteSpan image, uint32_t recordOffset,
+                           std::span<std::optional<std::string_view>> views) const {
+    std::fill(views.begin(), views.end(), std::nullopt);
+  }
+
   // Requests 0x80 + n: whether column n sorts by a number, and that number.
   virtual bool HasNumericKey(int column) const = 0;
   virtual std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const = 0;
+
+  // The time a date column's text is made from (seconds since 1970, UTC);
+  // nothing for other columns.
+  virtual std::optional<int64_t> ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+    return std::nullopt;
+  }
 
   // Request 0: the record's length in bytes (cookies and cache only).
   virtual std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const { return std::nullopt; }

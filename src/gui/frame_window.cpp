@@ -109,6 +109,8 @@ FrameWindow::FrameWindow(FrameContext context)
       [this](MenuKind kind, int position, QMenu& popup) { OnPopupShowing(kind, position, popup); },
       [this](int command) { ServeSystemKey(command); });
   actions_->Install(*menuBar(), MenuKind::Init);
+  status_ = new ListStatusBar(this);
+  setStatusBar(status_);
   connect(area_, &QMdiArea::subWindowActivated, this, &FrameWindow::OnSubWindowActivated);
   // The session ends with the program running: edited windows save as on closing,
   // and of the settings only the window list reaches the file.
@@ -233,9 +235,10 @@ void FrameWindow::CreateListWindow(OpenedDocument document, const std::filesyste
 
 void FrameWindow::OnSubWindowActivated(QMdiSubWindow*) {
   // Also told when the frame itself loses the activation: the current window counts.
-  const ListWindowWidget* list = windows_->ActiveListWindow();
+  ListWindowWidget* list = windows_->ActiveListWindow();
   const MenuKind kind = !list ? MenuKind::Init : list->Kind() == DocKind::Ca ? MenuKind::Cache : MenuKind::Most;
   if (kind != actions_->Installed()) actions_->Install(*menuBar(), kind);
+  status_->Follow(list);
 }
 
 void FrameWindow::OnPopupShowing(MenuKind kind, int position, QMenu& popup) {

@@ -18,6 +18,7 @@
 #include "font_dialog_port.h"
 #include "frame_options_host.h"
 #include "list_edit_services.h"
+#include "list_status_bar.h"
 #include "list_window_factory.h"
 #include "mdi_window_commands.h"
 #include "message_box_questions.h"
@@ -120,6 +121,7 @@ class FrameWindow final : public QMainWindow, public DocumentHost {
   std::unique_ptr<PathOpener> paths_;
   std::unique_ptr<QuickReference> quickReference_;
   ActionTable* actions_;
+  ListStatusBar* status_;
   QPointer<ListWindowWidget> lastListWindow_;
   bool loading_ = false;
 };

@@ -162,9 +162,9 @@ void ListEditCommands::SaveAsText() {
   TextSaveResult result;
   {
     const WaitCursor wait;
-    const ListDocument& document = view_.Document();
-    result = kemx::SaveAsText(*target, FileTitleOf(*target), formatter_, document.Image(), document.index,
-                              document.recordCount);
+    const RecordIndex shown = view_.ShownIndex();
+    result = kemx::SaveAsText(*target, FileTitleOf(*target), formatter_, view_.Document().Image(), shown,
+                              window.recordCount);
   }
   if (result.created) settings_.satPath = FolderSetting(*target);
   ShowMessages(messages_, result.messages);
@@ -183,11 +183,11 @@ void ListEditCommands::Export() {
   TextSaveResult result;
   {
     const WaitCursor wait;
-    const ListDocument& document = view_.Document();
+    const RecordIndex shown = view_.ShownIndex();
     const CodePageDecoder cells(services_.cells.CodePage());
-    const ExportSource source{formatter_,     services_.formatting, document.Image(),
-                              document.index, document.recordCount, SelectedOrAll(document.index, document.recordCount),
-                              cells,          settings_.unicodeDisplay != 0};
+    const ExportSource source{formatter_, services_.formatting,  view_.Document().Image(),
+                              shown,      window.recordCount,    SelectedOrAll(shown, window.recordCount),
+                              cells,      settings_.unicodeDisplay != 0};
     result = ExportToFile(*target, FileTitleOf(*target), ExportFormatOfFileName(FileTitleOf(*target)), source);
   }
   if (result.created) settings_.satPath = FolderSetting(*target);
@@ -207,7 +207,7 @@ void ListEditCommands::Copy() {
 void ListEditCommands::Delete() {
   const ListWindow& window = view_.Window();
   const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
-  const auto focusRow = static_cast<uint32_t>(window.topRow + window.focusRowOffset);
+  const uint32_t focusRow = view_.IndexRowOf(static_cast<uint32_t>(window.topRow + window.focusRowOffset));
   std::optional<CachedFileDeletion> files;
   RemovedRecordHandler onRemoved;
   if (window.kind == DocKind::Ca) {
@@ -222,10 +222,13 @@ void ListEditCommands::Delete() {
   }
   if (result.deleted) {
     view_.SetModified(true);
+    // The focus record's place among the rows a filter leaves shown.
+    const int32_t focusRowOffset = window.focusRowOffset;
+    view_.RecordsChanged();
     const ViewAfterDelete placement =
-        PlaceViewAfterDelete(result.focusRecord, view_.Document().recordCount, window.focusRowOffset,
+        PlaceViewAfterDelete(view_.ShownRowAtOrAfter(result.focusRecord), window.recordCount, focusRowOffset,
                              VisibleRows(surface_.ClientRect().Height(), view_.Metrics()));
-    view_.RecordsChanged(RowPlacement{placement.topRow, placement.focusRowOffset});
+    view_.PlaceRows(RowPlacement{placement.topRow, placement.focusRowOffset});
     if (files) {
       const Messages kept = files->KeptMessages();
       result.messages.insert(result.messages.end(), kept.begin(), kept.end());

@@ -16,6 +16,7 @@
 #include "cached_file_opener.h"
 #include "command_numbers.h"
 #include "fitting_column_widths.h"
+#include "formats/kind_tables.h"
 #include "list_painter.h"
 #include "listwin/list_command_names.h"
 #include "shell/message_texts.h"
@@ -108,6 +109,16 @@ ListWindowWidget::ListWindowWidget(ListViewSource source, std::unique_ptr<RowFor
     view_->HScroll(HScrollRequest::EndScroll);
   });
   connect(&timer_, &QTimer::timeout, this, [this] { view_->Timer(); });
+
+  const KindTable& table = KindTableOf(Kind());
+  findBar_ = new FindBar({table.titles.begin(), table.titles.begin() + view_->Window().columnCount},
+                         display_.titleDecoder, this);
+  findBar_->hide();
+  findTimer_.setSingleShot(true);
+  findTimer_.setInterval(0);
+  connect(findBar_, &FindBar::CriteriaChanged, &findTimer_, qOverload<>(&QTimer::start));
+  connect(&findTimer_, &QTimer::timeout, this, &ListWindowWidget::ApplyFind);
+  connect(findBar_, &FindBar::CloseRequested, this, &ListWindowWidget::CloseFindBar);
   UpdateTitle();
 }
 
@@ -115,18 +126,57 @@ ListWindowWidget::~ListWindowWidget() = default;
 
 std::string ListWindowWidget::Title() const { return view_->Modified() ? baseTitle_ + "*" : baseTitle_; }
 
-void ListWindowWidget::UpdateTitle() { setWindowTitle(QString::fromStdString(Title())); }
+void ListWindowWidget::UpdateTitle() {
+  setWindowTitle(QString::fromStdString(Title()));
+  emit StatusChanged();
+}
 
 void ListWindowWidget::ApplyDisplayFont() {
   setFont(display_.font);
   viewport()->setFont(display_.font);
   view_->SetMetrics(display_.metrics);
   view_->FontChanged(CurrentSizeType());
+  // The cells may read through another code page now.
+  if (view_->Filter()) ApplyFind();
   viewport()->update();
+}
+
+void ListWindowWidget::OpenFindBar() {
+  findBar_->Open();
+  LayoutFindBar();
+}
+
+void ListWindowWidget::CloseFindBar() {
+  findTimer_.stop();
+  findBar_->Clear();
+  findBar_->hide();
+  LayoutFindBar();
+  if (view_->Filter()) ApplyFind();
+  setFocus(Qt::ShortcutFocusReason);
+}
+
+void ListWindowWidget::LayoutFindBar() {
+  const int height = findBar_->isVisible() ? findBar_->sizeHint().height() : 0;
+  setViewportMargins(0, height, 0, 0);
+  const QRect area = contentsRect();
+  findBar_->setGeometry(area.left(), area.top(), area.width(), height);
+}
+
+void ListWindowWidget::ApplyFind() {
+  const RowFilterCriteria criteria = findBar_->Criteria();
+  std::optional<RowFilter> filter;
+  if (criteria.Active()) {
+    CellReading reading{std::string(display_.cellDecoder.CodePage()), settings_.unicodeDisplay != 0, {}};
+    if (formatting_) reading.dates = formatting_->dates;
+    filter.emplace(criteria, std::move(reading));
+  }
+  view_->SetFilter(std::move(filter));
+  emit StatusChanged();
 }
 
 void ListWindowWidget::AttachEditing(ListEditServices& services) {
   questions_ = &services.questions;
+  formatting_ = &services.formatting;
   edit_ = std::make_unique<ListEditCommands>(*view_, *formatter_, *this, settings_, services, commandMessages_,
                                              progress_);
 }
@@ -150,6 +200,7 @@ void ListWindowWidget::HandleCommand(int command) {
       break;
     default: RunEdit([command](ListEditCommands& edit) { return edit.Run(command); }); break;
   }
+  emit StatusChanged();
 }
 
 PixelRect ListWindowWidget::ClientRect() const {
@@ -223,13 +274,14 @@ void ListWindowWidget::RunPosted() {
     OpenRecordDetails({event.x, event.y});
   else
     view_->Dispatch(event);
+  emit StatusChanged();
 }
 
 void ListWindowWidget::OpenRecordDetails(PixelPoint point) {
   const std::optional<uint32_t> row = view_->DetailRowAt(point);
   if (!row || !details_.HasFreeSlot()) return;
   view_->FocusDetailRow(*row);
-  details_.Open(view_->Document(), *formatter_, *row, Title());
+  details_.Open(view_->Document(), *formatter_, view_->IndexRowOf(*row), Title());
 }
 
 void ListWindowWidget::SetScrollRange(ScrollBar bar, int maximum, Redraw) {
@@ -287,6 +339,7 @@ void ListWindowWidget::paintEvent(QPaintEvent* event) {
 
 void ListWindowWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  if (findBar_->isVisible()) LayoutFindBar();
   const PixelRect client = ClientRect();
   view_->Size(CurrentSizeType(), client.Width(), client.Height());
 }
@@ -318,6 +371,7 @@ void ListWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   lastMouse_ = event->position().toPoint();
   if (event->button() != Qt::LeftButton) return;
   view_->LeftButtonUp({lastMouse_.x(), lastMouse_.y()}, MouseFlags(*event));
+  emit StatusChanged();
 }
 
 void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -330,8 +384,8 @@ void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
   if (event->button() == Qt::LeftButton && plain && !captured_ &&
       event->position().y() >= display_.metrics.rowHeight && window.recordCount > 0)
-    OpenCachedFile(view_->Document(), *formatter_, static_cast<uint32_t>(window.anchorRow), window.filePath,
-                   OpenWithDesktop, commandMessages_);
+    OpenCachedFile(view_->Document(), *formatter_, view_->IndexRowOf(static_cast<uint32_t>(window.anchorRow)),
+                   window.filePath, OpenWithDesktop, commandMessages_);
 }
 
 void ListWindowWidget::FitColumn(int column) {
@@ -357,11 +411,20 @@ void ListWindowWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void ListWindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F && event->modifiers() == Qt::ControlModifier) {
+    OpenFindBar();
+    return event->accept();
+  }
+  if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
+    CloseFindBar();
+    return event->accept();
+  }
   const ListKey key = ListKeyOf(event->key());
   if (!(key == ListKey::Tab && (event->modifiers() & Qt::ControlModifier))) view_->KeyDown(key);
   for (const QChar character : event->text())
     if (character.unicode() >= 0x20 && character.unicode() < 0x7F) view_->Char(static_cast<char>(character.unicode()));
   event->accept();
+  emit StatusChanged();
 }
 
 void ListWindowWidget::focusInEvent(QFocusEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "deferred_message_sink.h"
 #include "display_font.h"
+#include "find_bar.h"
 #include "lazy_progress.h"
 #include "formats/row_formatter.h"
 #include "list_edit_commands.h"
@@ -63,6 +64,17 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   // A command passed on by the frame (UM_LISTCOMMAND).
   void HandleCommand(int command);
 
+  // Ctrl+F: the find bar opens at the top of the window; Esc clears the
+  // filter and closes it. Typing filters once the events queued are through.
+  void OpenFindBar();
+  void CloseFindBar();
+
+ signals:
+  // What the status bar shows of the window may have changed: rows shown,
+  // selection, the edited mark.
+  void StatusChanged();
+
+ public:
   // ListSurface
   PixelRect ClientRect() const override;
   PixelPoint CursorPosition() const override;
@@ -110,6 +122,8 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   void OnHorizontalAction(int action);
   void SetBarQuietly(QScrollBar* bar, int position);
   void RunEdit(const std::function<std::optional<std::string>(ListEditCommands&)>& command);
+  void ApplyFind();
+  void LayoutFindBar();
 
   std::unique_ptr<RowFormatter> formatter_;
   Settings& settings_;
@@ -120,6 +134,9 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   LazyProgress progress_;  // sorting
   std::unique_ptr<ListView> view_;
   std::unique_ptr<ListEditCommands> edit_;
+  const FormatContext* formatting_ = nullptr;  // given with the editing services: the dates the cells show
+  FindBar* findBar_;
+  QTimer findTimer_;  // one filter for the keystrokes queued together
   QuestionPort* questions_ = nullptr;  // given with the editing services
   std::optional<CloseAnswer> closeAnswer_;
   RecordDetailWindows details_;

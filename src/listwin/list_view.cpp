@@ -40,9 +40,59 @@ ListView::ListView(ListViewSource source, const RowFormatter& formatter, Setting
 }
 
 bool ListView::AnySelected() const {
-  for (uint32_t r = 0; r < window_.recordCount; ++r)
+  for (uint32_t r = 0; r < document_.recordCount; ++r)
     if (document_.index[r] & SelectedBit) return true;
   return false;
+}
+
+uint32_t ListView::SelectedCount() const {
+  uint32_t count = 0;
+  for (uint32_t r = 0; r < document_.recordCount; ++r)
+    if (document_.index[r] & SelectedBit) ++count;
+  return count;
+}
+
+void ListView::SetFilter(std::optional<RowFilter> filter) {
+  if (filter && !filter->Criteria().Active()) filter.reset();
+  filter_ = std::move(filter);
+  RecordsChanged(RowPlacement{});
+}
+
+uint32_t ListView::IndexRowOf(uint32_t shownRow) const {
+  if (!filter_) return shownRow;
+  return shownRow < shownRows_.size() ? shownRows_[shownRow] : document_.recordCount;
+}
+
+uint32_t ListView::ShownRowAtOrAfter(uint32_t indexRow) const {
+  if (!filter_) return std::min(indexRow, document_.recordCount);
+  return static_cast<uint32_t>(std::lower_bound(shownRows_.begin(), shownRows_.end(), indexRow) - shownRows_.begin());
+}
+
+RecordIndex ListView::ShownIndex() const {
+  if (!filter_) return document_.index;
+  RecordIndex shown;
+  shown.reserve(shownRows_.size() + 1);
+  for (const uint32_t row : shownRows_) shown.push_back(document_.index[row]);
+  shown.push_back(document_.index[document_.recordCount]);
+  return shown;
+}
+
+void ListView::RefreshShownRows() {
+  const uint32_t count = document_.recordCount;
+  if (!filter_) {
+    shownRows_ = {};
+    window_.recordCount = count;
+    return;
+  }
+  shownRows_ = filter_->MatchingRows(formatter_, document_.Image(), document_.index, count);
+  size_t next = 0;
+  for (uint32_t r = 0; r < count; ++r) {
+    if (next < shownRows_.size() && shownRows_[next] == r)
+      ++next;
+    else
+      document_.index[r] &= ~SelectedBit;
+  }
+  window_.recordCount = static_cast<uint32_t>(shownRows_.size());
 }
 
 PaintPlan ListView::Paint(const PixelRect& area) {
@@ -52,7 +102,7 @@ PaintPlan ListView::Paint(const PixelRect& area) {
 
   PaintRange range = PaintRangeOf(area, window_, metrics_);
   // A delete's progress lets paints in before the window takes the new count.
-  range.endRow = static_cast<int32_t>(std::min<int64_t>(range.endRow, document_.recordCount));
+  range.endRow = static_cast<int32_t>(std::min<int64_t>(range.endRow, window_.recordCount));
   const int64_t columnsLeft = ColumnsLeft(window_, metrics_);
   bool complete = true;
   for (int c = range.firstColumn; c < range.endColumn && complete; ++c)
@@ -88,7 +138,9 @@ bool ListView::PaintColumn(int column, int64_t columnsLeft, const PixelRect& are
   const bool rightAligned = (table.align[column] & kAlignRight) != 0;
   const bool converted = formatter_.ConvertsColumn(column + 1);
   for (int32_t r = firstRow; r < endRow; ++r) {
-    const uint32_t entry = document_.index[r];
+    const uint32_t row = IndexRowOf(static_cast<uint32_t>(r));
+    if (row >= document_.recordCount) break;
+    const uint32_t entry = document_.index[row];
     std::optional<std::string> text = formatter_.ColumnText(document_.Image(), entry & OffsetMask, column + 1);
     if (!text) return false;
     const int top = metrics_.rowHeight + (r - window_.topRow) * metrics_.lineHeight;
@@ -149,12 +201,12 @@ void ListView::InvalidateRowsArea() {
 }
 
 void ListView::SelectAll() {
-  for (uint32_t r = 0; r < window_.recordCount; ++r) document_.index[r] |= SelectedBit;
+  for (uint32_t r = 0; r < window_.recordCount; ++r) EntryOfRow(static_cast<int32_t>(r)) |= SelectedBit;
   InvalidateRowsArea();
 }
 
 void ListView::DeselectAll() {
-  for (uint32_t r = 0; r < window_.recordCount; ++r) document_.index[r] &= OffsetMask;
+  for (uint32_t r = 0; r < document_.recordCount; ++r) document_.index[r] &= OffsetMask;
   InvalidateRowsArea();
 }
 
@@ -163,23 +215,29 @@ void ListView::ShowSortFailure(const Result<Done>& sorted) {
 }
 
 void ListView::ReSort() {
-  ShowSortFailure(SortRecords(document_.index, window_.recordCount, document_.Image(), window_.fileOrderKey, formatter_,
-                              progress_));
+  ShowSortFailure(SortRecords(document_.index, document_.recordCount, document_.Image(), window_.fileOrderKey,
+                              formatter_, progress_));
   window_.previousSortKey = 0;
   window_.sortKey = 0;
+  RefreshShownRows();
   InvalidateRowsArea();
 }
 
 void ListView::SortByColumn(int column) {
   ApplyHeaderClick(window_.sortKey, window_.previousSortKey, window_.fileOrderKey, column);
-  ShowSortFailure(SortRecords(document_.index, window_.recordCount, document_.Image(), window_.sortKey, formatter_,
+  ShowSortFailure(SortRecords(document_.index, document_.recordCount, document_.Image(), window_.sortKey, formatter_,
                               progress_));
+  RefreshShownRows();
   InvalidateRowsArea();
 }
 
 void ListView::RecordsChanged(std::optional<RowPlacement> placement) {
-  const uint32_t count = document_.recordCount;
-  window_.recordCount = count;
+  RefreshShownRows();
+  PlaceRows(placement);
+}
+
+void ListView::PlaceRows(std::optional<RowPlacement> placement) {
+  const uint32_t count = window_.recordCount;
   window_.scrollScale = ScrollScaleOf(count);
   const PixelRect client = surface_.ClientRect();
   window_.maxTopRow = MaxTopRow(count, VisibleRows(client.Height(), metrics_));
@@ -204,6 +262,7 @@ void ListView::RecordsChanged(std::optional<RowPlacement> placement) {
 void ListView::ApplySave(const SavedState& saved) {
   if (saved.sortKey) {
     window_.sortKey = *saved.sortKey;
+    RefreshShownRows();
     surface_.Invalidate(surface_.ClientRect(), Erase::Yes);
   }
   if (!saved.success) return;

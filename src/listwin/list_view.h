@@ -11,6 +11,7 @@
 #include "formats/row_formatter.h"
 #include "listwin/close_decision.h"
 #include "document/list_document.h"
+#include "document/row_filter.h"
 #include "listwin/list_events.h"
 #include "listwin/list_metrics.h"
 #include "listwin/list_surface.h"
@@ -76,6 +77,20 @@ class ListView {
   void SetModified(bool modified) { modified_ = modified; }
 
   bool AnySelected() const;
+  uint32_t SelectedCount() const;
+
+  // The find bar's filter: only matching rows are shown (Window().recordCount
+  // of them), in the index's order; a hidden row never carries SelectedBit.
+  // An inactive filter shows every row again. The view goes to its top.
+  void SetFilter(std::optional<RowFilter> filter);
+  const std::optional<RowFilter>& Filter() const { return filter_; }
+  // The index row shown as row `shownRow` (the same row without a filter;
+  // the record count past the shown rows).
+  uint32_t IndexRowOf(uint32_t shownRow) const;
+  // The first shown row at or after index row `indexRow`; the shown count when none is.
+  uint32_t ShownRowAtOrAfter(uint32_t indexRow) const;
+  // The shown rows' entries and the end entry: what a text table or an export writes.
+  RecordIndex ShownIndex() const;
 
   // Painting `area`: formats only the cells that intersect it. The first
   // paint puts the focus mark on row 0. A formatter without an answer is
@@ -129,10 +144,14 @@ class ListView {
   void DeselectAll();
   void ReSort();
 
-  // After a paste or a delete changed the document's records: the window
-  // takes the new count, scroll scale and range; topRow and the focus stay
-  // inside the rows, or go to `placement` after a delete. Repaints the window.
+  // After a paste or a delete changed the document's records: an active
+  // filter is applied again, the window takes the new count, scroll scale and
+  // range; topRow and the focus stay inside the shown rows, or go to
+  // `placement` (in shown rows) after a delete. Repaints the window.
   void RecordsChanged(std::optional<RowPlacement> placement = std::nullopt);
+  // RecordsChanged without filtering again: after one, a deletion places the
+  // view by the shown rows it left.
+  void PlaceRows(std::optional<RowPlacement> placement);
 
   // After a save: a written file becomes the window's file; a failed save
   // changes only the order a global history was sorted into.
@@ -148,6 +167,10 @@ class ListView {
   CloseAction CloseDecision(std::string_view title) const;
 
  private:
+  // The filter: shownRows_ and window_.recordCount follow the document's index.
+  void RefreshShownRows();
+  uint32_t& EntryOfRow(int32_t shownRow) { return document_.index[IndexRowOf(static_cast<uint32_t>(shownRow))]; }
+
   // Paint
   void PlaceFirstFocus(const PixelRect& area);
   bool PaintColumn(int column, int64_t left, const PixelRect& area, int32_t firstRow, int32_t endRow, PaintPlan& plan);
@@ -200,6 +223,8 @@ class ListView {
   MessageSink& messages_;
   ProgressPort& progress_;
   bool modified_ = false;
+  std::optional<RowFilter> filter_;
+  std::vector<uint32_t> shownRows_;  // index rows, ascending, while filtered
 };
 
 }  // namespace kemx

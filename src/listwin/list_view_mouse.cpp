@@ -51,22 +51,21 @@ void ListView::ClickRows(PixelPoint point, KeyFlags keys) {
   HideFocus();
   window_.focusColumn = window_.columnCount;
   const int32_t row = std::min(count - 1, RowAtClick(point.y, window_.topRow, metrics_));
-  RecordIndex& index = document_.index;
 
   if (keys & kShiftFlag) {
     const bool cursorSelected =
-        window_.cursorRow >= 0 && window_.cursorRow < count && (index[window_.cursorRow] & SelectedBit);
+        window_.cursorRow >= 0 && window_.cursorRow < count && (EntryOfRow(window_.cursorRow) & SelectedBit);
     if (!cursorSelected) window_.cursorRow = row - 1;
     const int32_t step = window_.cursorRow > row ? 1 : -1;
-    for (int32_t r = row; r != window_.cursorRow; r += step) index[r] |= SelectedBit;
+    for (int32_t r = row; r != window_.cursorRow; r += step) EntryOfRow(r) |= SelectedBit;
   }
   window_.cursorRow = row;
   window_.anchorRow = row;
   if (!(keys & (kShiftFlag | kControlFlag))) {
     DeselectAll();
-    index[row] |= SelectedBit;
+    EntryOfRow(row) |= SelectedBit;
   }
-  if (keys & kControlFlag) index[row] ^= SelectedBit;
+  if (keys & kControlFlag) EntryOfRow(row) ^= SelectedBit;
 
   PixelRect area = surface_.ClientRect();
   area.top = metrics_.rowHeight;
@@ -161,12 +160,14 @@ std::optional<int> ListView::BorderColumnAt(PixelPoint point) const {
 
 std::optional<std::vector<CellText>> ListView::CellTextsOnScreen(int column) const {
   const PaintRange range = PaintRangeOf(surface_.ClientRect(), window_, metrics_);
-  const int32_t endRow = static_cast<int32_t>(std::min<int64_t>(range.endRow, document_.recordCount));
   const bool converted = formatter_.ConvertsColumn(column + 1);
   std::vector<CellText> texts;
-  for (int32_t r = range.firstRow; r < endRow; ++r) {
+  for (int32_t r = range.firstRow; r < range.endRow; ++r) {
+    // The rows a filter shows, as the paint takes them.
+    const uint32_t row = IndexRowOf(static_cast<uint32_t>(r));
+    if (row >= document_.recordCount) break;
     std::optional<std::string> text =
-        formatter_.ColumnText(document_.Image(), document_.index[r] & OffsetMask, column + 1);
+        formatter_.ColumnText(document_.Image(), document_.index[row] & OffsetMask, column + 1);
     if (!text) return std::nullopt;
     texts.push_back({std::move(*text), converted});
   }
@@ -200,13 +201,12 @@ void ListView::DragRows(KeyFlags keys) {
   const int32_t d = row > window_.cursorRow ? 1 : (row < window_.cursorRow ? -1 : 0);
   if (d != 0) {
     if (window_.cursorRow == window_.anchorRow) window_.dragDirection = d;
-    RecordIndex& index = document_.index;
     auto change = [&](int32_t r, bool invert) {
       if (r < 0 || r >= count) return;
       if (invert)
-        index[r] ^= SelectedBit;
+        EntryOfRow(r) ^= SelectedBit;
       else
-        index[r] |= SelectedBit;
+        EntryOfRow(r) |= SelectedBit;
     };
     for (int32_t r = window_.cursorRow + d;; r += d) {
       if (window_.dragDirection == d)

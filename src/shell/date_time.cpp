@@ -222,4 +222,12 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
   return text;
 }
 
+std::optional<int64_t> ShownClockTime(const DateDisplay& display, int64_t time) {
+  if (time <= 0 || time >= kEndOfTime) return std::nullopt;
+  const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
+  if (!local) return std::nullopt;
+  return DaysFromCivil(local->year + 1900, local->month + 1, local->monthDay) * kSecondsPerDay +
+         local->hour * 3600 + local->minute * 60 + local->second;
+}
+
 }  // namespace kemx

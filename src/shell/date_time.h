@@ -2,6 +2,7 @@
 // Date and time display: UTC seconds shown as local time with the rules that
 // the time zone tool left in section "TZ", in the chosen order and clock.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kemx {
@@ -44,5 +45,9 @@ struct DateDisplay {
 // The text of a time, or an empty text for 0, negative values and times that
 // would convert to before 1970 or after the year 10000. At most 24 bytes.
 std::string FormatDateTime(const DateDisplay& display, int64_t time);
+
+// The local date and time FormatDateTime shows for `time`, counted in seconds
+// from 1970-01-01 00:00 as if it were UTC; nothing where it shows no text.
+std::optional<int64_t> ShownClockTime(const DateDisplay& display, int64_t time);
 
 }  // namespace kemx

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "formats/row_formatters.h"
 #include "support/cache_builder.h"
@@ -72,6 +74,7 @@ TEST(RowFormatterContractTest, UnsupportedRequestsGiveNothing) {
           << column;
     }
     EXPECT_EQ(formatter->NumericKey(f.image, f.offset, f.timeColumn), 77u);
+    EXPECT_EQ(formatter->ColumnTime(f.image, f.offset, f.timeColumn), 77);
     // Only the kinds whose records vary in layout tell their length, and only cookies compare by location.
     const bool measured = f.kind == DocKind::Co || f.kind == DocKind::Ca;
     EXPECT_EQ(formatter->RecordLength(f.image, f.offset), measured ? std::optional(f.recordLength) : std::nullopt);
@@ -101,7 +104,15 @@ TEST(RowFormatterContractTest, TruncatedRecordsAreReadWithinTheData) {
           EXPECT_LE(text->size(), size - f.offset) << column;
         }
         formatter->NumericKey(cut, f.offset, column);
+        formatter->ColumnTime(cut, f.offset, column);
       }
+      std::array<std::optional<std::string_view>, kMaxColumns> views;
+      formatter->ColumnViews(cut, f.offset, std::span(views).first(formatter->ColumnCount()));
+      for (const std::optional<std::string_view>& view : views)
+        if (view && !view->empty()) {
+          EXPECT_GE(reinterpret_cast<const uint8_t*>(view->data()), cut.data());
+          EXPECT_LE(reinterpret_cast<const uint8_t*>(view->data() + view->size()), cut.data() + cut.size());
+        }
       if (const std::optional<uint32_t> length = formatter->RecordLength(cut, f.offset)) {
         EXPECT_LE(*length, size - f.offset);
       }
@@ -139,6 +150,29 @@ TEST(RowFormatterContractTest, ColumnsTellWhetherTheirTextWasConverted) {
       EXPECT_EQ(formatter->ConvertsColumn(column), converted) << column;
       context.utfDecode = false;
       EXPECT_FALSE(formatter->ConvertsColumn(column)) << column;
+    }
+  }
+}
+
+TEST(RowFormatterContractTest, ColumnViewsAreTheTextsOfTheColumnsLeftUnconverted) {
+  const StarringConverter converter;
+  FormatContext context = test::UtcFormatContext();
+  for (const Fixture& f : Fixtures()) {
+    SCOPED_TRACE(static_cast<int>(f.kind));
+    const auto formatter = MakeRowFormatter(f.kind, context, f.layout);
+    const std::array<const Utf8Converter*, 2> tables{nullptr, &converter};
+    for (const Utf8Converter* table : tables) {
+      context.converter = table;
+      context.utfDecode = true;
+      std::array<std::optional<std::string_view>, kMaxColumns> views;
+      views.fill(std::string_view("stale"));
+      formatter->ColumnViews(f.image, f.offset, std::span(views).first(formatter->ColumnCount()));
+      for (int column = 1; column <= formatter->ColumnCount(); ++column) {
+        const std::optional<std::string_view>& view = views[column - 1];
+        if (!view) continue;
+        EXPECT_EQ(*view, formatter->ColumnText(f.image, f.offset, column).value()) << column;
+        EXPECT_FALSE(formatter->ConvertsColumn(column)) << column;
+      }
     }
   }
 }

@@ -69,6 +69,16 @@ TEST(ListWidthsTest, FittingAColumnNamesItsBorderAndTheTextsOfTheRowsOnScreen) {
   ASSERT_EQ(texts->size(), 9u);
   EXPECT_EQ(texts->front().bytes, "r21c2");
   EXPECT_EQ(texts->back().bytes, "r29c2");
+  // Filtered, the rows shown: every third record.
+  for (uint32_t r = 0; r < 30; ++r) rig.formatter.texts[{r, 3}] = r % 3 ? "" : "kept";
+  RowFilterCriteria criteria;
+  criteria.needle = "kept";
+  rig.view->SetFilter(RowFilter(criteria, CellReading{}));
+  texts = rig.view->CellTextsOnScreen(1);
+  ASSERT_TRUE(texts.has_value());
+  ASSERT_EQ(texts->size(), 10u);
+  EXPECT_EQ(texts->front().bytes, "r0c2");
+  EXPECT_EQ(texts->back().bytes, "r27c2");
   rig.formatter.failAfter = 3;
   EXPECT_EQ(rig.view->CellTextsOnScreen(1), std::nullopt);
 

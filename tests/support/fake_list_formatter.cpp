@@ -11,6 +11,12 @@ std::optional<std::string> FakeListFormatter::ColumnText(ByteSpan, uint32_t offs
   return "r" + std::to_string(offset) + "c" + std::to_string(column);
 }
 
+std::optional<int64_t> FakeListFormatter::ColumnTime(ByteSpan, uint32_t offset, int column) const {
+  const auto found = times.find(offset);
+  if (column != 1 || found == times.end()) return std::nullopt;
+  return found->second;
+}
+
 ListDocument MakeListDocument(DocKind kind, uint32_t count) {
   ListDocument document;
   document.kind = kind;

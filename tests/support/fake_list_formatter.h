@@ -20,12 +20,14 @@ class FakeListFormatter final : public RowFormatter {
   std::optional<int> failAfter;                           // answer this many calls, then none
   mutable int columnTextCalls = 0;
   int convertedColumn = 0;  // 1-based; 0: none
+  std::map<uint32_t, int64_t> times;  // offset -> the time column 1 shows
 
   DocKind Kind() const override { return kind_; }
   std::optional<std::string> ColumnText(ByteSpan, uint32_t offset, int column) const override;
   bool HasNumericKey(int) const override { return false; }
   std::optional<uint64_t> NumericKey(ByteSpan, uint32_t, int) const override { return std::nullopt; }
   bool ConvertsColumn(int column) const override { return column == convertedColumn; }
+  std::optional<int64_t> ColumnTime(ByteSpan, uint32_t offset, int column) const override;
   std::optional<std::string> ClipboardForm(ByteSpan, uint32_t) const override { return std::nullopt; }
 
  private:

@@ -79,6 +79,13 @@ std::optional<uint64_t> CacheFormatter::NumericKey(ByteSpan image, uint32_t reco
   return record->time2.value;
 }
 
+std::optional<int64_t> CacheFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column != kTime1 && column != kTime2) return std::nullopt;
+  const std::optional<CacheRecordView> record = ReadCacheRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return ShownTime(column == kTime1 ? record->time1 : record->time2);
+}
+
 std::optional<uint32_t> CacheFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {
   ByteReader reader(image, recordOffset);
   uint32_t total = 0;

@@ -23,6 +23,7 @@ class CacheFormatter final : public RowFormatter {
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
   bool HasNumericKey(int column) const override;
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
+  std::optional<int64_t> ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const override;
   // Nothing when the three strings with their length words pass 7153 bytes.
   std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const override;
   bool ConvertsColumn(int column) const override { return context_.Converting() && column == 8; }

@@ -47,10 +47,12 @@ std::optional<FieldTime> FindFieldTime(const CookieEntry* cookie, uint8_t tag) {
 
 // A 4-byte time is the 32-bit signed time it always was (one from 2038 on
 // shows empty); a wider one is read as the 64-bit time it holds.
-std::string TimeText(const DateDisplay& dates, const FieldTime& time) {
-  if (time.width == 4) return FormatDateTime(dates, static_cast<int32_t>(time.value));
-  return FormatDateTime(dates, static_cast<int64_t>(time.value));
+int64_t ShownTime(const FieldTime& time) {
+  if (time.width == 4) return static_cast<int32_t>(time.value);
+  return static_cast<int64_t>(time.value);
 }
+
+std::string TimeText(const DateDisplay& dates, const FieldTime& time) { return FormatDateTime(dates, ShownTime(time)); }
 
 uint8_t TimeTag(int column) { return column == kExpiryColumn ? kCookieExpiryTag : kCookieLastUseTag; }
 
@@ -195,6 +197,14 @@ std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t rec
   const CookieRecord record = CookieRecord::Read(image, recordOffset);
   const std::optional<FieldTime> time = FindFieldTime(record.Cookie(), TimeTag(column));
   return time ? time->value : 0;
+}
+
+std::optional<int64_t> CookieFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (!HasNumericKey(column) || recordOffset == 0) return std::nullopt;
+  const CookieRecord record = CookieRecord::Read(image, recordOffset);
+  const std::optional<FieldTime> time = FindFieldTime(record.Cookie(), TimeTag(column));
+  if (!time) return std::nullopt;
+  return ShownTime(*time);
 }
 
 std::optional<uint32_t> CookieFormatter::RecordLength(ByteSpan image, uint32_t recordOffset) const {

@@ -21,6 +21,7 @@ class CookieFormatter final : public RowFormatter {
   void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const override;
   bool HasNumericKey(int column) const override { return column == 1 || column == 2; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
+  std::optional<int64_t> ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const override;
   // The sum of the entry lengths, in full (never cut to 16 bits); 0 for a
   // record without entries, which callers must not step by.
   std::optional<uint32_t> RecordLength(ByteSpan image, uint32_t recordOffset) const override;

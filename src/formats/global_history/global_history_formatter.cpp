@@ -15,10 +15,11 @@ inline constexpr size_t kSchemeScanLength = 16;
 inline constexpr size_t kMaxSlashesSkipped = 3;
 constexpr std::string_view kFourthLineTitle = "\x90\x6C\x8B\x43\x93\x78";  // 人気度
 
-std::string Text(ByteSpan bytes, size_t limit) {
-  const ByteSpan cut = bytes.first(std::min(bytes.size(), limit));
-  return std::string(cut.begin(), cut.end());
-}
+ByteSpan Cut(ByteSpan bytes, size_t limit) { return bytes.first(std::min(bytes.size(), limit)); }
+
+std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::string_view View(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 // Where the scan for the scheme stopped: at a colon, at the 17th byte, or at
 // the line's end (then the whole line is the scheme part).
@@ -33,39 +34,39 @@ SchemeScan ScanScheme(ByteSpan url) {
   return {index, index == url.size()};
 }
 
-std::string SchemePart(ByteSpan url) {
+ByteSpan SchemePart(ByteSpan url) {
   const SchemeScan scan = ScanScheme(url);
-  if (scan.atLineEnd) return Text(url, url.size());
+  if (scan.atLineEnd) return url;
   size_t end = scan.stop + 1;
   while (end < url.size() && url[end] == '/') ++end;
-  return Text(url, end);
+  return Cut(url, end);
 }
 
-std::string RestOfUrl(ByteSpan url) {
+ByteSpan RestOfUrl(ByteSpan url) {
   const SchemeScan scan = ScanScheme(url);
   if (scan.atLineEnd) return {};
   size_t begin = scan.stop + 1;
   for (size_t skipped = 0; skipped < kMaxSlashesSkipped && begin < url.size() && url[begin] == '/'; ++skipped)
     ++begin;
-  return Text(url.subspan(begin), kMaxColumnText);
+  return Cut(url.subspan(begin), kMaxColumnText);
 }
+
+// The bytes of text column 2 to 4 of a record read, before any conversion.
+ByteSpan CellBytes(const HistoryRecord& record, int column) {
+  switch (column) {
+    case 2: return Cut(record.title, kMaxColumnText);
+    case 3: return SchemePart(record.url);
+    default: return RestOfUrl(record.url);
+  }
+}
+
+bool Converts(const FormatContext& context, int column) { return context.Converting() && (column == 2 || column == 4); }
 
 // The text of column 1 to 4 of a record read.
 std::string CellText(const FormatContext& context, const HistoryRecord& record, int column) {
-  std::string text;
-  switch (column) {
-    case 1:
-      return FormatDateTime(context.dates, static_cast<int32_t>(record.time));
-    case 2:
-      text = Text(record.title, kMaxColumnText);
-      break;
-    case 3:
-      return SchemePart(record.url);
-    default:
-      text = RestOfUrl(record.url);
-      break;
-  }
-  context.ConvertIfEnabled(text);
+  if (column == 1) return FormatDateTime(context.dates, static_cast<int32_t>(record.time));
+  std::string text = Text(CellBytes(record, column));
+  if (Converts(context, column)) context.ConvertIfEnabled(text);
   return text;
 }
 
@@ -85,12 +86,30 @@ void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, 
     texts[n] = record && n < 4 ? CellText(context_, *record, static_cast<int>(n) + 1) : std::string();
 }
 
+void GlobalHistoryFormatter::ColumnViews(ByteSpan image, uint32_t recordOffset,
+                                         std::span<std::optional<std::string_view>> views) const {
+  std::fill(views.begin(), views.end(), std::nullopt);
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  if (!record) return;
+  for (int column = 2; column <= 4 && column <= static_cast<int>(views.size()); ++column)
+    if (!Converts(context_, column)) views[column - 1] = View(CellBytes(*record, column));
+}
+
+bool GlobalHistoryFormatter::ConvertsColumn(int column) const { return Converts(context_, column); }
+
 std::optional<uint64_t> GlobalHistoryFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
                                                            int column) const {
   if (column != 1) return std::nullopt;
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
   return record->time;
+}
+
+std::optional<int64_t> GlobalHistoryFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column != 1) return std::nullopt;
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return static_cast<int32_t>(record->time);
 }
 
 std::optional<std::string> GlobalHistoryFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
@@ -114,7 +133,7 @@ std::optional<std::string> GlobalHistoryFormatter::FourthLine(ByteSpan image, ui
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
   const ByteSpan line = HistoryLineAt(image, HistoryLineAt(image, record->timeLine).next).text;
-  return Text(line, line.size());
+  return Text(line);
 }
 
 std::optional<std::string> GlobalHistoryFormatter::ClipboardAppendix(ByteSpan image, uint32_t recordOffset) const {

@@ -14,9 +14,12 @@ class GlobalHistoryFormatter final : public RowFormatter {
   DocKind Kind() const override { return DocKind::GH; }
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
   void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const override;
+  void ColumnViews(ByteSpan image, uint32_t recordOffset,
+                   std::span<std::optional<std::string_view>> views) const override;
   bool HasNumericKey(int column) const override { return column == 1; }
   std::optional<uint64_t> NumericKey(ByteSpan image, uint32_t recordOffset, int column) const override;
-  bool ConvertsColumn(int column) const override { return context_.Converting() && (column == 2 || column == 4); }
+  std::optional<int64_t> ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const override;
+  bool ConvertsColumn(int column) const override;
   std::optional<std::string> ClipboardForm(ByteSpan image, uint32_t recordOffset) const override;
   int LinesPerRecord() const override { return LinesPerRecordOf(layout_); }
   std::optional<std::string> ClipboardAppendix(ByteSpan image, uint32_t recordOffset) const override;

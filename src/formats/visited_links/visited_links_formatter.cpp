@@ -16,6 +16,8 @@ inline constexpr size_t kSchemeSearchLength = 16;
 
 std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+std::string_view View(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
 // Index just past the scheme part (colon and the slashes after it), or the
 // URL's size when there is no colon within the first 16 bytes.
 size_t SchemeEnd(ByteSpan url) {
@@ -66,12 +68,29 @@ std::optional<std::string> VisitedLinksFormatter::ColumnText(ByteSpan image, uin
   return text;
 }
 
+void VisitedLinksFormatter::ColumnViews(ByteSpan image, uint32_t recordOffset,
+                                        std::span<std::optional<std::string_view>> views) const {
+  std::fill(views.begin(), views.end(), std::nullopt);
+  const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
+  if (!record || views.size() < 3) return;
+  const size_t schemeEnd = SchemeEnd(record->url);
+  views[1] = ZeroTerminatedView(View(record->url.first(schemeEnd)));
+  if (!ConvertsColumn(3)) views[2] = ZeroTerminatedView(View(record->url.subspan(schemeEnd)));
+}
+
 std::optional<uint64_t> VisitedLinksFormatter::NumericKey(ByteSpan image, uint32_t recordOffset,
                                                           int column) const {
   if (column != 1) return std::nullopt;
   const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
   if (!record) return std::nullopt;
   return record->visitTime;
+}
+
+std::optional<int64_t> VisitedLinksFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
+  if (column != 1) return std::nullopt;
+  const std::optional<VisitedLinkRecord> record = ReadVisitedLinkRecord(image, recordOffset);
+  if (!record) return std::nullopt;
+  return static_cast<int32_t>(record->visitTime);
 }
 
 std::optional<std::string> VisitedLinksFormatter::ClipboardForm(ByteSpan image, uint32_t recordOffset) const {
