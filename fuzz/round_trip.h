@@ -89,7 +89,7 @@ inline std::vector<std::string> RowLines(const std::string& table) {
 inline std::string TextTableOf(const DumpSession& session) {
   std::string text;
   StringTextSink sink(text);
-  session.WriteExport(ExportFormat::Text, Settings{}, sink);
+  session.WriteExport(ExportFormat::Text, sink);
   return text;
 }
 

@@ -9,7 +9,7 @@ namespace kemx {
 
 OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
                          std::string_view noCachedFilesPlace, const Settings& settings,
-                         const FormatContext& context, ProgressPort& progress) {
+                         const FormatContext& context, ProgressPort& progress, HistoryOrderOnOpen historyOrder) {
   LoadResult load = LoadDocument(kind, path, fileTitle, settings, progress);
   OpenOutcome outcome{std::nullopt, LoadMessages(load)};
   if (!load) {
@@ -30,20 +30,23 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
     return outcome;
   }
   OpenedDocument& opened = outcome.opened.emplace();
-  if (kind == DocKind::GH) {
-    // A history without times has no order of its own: it is taken as newest first.
-    const int order = HistoryOrder(*index, loaded.count, ByteSpan(loaded.image), *formatter);
-    opened.historyOrder = order == 0 ? -1 : order;
-  }
   opened.document.kind = kind;
   opened.document.image = std::move(loaded.image);
   opened.document.index = std::move(*index);
   opened.document.recordCount = loaded.count;
   opened.document.size = loaded.size;
+  if (kind == DocKind::GH && historyOrder == HistoryOrderOnOpen::Found)
+    opened.historyOrder = OpenedHistoryOrder(opened.document, *formatter);
   opened.formatter = std::move(formatter);
   opened.fileTime = loaded.fileTime;
   opened.readInPart = load->stoppedAtReadError;
   return outcome;
+}
+
+int OpenedHistoryOrder(const ListDocument& document, const RowFormatter& formatter) {
+  // A history without times has no order of its own: it is taken as newest first.
+  const int order = HistoryOrder(document.index, document.recordCount, document.Image(), formatter);
+  return order == 0 ? -1 : order;
 }
 
 }  // namespace kemx

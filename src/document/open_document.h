@@ -31,11 +31,21 @@ struct OpenOutcome {
   Messages messages;                     // to be shown in order, also when it opened
 };
 
+// A global history's order of visits is a pass over every record: a window
+// needs it from the start, kemx-dump only before it changes the order or saves.
+enum class HistoryOrderOnOpen { Found, Left };
+
 // `noCachedFilesPlace` names the place in the message of a cache folder
 // without cached files. The formatter is made with `context`, which must
-// outlive it.
+// outlive it. With HistoryOrderOnOpen::Left, `historyOrder` stays 1 and the
+// caller finds it with OpenedHistoryOrder when it needs it.
 OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
                          std::string_view noCachedFilesPlace, const Settings& settings,
-                         const FormatContext& context, ProgressPort& progress);
+                         const FormatContext& context, ProgressPort& progress,
+                         HistoryOrderOnOpen historyOrder = HistoryOrderOnOpen::Found);
+
+// The order of a global history's visits in its index as it was opened: +1
+// oldest first, -1 newest first (also when it has no times).
+int OpenedHistoryOrder(const ListDocument& document, const RowFormatter& formatter);
 
 }  // namespace kemx

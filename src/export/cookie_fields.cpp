@@ -8,7 +8,6 @@
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_record.h"
 #include "formats/tagged_record.h"
-#include "formats/zero_terminated.h"
 
 namespace kemx {
 namespace {
@@ -63,7 +62,11 @@ std::optional<Field> FieldOfTag(uint8_t tag) {
   }
 }
 
-std::string Text(ByteSpan bytes) { return ZeroTerminated({reinterpret_cast<const char*>(bytes.data()), bytes.size()}); }
+// A text of the record up to its first zero byte, as the list's columns read it.
+std::string_view Text(ByteSpan bytes) {
+  const std::string_view chars(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return chars.substr(0, chars.find('\0'));
+}
 
 // Domain labels from the innermost out; a path from its outermost component in.
 void AddSite(const CookieRecord& record, std::string& domain, std::string& path) {
@@ -81,14 +84,28 @@ void AddSite(const CookieRecord& record, std::string& domain, std::string& path)
   if (path.empty()) path += '/';
 }
 
+// A cookie without a field has an empty text, its flag not set and no time.
+void SetAbsent(std::vector<FieldValue>& values) {
+  for (int field = 0; field < kFieldCount; ++field) {
+    if (kFields[field].type == FieldType::Flag)
+      values[field] = {false};
+    else if (kFields[field].type == FieldType::Time)
+      values[field] = {};
+    else
+      HeldText(values[field]).clear();
+  }
+}
+
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.clear();
   values.resize(kFieldCount);
+  SetAbsent(values);
   const CookieRecord record = CookieRecord::Read(source.image, offset);
-  std::string domain, path;
+  thread_local std::string domain, path;  // their memory is kept from record to record
+  domain.clear();
+  path.clear();
   AddSite(record, domain, path);
-  values[kDomain] = {source.Decoded(std::move(domain))};
-  values[kPath] = {source.Decoded(std::move(path))};
+  source.DecodeInto(domain, values[kDomain]);
+  source.DecodeInto(path, values[kPath]);
   values[kState] = {source.ColumnDecoded(CookieStateLetters(record), kStateColumn)};
 
   // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns and sort
@@ -105,17 +122,8 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
       else if (kFields[*field].type == FieldType::Time)
         values[*field] = TimeValue(ReadUnsignedBe(item->data, 0, item->data.size()).value_or(0));
       else
-        values[*field] = {source.Decoded(Text(item->data))};
+        source.DecodeInto(Text(item->data), values[*field]);
     }
-  }
-  // A cookie without a field has an empty text and its flag not set.
-  for (int field = 0; field < kFieldCount; ++field) {
-    if (!std::holds_alternative<std::monostate>(values[field].value) || kFields[field].type == FieldType::Time)
-      continue;
-    if (kFields[field].type == FieldType::Flag)
-      values[field] = {false};
-    else
-      values[field] = {std::string()};
   }
 }
 

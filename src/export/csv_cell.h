@@ -4,14 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "export/byte_search.h"
+
 namespace kemx {
 
-// A plain loop: find_first_of looks each byte up in the set with a call of its own.
-inline bool NeedsCsvQuotes(std::string_view text) {
-  for (const char c : text)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  return false;
-}
+inline bool NeedsCsvQuotes(std::string_view text) { return HoldsAnyOf<',', '"', '\r', '\n'>(text); }
 
 inline void AppendCsvCell(std::string_view text, std::string& out) {
   if (!NeedsCsvQuotes(text)) {
@@ -19,10 +16,13 @@ inline void AppendCsvCell(std::string_view text, std::string& out) {
     return;
   }
   out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  // The text up to each quote at once, then the quote doubled.
+  for (size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+    out.append(text.data(), quote + 1);
+    out += '"';
+    text.remove_prefix(quote + 1);
   }
+  out += text;
   out += '"';
 }
 

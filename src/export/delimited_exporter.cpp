@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "export/byte_search.h"
 #include "export/csv_cell.h"
 #include "export/iso_time.h"
 #include "export/json_fields.h"
@@ -20,6 +21,7 @@ void DelimitedExporter::AppendCell(std::string_view text, std::string& out) cons
   if (delimiting_ == Delimiting::Tsv) {
     const size_t start = out.size();
     out += text;
+    if (!HoldsAnyOf<'\t', '\r', '\n'>(text)) return;
     for (size_t at = start; at < out.size(); ++at)
       if (out[at] == '\t' || out[at] == '\r' || out[at] == '\n') out[at] = ' ';
     return;

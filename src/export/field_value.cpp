@@ -14,6 +14,11 @@ FieldValue TimeValue(uint64_t seconds) {
   return NumberValue(seconds);
 }
 
+std::string& HeldText(FieldValue& value) {
+  if (std::string* text = std::get_if<std::string>(&value.value)) return *text;
+  return value.value.emplace<std::string>();
+}
+
 std::vector<std::string> ColumnNames(std::span<const FieldSpec> fields) {
   std::vector<std::string> names;
   for (const FieldSpec& field : fields) {

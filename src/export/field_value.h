@@ -43,6 +43,11 @@ FieldValue TimeValue(uint64_t seconds);
 // An unsigned number as a value: null beyond what a signed 64-bit number holds.
 FieldValue NumberValue(uint64_t number);
 
+// The text `value` holds, made an empty text first when it holds something
+// else. An export reads every record into the same values: a text assigned
+// here keeps its memory from record to record.
+std::string& HeldText(FieldValue& value);
+
 // The column names of `fields` in order, a time field giving two.
 std::vector<std::string> ColumnNames(std::span<const FieldSpec> fields);
 

@@ -30,14 +30,15 @@ FieldValue Popularity(const RecordSource& source, uint32_t offset) {
   return {number};
 }
 
+std::string_view Chars(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.clear();
   values.resize(kFieldCount);
   // Read once for all its fields; its time is the list's sort key.
   const HistoryRecord record = ReadHistoryRecord(source.image, offset).value_or(HistoryRecord{});
   values[kTime] = TimeValue(record.time);
-  values[kTitle] = {source.Decoded(std::string(record.title.begin(), record.title.end()))};
-  values[kUrl] = {source.Decoded(std::string(record.url.begin(), record.url.end()))};
+  source.DecodeInto(Chars(record.title), values[kTitle]);
+  source.DecodeInto(Chars(record.url), values[kUrl]);
   values[kPopularity] = Popularity(source, offset);
 }
 

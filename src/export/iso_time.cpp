@@ -1,5 +1,6 @@
 #include "export/iso_time.h"
 
+#include <array>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -59,10 +60,43 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-void AppendDigits(std::string& out, int64_t value, int digits) {
-  char text[4];
-  for (int at = digits - 1; at >= 0; --at, value /= 10) text[at] = static_cast<char>('0' + value % 10);
-  out.append(text, static_cast<size_t>(digits));
+// `digits` decimal digits of `value` at `out`.
+void WriteDigits(char* out, int64_t value, int digits) {
+  for (int at = digits - 1; at >= 0; --at, value /= 10) out[at] = static_cast<char>('0' + value % 10);
+}
+
+// The date of one day since 1970, "YYYY-MM-DD"; a year beyond four digits
+// takes at most 20 bytes with its sign.
+struct KeptDate {
+  int64_t day;
+  uint8_t size;
+  char text[32];
+};
+
+KeptDate DateOf(int64_t day) {
+  const CivilDate date = CivilFromDays(day);
+  KeptDate kept{day, 0, {}};
+  if (date.year < 0 || date.year > 9999) {  // rare enough for the formatter
+    kept.size = static_cast<uint8_t>(fmt::format_to_n(kept.text, 20, "{:04}", date.year).size);
+  } else {
+    WriteDigits(kept.text, date.year, 4);
+    kept.size = 4;
+  }
+  char* monthAndDay = kept.text + kept.size;
+  monthAndDay[0] = '-';
+  WriteDigits(monthAndDay + 1, date.month, 2);
+  monthAndDay[3] = '-';
+  WriteDigits(monthAndDay + 4, date.day, 2);
+  kept.size += 6;
+  return kept;
+}
+
+// Each slot starts with a day of another slot (slot n holds days n modulo
+// eight), so it gives no date before one is kept in it.
+constexpr std::array<KeptDate, 8> NoKeptDates() {
+  std::array<KeptDate, 8> dates{};
+  for (size_t slot = 0; slot < dates.size(); ++slot) dates[slot].day = static_cast<int64_t>(slot) + 1;
+  return dates;
 }
 
 }  // namespace
@@ -74,24 +108,18 @@ void AppendIsoTime(std::string& out, int64_t seconds) {
     secondOfDay += kSecondsPerDay;
     --days;
   }
-  const CivilDate date = CivilFromDays(days);
-  // Written digit by digit: an export writes one or more per record.
-  if (date.year < 0 || date.year > 9999) {  // beyond four digits: rare enough for the formatter
-    fmt::format_to(std::back_inserter(out), "{:04}", date.year);
-  } else {
-    AppendDigits(out, date.year, 4);
-  }
-  out += '-';
-  AppendDigits(out, date.month, 2);
-  out += '-';
-  AppendDigits(out, date.day, 2);
-  out += 'T';
-  AppendDigits(out, secondOfDay / 3600, 2);
-  out += ':';
-  AppendDigits(out, secondOfDay / 60 % 60, 2);
-  out += ':';
-  AppendDigits(out, secondOfDay % 60, 2);
-  out += 'Z';
+  // An export writes one or more times a record (a cookie's expiry and last
+  // use fall on days far apart), and each of them moves on by few days from
+  // record to record: the dates of recent days are kept, a slot per day.
+  thread_local constinit std::array<KeptDate, 8> kept = NoKeptDates();
+  KeptDate& date = kept[static_cast<uint64_t>(days) % kept.size()];
+  if (date.day != days) date = DateOf(days);
+  char timeOfDay[10] = {'T', 0, 0, ':', 0, 0, ':', 0, 0, 'Z'};
+  WriteDigits(timeOfDay + 1, secondOfDay / 3600, 2);
+  WriteDigits(timeOfDay + 4, secondOfDay / 60 % 60, 2);
+  WriteDigits(timeOfDay + 7, secondOfDay % 60, 2);
+  out.append(date.text, date.size);
+  out.append(timeOfDay, sizeof timeOfDay);
 }
 
 std::optional<ParsedTime> ParseIsoTime(std::string_view text) {

@@ -6,78 +6,68 @@
 namespace kemx {
 namespace {
 
-void WriteObject(JsonWriter& writer, std::span<const FieldSpec> fields, std::span<const FieldValue> values);
-
-void WriteList(JsonWriter& writer, const FieldList& list) {
-  writer.StartArray();
-  const size_t width = list.fields.size();
-  for (size_t row = 0; width > 0 && row + width <= list.values.size(); row += width)
-    WriteObject(writer, list.fields, std::span(list.values).subspan(row, width));
-  writer.EndArray();
-}
-
-void WriteTime(JsonWriter& writer, std::string_view name, const FieldValue& value) {
+// "name":"ISO time","name_seconds":seconds, or both null.
+void AppendTime(std::string_view name, const FieldValue& value, std::string& out) {
   const int64_t* seconds = std::get_if<int64_t>(&value.value);
-  WriteJsonKey(writer, name);
-  std::string text;
+  AppendJsonKey(name, out);
   if (seconds) {
-    AppendIsoTime(text, *seconds);
-    WriteJsonString(writer, text);
+    out += '"';
+    AppendIsoTime(out, *seconds);  // digits, dashes and colons: nothing to escape
+    out += '"';
   } else {
-    writer.Null();
+    out += "null";
   }
-  text.assign(name);
-  text += "_seconds";
-  WriteJsonKey(writer, text);
+  out += ",\"";
+  out += name;  // field names are snake_case: nothing to escape
+  out += "_seconds\":";
   if (seconds)
-    writer.Int64(*seconds);
+    AppendJsonNumber(*seconds, out);
   else
-    writer.Null();
+    out += "null";
 }
 
-void WriteValue(JsonWriter& writer, const FieldValue& value) {
+void AppendValue(const FieldValue& value, std::string& out) {
   std::visit(
-      [&writer](const auto& held) {
+      [&out](const auto& held) {
         using Held = std::decay_t<decltype(held)>;
         if constexpr (std::is_same_v<Held, std::monostate>)
-          writer.Null();
+          out += "null";
         else if constexpr (std::is_same_v<Held, bool>)
-          writer.Bool(held);
+          out += held ? "true" : "false";
         else if constexpr (std::is_same_v<Held, int64_t>)
-          writer.Int64(held);
+          AppendJsonNumber(held, out);
         else if constexpr (std::is_same_v<Held, std::string>)
-          WriteJsonString(writer, held);
+          AppendJsonString(held, out);
         else
-          WriteList(writer, held);
+          AppendJsonList(held, out);
       },
       value.value);
-}
-
-void WriteObject(JsonWriter& writer, std::span<const FieldSpec> fields, std::span<const FieldValue> values) {
-  writer.StartObject();
-  for (size_t field = 0; field < fields.size() && field < values.size(); ++field) {
-    if (fields[field].type == FieldType::Time) {
-      WriteTime(writer, fields[field].name, values[field]);
-      continue;
-    }
-    WriteJsonKey(writer, fields[field].name);
-    WriteValue(writer, values[field]);
-  }
-  writer.EndObject();
 }
 
 }  // namespace
 
 void AppendJsonObject(std::span<const FieldSpec> fields, std::span<const FieldValue> values, std::string& out) {
-  thread_local JsonText text;  // its buffer is kept from record to record
-  WriteObject(text.Writer(), fields, values);
-  text.AppendTo(out);
+  out += '{';
+  for (size_t field = 0; field < fields.size() && field < values.size(); ++field) {
+    if (field > 0) out += ',';
+    if (fields[field].type == FieldType::Time) {
+      AppendTime(fields[field].name, values[field], out);
+      continue;
+    }
+    AppendJsonKey(fields[field].name, out);
+    AppendValue(values[field], out);
+  }
+  out += '}';
 }
 
 void AppendJsonList(const FieldList& list, std::string& out) {
-  thread_local JsonText text;
-  WriteList(text.Writer(), list);
-  text.AppendTo(out);
+  out += '[';
+  const size_t width = list.fields.size();
+  for (size_t row = 0; width > 0 && row + width <= list.values.size(); row += width) {
+    if (row > 0) out += ',';
+    AppendJsonObject(list.fields, std::span(list.values).subspan(row, width), out);
+  }
+  out += ']';
 }
 
 }  // namespace kemx

@@ -1,5 +1,5 @@
 #pragma once
-// Typed fields as JSON (RapidJSON's writer): one object per record, a time
+// Typed fields as JSON: one object per record, a time
 // as ISO 8601 UTC and as seconds, null where a field holds nothing.
 #include <span>
 #include <string>

@@ -1,6 +1,7 @@
 #include "export/kind_fields.h"
 
 #include <array>
+#include <cstring>
 
 #include "shell/utf8_text.h"
 
@@ -18,11 +19,34 @@ std::string ToUtf8(const RecordSource& source, std::string bytes, bool converted
   return source.cells.ToUtf8(bytes);
 }
 
+// Eight bytes at a time: an export asks this of every text of every record.
+bool IsAscii(std::string_view text) {
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if (word & kHighBits) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (text[at] & 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string RecordSource::Decoded(std::string bytes) const {
   context.ConvertIfEnabled(bytes);
   return ToUtf8(*this, std::move(bytes), context.Converting());
+}
+
+void RecordSource::DecodeInto(std::string_view bytes, FieldValue& value) const {
+  // ASCII leaves the conversion and the decoding as it is: most texts are only copied.
+  if (IsAscii(bytes)) {
+    HeldText(value).assign(bytes);
+    return;
+  }
+  value.value = Decoded(std::string(bytes));
 }
 
 std::string RecordSource::ColumnText(uint32_t recordOffset, int column) const {
@@ -48,7 +72,7 @@ void AddTimelineEntry(const FieldValue& time, TimelineEvent event, const FieldVa
                       std::vector<TimelineEntry>& entries) {
   const int64_t* seconds = std::get_if<int64_t>(&time.value);
   if (!seconds) return;
-  entries.push_back({*seconds, event, TextOf(url), TextOf(title), 0});
+  entries.push_back({*seconds, event, TextOf(url), TextOf(title)});
 }
 
 }  // namespace kemx

@@ -28,6 +28,8 @@ struct RecordSource {
 
   // A document text read from the record: converted as the context says, then decoded.
   std::string Decoded(std::string bytes) const;
+  // As Decoded, into the text `value` holds (see HeldText).
+  void DecodeInto(std::string_view bytes, FieldValue& value) const;
   // The formatter's text of `column`, decoded; empty when it has none.
   std::string ColumnText(uint32_t recordOffset, int column) const;
   // A text of `column` as the formatter makes it, decoded as ColumnText decodes it.
@@ -43,14 +45,14 @@ struct TimelineEntry {
   TimelineEvent event = TimelineEvent::PageVisited;
   std::string url;    // or a cookie's site
   std::string title;  // or a cookie's name
-  uint32_t source = 0;  // the number of the file it came from
 };
 
 struct KindFields {
   std::span<const FieldSpec> fields;
-  // One value per field, in the table's order, into `values` (cleared first).
+  // One value per field, in the table's order, into `values`: each is set,
+  // and a text may keep the memory of the record read before.
   void (*read)(const RecordSource& source, uint32_t recordOffset, std::vector<FieldValue>& values);
-  // The timeline entries of one record's values (their time set, no source).
+  // The timeline entries of one record's values, always in the same order.
   void (*events)(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries);
 };
 

@@ -26,22 +26,17 @@ void AppendCsvEvent(const TimelineEntry& entry, std::string_view time, std::stri
 }
 
 void AppendJsonEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
-  thread_local JsonText text;  // its buffer is kept from event to event
-  JsonWriter& writer = text.Writer();
-  writer.StartObject();
-  WriteJsonKey(writer, "time");
-  WriteJsonString(writer, time);
-  WriteJsonKey(writer, "event");
-  WriteJsonString(writer, TimelineEventName(entry.event));
-  WriteJsonKey(writer, "url");
-  WriteJsonString(writer, entry.url);
-  WriteJsonKey(writer, "title");
-  WriteJsonString(writer, entry.title);
-  WriteJsonKey(writer, "source");
-  WriteJsonString(writer, source);
-  writer.EndObject();
-  text.AppendTo(out);
-  out += '\n';
+  out += "{\"time\":";
+  AppendJsonString(time, out);
+  out += ",\"event\":";
+  AppendJsonString(TimelineEventName(entry.event), out);
+  out += ",\"url\":";
+  AppendJsonString(entry.url, out);
+  out += ",\"title\":";
+  AppendJsonString(entry.title, out);
+  out += ",\"source\":";
+  AppendJsonString(source, out);
+  out += "}\n";
 }
 
 }  // namespace
@@ -54,40 +49,49 @@ std::string_view TimelineEventName(TimelineEvent event) {
 
 void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_t count, std::string sourceName) {
   const KindFields& kind = KindFieldsOf(source.formatter.Kind());
-  const auto sourceNumber = static_cast<uint32_t>(sources_.size());
-  sources_.push_back(std::move(sourceName));
+  const auto document = static_cast<uint32_t>(documents_.size());
+  documents_.push_back({source, std::move(sourceName)});
   std::vector<FieldValue> values;
   std::vector<TimelineEntry> recordEntries;
   const size_t rows = std::min<size_t>(count, index.size());
   for (size_t row = 0; row < rows; ++row) {
-    kind.read(source, index[row] & OffsetMask, values);
+    const uint32_t offset = index[row] & OffsetMask;
+    kind.read(source, offset, values);
     recordEntries.clear();
     kind.events(values, recordEntries);
-    for (TimelineEntry& entry : recordEntries) {
-      if ((range_.from && entry.time < *range_.from) || (range_.to && entry.time > *range_.to)) continue;
-      entry.source = sourceNumber;
-      entries_.push_back(std::move(entry));
+    for (size_t number = 0; number < recordEntries.size(); ++number) {
+      const int64_t time = recordEntries[number].time;
+      if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
+      events_.push_back({time, static_cast<uint32_t>(events_.size()), document, offset, static_cast<uint32_t>(number)});
     }
   }
 }
 
 bool Timeline::Write(TimelineForm form, TextSink& sink) {
-  // Sorted as (time, number in adding order) pairs, unique keys: stable, and no entry is moved.
-  std::vector<std::pair<int64_t, uint32_t>> order(entries_.size());
-  for (size_t at = 0; at < entries_.size(); ++at) order[at] = {entries_[at].time, static_cast<uint32_t>(at)};
-  std::sort(order.begin(), order.end());
+  // Unique keys: the sort is stable without a stable sort's buffer.
+  std::sort(events_.begin(), events_.end(), [](const EventPlace& a, const EventPlace& b) {
+    return a.time != b.time ? a.time < b.time : a.sequence < b.sequence;
+  });
   std::string out;
   if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
   std::string time;
-  for (const auto& key : order) {
-    const TimelineEntry& entry = entries_[key.second];
+  std::vector<FieldValue> values;
+  std::vector<TimelineEntry> recordEntries;
+  for (const EventPlace& place : events_) {
+    // The record gives its events again, in the same order, with their texts.
+    const Document& document = documents_[place.document];
+    const KindFields& kind = KindFieldsOf(document.source.formatter.Kind());
+    kind.read(document.source, place.recordOffset, values);
+    recordEntries.clear();
+    kind.events(values, recordEntries);
+    if (place.number >= recordEntries.size()) continue;
+    const TimelineEntry& entry = recordEntries[place.number];
     time.clear();
     AppendIsoTime(time, entry.time);
-    const std::string& source = sources_[entry.source];
     if (form == TimelineForm::Csv)
-      AppendCsvEvent(entry, time, source, out);
+      AppendCsvEvent(entry, time, document.name, out);
     else
-      AppendJsonEvent(entry, time, source, out);
+      AppendJsonEvent(entry, time, document.name, out);
     if (out.size() >= kFlushSize) {
       if (!sink.Write(out)) return false;
       out.clear();

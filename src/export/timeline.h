@@ -28,18 +28,33 @@ class Timeline {
   explicit Timeline(TimeRange range) : range_(range) {}
 
   // The events of the first `count` records of `index`; `sourceName` is the
-  // text of the source field for them.
+  // text of the source field for them. An event keeps where its record is,
+  // not its texts, which are read again when it is written: the document,
+  // formatter and decoder of `source` must stay until Write.
   void Add(const RecordSource& source, const RecordIndex& index, uint32_t count, std::string sourceName);
   // Fields time (ISO 8601 UTC), event, url, title, source, in that order;
   // CSV with a header line. False when the sink refused a piece.
   bool Write(TimelineForm form, TextSink& sink);
 
-  size_t EventCount() const { return entries_.size(); }
+  size_t EventCount() const { return events_.size(); }
 
  private:
+  struct Document {
+    RecordSource source;
+    std::string name;
+  };
+  // An event as it is kept until it is written: its time and where its record is.
+  struct EventPlace {
+    int64_t time;
+    uint32_t sequence;  // in adding order, which events of one second keep
+    uint32_t document;
+    uint32_t recordOffset;
+    uint32_t number;  // among the events its record gives
+  };
+
   TimeRange range_;
-  std::vector<TimelineEntry> entries_;
-  std::vector<std::string> sources_;
+  std::vector<EventPlace> events_;
+  std::vector<Document> documents_;
 };
 
 }  // namespace kemx

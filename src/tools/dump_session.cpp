@@ -39,7 +39,7 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   session->context_.dates = settings.MakeDateDisplay();
   NoProgress progress;
   OpenOutcome outcome = OpenDocument(kind, path, PathText(path.filename()), PathText(FolderOf(path)), settings,
-                                     session->context_, progress);
+                                     session->context_, progress, HistoryOrderOnOpen::Left);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
   if (!outcome.opened) return nullptr;
   // The formatter reads the conversion from the context when it formats, so
@@ -54,13 +54,19 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   OpenedDocument& opened = *outcome.opened;
   session->document_ = std::move(opened.document);
   session->formatter_ = std::move(opened.formatter);
-  session->historyOrder_ = opened.historyOrder;
   session->readInPart_ = opened.readInPart;
   session->order_.fileOrderKey = FileOrderKeyOf(kind);
+  session->cells_ = std::make_unique<CodePageDecoder>(CharsetCodePage(settings.fCharset));
+  session->unicodeDisplay_ = settings.unicodeDisplay != 0;
   return session;
 }
 
+void DumpSession::KeepHistoryOrder() {
+  if (document_.kind == DocKind::GH && !historyOrder_) historyOrder_ = OpenedHistoryOrder(document_, *formatter_);
+}
+
 Messages DumpSession::ClickHeader(int column) {
+  KeepHistoryOrder();
   if (column < 1 || column > formatter_->ColumnCount()) return {"--sort: no column " + std::to_string(column)};
   ApplyHeaderClick(order_.sortKey, order_.previousSortKey, order_.fileOrderKey, column - 1);
   NoProgress progress;
@@ -83,12 +89,14 @@ void DumpSession::SelectAll() {
 }
 
 Messages DumpSession::DeleteSelected() {
+  KeepHistoryOrder();
   if (document_.kind == DocKind::Ca) return {};
   NoProgress progress;
   return DeleteSelectedRecords(document_, 0, order_, *formatter_, progress).messages;
 }
 
 Messages DumpSession::PasteAllOf(const DumpSession& source) {
+  KeepHistoryOrder();
   readInPart_ = readInPart_ || source.readInPart_;
   // Only the kind's own clipboard format reaches a window. The names compare
   // as texts: each kind's table may hold its own copy of the same literal.
@@ -106,8 +114,9 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
     messages.push_back("a cache index is never saved");
     return false;
   }
+  KeepHistoryOrder();
   NoProgress progress;
-  SaveRequest request{target, PathText(target.filename()), order_.fileOrderKey, historyOrder_};
+  SaveRequest request{target, PathText(target.filename()), order_.fileOrderKey, historyOrder_.value_or(1)};
   const SaveResult result = SaveDocument(document_, request, *formatter_, progress);
   const Messages said = result.AllMessages();
   messages.insert(messages.end(), said.begin(), said.end());
@@ -115,16 +124,14 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
   return result.saved.Ok();
 }
 
-bool DumpSession::WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const {
-  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
+bool DumpSession::WriteExport(ExportFormat format, TextSink& sink) const {
   return ExporterFor(format).Write({*formatter_, context_, document_.Image(), document_.index, document_.recordCount,
-                                    RowChoice::All, cells, settings.unicodeDisplay != 0},
+                                    RowChoice::All, *cells_, unicodeDisplay_},
                                    sink);
 }
 
-void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const {
-  const CodePageDecoder cells(CharsetCodePage(settings.fCharset));
-  timeline.Add({*formatter_, context_, document_.Image(), cells, settings.unicodeDisplay != 0}, document_.index,
+void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName) const {
+  timeline.Add({*formatter_, context_, document_.Image(), *cells_, unicodeDisplay_}, document_.index,
                document_.recordCount, std::move(sourceName));
 }
 

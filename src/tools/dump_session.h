@@ -12,6 +12,7 @@
 #include "formats/row_formatter.h"
 #include "edit/edit_order.h"
 #include "document/list_document.h"
+#include "shell/code_page_decoder.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/text_sink.h"
@@ -45,21 +46,27 @@ class DumpSession {
   bool SaveAs(const std::filesystem::path& target, Messages& messages);
 
   // Every record in `format`: the save-as-text table, the others with the
-  // cells decoded as the list shows them with `settings` (the code page of
-  // the display font's character set, the Unicode display).
-  bool WriteExport(ExportFormat format, const Settings& settings, TextSink& sink) const;
-  // The events of every record, their source field `sourceName`.
-  void AddToTimeline(Timeline& timeline, std::string sourceName, const Settings& settings) const;
+  // cells decoded as the list shows them with the settings it was opened
+  // with (the code page of the display font's character set, the Unicode display).
+  bool WriteExport(ExportFormat format, TextSink& sink) const;
+  // The events of every record, their source field `sourceName`, decoded as
+  // an export decodes them. The session must stay until the timeline is written.
+  void AddToTimeline(Timeline& timeline, std::string sourceName) const;
 
  private:
   DumpSession() = default;
+  // An export never needs the history's order: it is found only before a sort, an edit or a save.
+  void KeepHistoryOrder();
 
   std::unique_ptr<CodePageConverter> converter_;
   FormatContext context_;
   std::unique_ptr<RowFormatter> formatter_;
+  std::unique_ptr<CodePageDecoder> cells_;
+  bool unicodeDisplay_ = false;
   ListDocument document_;
   EditOrder order_;
-  int historyOrder_ = 1;
+  // A history's order of visits, found before the first change of its index (none: not yet).
+  std::optional<int> historyOrder_;
   bool readInPart_ = false;
 };
 

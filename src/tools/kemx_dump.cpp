@@ -115,7 +115,8 @@ std::variant<std::vector<kemx::ProfileFile>, kemx::UsageError> TimelineFiles(con
   return std::vector<kemx::ProfileFile>{{input, *kind}};
 }
 
-// One document at a time is held: memory grows with the events only.
+// Every document is held until the timeline is written: its events keep
+// where their records are, not copies of their texts.
 int RunTimeline(const kemx::DumpArguments& arguments, const kemx::Settings& settings,
                 const std::filesystem::path& programDirectory) {
   std::vector<kemx::ProfileFile> files;
@@ -127,17 +128,19 @@ int RunTimeline(const kemx::DumpArguments& arguments, const kemx::Settings& sett
     files.insert(files.end(), inside.begin(), inside.end());
   }
   kemx::Timeline timeline(arguments.range);
+  std::vector<std::unique_ptr<kemx::DumpSession>> sessions;
   bool allRead = !files.empty();
   for (const kemx::ProfileFile& file : files) {
     kemx::Messages messages;
-    const std::unique_ptr<kemx::DumpSession> session =
+    std::unique_ptr<kemx::DumpSession> session =
         kemx::DumpSession::Open(file.kind, file.path, settings, programDirectory, messages);
     PrintMessages(messages);
     if (!session) {
       allRead = false;
       continue;
     }
-    session->AddToTimeline(timeline, kemx::PathText(file.path), settings);
+    session->AddToTimeline(timeline, kemx::PathText(file.path));
+    sessions.push_back(std::move(session));
   }
   kemx::StdioTextSink out(stdout);
   const kemx::TimelineForm form = arguments.format == kemx::ExportFormat::JsonLines ? kemx::TimelineForm::JsonLines
@@ -161,7 +164,7 @@ int RunDocument(const kemx::DumpArguments& arguments, const kemx::Settings& sett
 
   kemx::StdioTextSink out(stdout);
   const bool written =
-      session->WriteExport(arguments.format.value_or(kemx::ExportFormat::Text), settings, out);
+      session->WriteExport(arguments.format.value_or(kemx::ExportFormat::Text), out);
   return WriteOut(written) ? 0 : kExitFailed;
 }
 

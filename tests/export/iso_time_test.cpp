@@ -12,9 +12,14 @@ TEST(IsoTimeTest, WritesUtcSecondsAsIso8601) {
   } cases[] = {
       {0, "1970-01-01T00:00:00Z"},
       {951825600, "2000-02-29T12:00:00Z"},        // a leap day of a century divisible by 400
+      {951829199, "2000-02-29T12:59:59Z"},        // the same day again
+      {-1, "1969-12-31T23:59:59Z"},               // a day before the one written last
+      {952516800, "2000-03-08T12:00:00Z"},        // eight days on: kept dates are per day
+      {951825600, "2000-02-29T12:00:00Z"},        // and back
       {2147483648, "2038-01-19T03:14:08Z"},       // past 32 signed bits
       {4102444800, "2100-01-01T00:00:00Z"},       // past 32 unsigned bits; 2100 is no leap year
       {253402300799, "9999-12-31T23:59:59Z"},
+      {253402300800, "10000-01-01T00:00:00Z"},    // beyond four digits
   };
   for (const auto& c : cases) {
     std::string text;

@@ -30,7 +30,7 @@ std::string Exported(const std::filesystem::path& index, ExportFormat format) {
   std::string text;
   StringTextSink sink(text);
   if (session) {
-    EXPECT_TRUE(session->WriteExport(format, Settings{}, sink));
+    EXPECT_TRUE(session->WriteExport(format, sink));
   }
   return text;
 }
@@ -40,7 +40,7 @@ std::string Timeline(const std::filesystem::path& index) {
   const std::unique_ptr<DumpSession> session = DumpSession::Open(DocKind::Ca, index, Settings{}, ".", messages);
   EXPECT_NE(session, nullptr);
   kemx::Timeline timeline({});
-  if (session) session->AddToTimeline(timeline, "dcache4.url", Settings{});
+  if (session) session->AddToTimeline(timeline, "dcache4.url");
   std::string text;
   StringTextSink sink(text);
   EXPECT_TRUE(timeline.Write(TimelineForm::Csv, sink));

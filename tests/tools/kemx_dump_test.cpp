@@ -238,6 +238,18 @@ TEST_F(KemxDumpEditTest, SelectDeleteAndSaveCleanAFile) {
                 test::HistoryRecord("Mail", "mailto:x@example.com", "1041552000"));
 }
 
+// The order of visits is the file's as it was opened: a sort by title before the save does not turn
+// a newest-first file (whose titles rise the other way) round.
+TEST_F(KemxDumpTest, ASavedHistoryKeepsTheOrderOfVisitsItWasOpenedWith) {
+  const std::string newestFirst = test::HistoryRecord("Charlie", "http://c.example/", "1041552000") +
+                                  test::HistoryRecord("Bravo", "http://b.example/", "1041465600") +
+                                  test::HistoryRecord("Alpha", "http://a.example/", "1041379200");
+  dir.Write("GLOBAL.DAT", newestFirst);
+  const DumpRun saved = Dump({"--sort", "2", "--save", "SAVED.DAT", "GLOBAL.DAT"});
+  EXPECT_EQ(saved.exitCode, 0) << saved.err;
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "SAVED.DAT"), newestFirst);
+}
+
 TEST_F(KemxDumpEditTest, PasteTakesTheRecordsOfAnotherKind) {
   dir.Write("VLINK4.DAT", test::AsText(test::VisitedLinksFile(test::VisitedLink("http://v.example/", 1041638400))));
   const DumpRun run = Dump({"--ini", Ini(), "--paste", "VLINK4.DAT", "GLOBAL.DAT"});

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -38,12 +39,12 @@ class CookieExpiryGroup {
   // copied to `image` (the bytes written so far) at `cookieOffset`; it is
   // read where it came from, which is faster than reading the bytes just
   // written.
-  void Apply(std::span<uint8_t> image, size_t cookieOffset, ByteSpan cookie) {
+  [[gnu::always_inline]] void Apply(std::span<uint8_t> image, size_t cookieOffset, ByteSpan cookie) {
     if (count_ == kCapacity) return;
     const std::optional<CookieExpiryField> field = FindExpiry(cookie);
     if (!field) return;
     const CookieExpiryField expiry{cookieOffset + field->offset, field->width};
-    const bool zero = ReadUnsignedBe(cookie, field->offset, field->width) == 0u;
+    const bool zero = IsZeroValue(cookie.subspan(field->offset, field->width));
     if (count_ == 0) {
       entries_[0] = expiry;
       count_ = 1;
@@ -92,6 +93,20 @@ class CookieExpiryGroup {
  private:
   static constexpr size_t kCapacity = 32;
   static constexpr size_t kMaxTimeWidth = 8;
+
+  // Tested for every cookie: the widths files use, 4 and 8 bytes, as one
+  // load each rather than a byte at a time.
+  static bool IsZeroValue(ByteSpan value) {
+    if (value.size() == 8) return LoadRaw<uint64_t>(value.data()) == 0;
+    if (value.size() == 4) return LoadRaw<uint32_t>(value.data()) == 0;
+    return std::all_of(value.begin(), value.end(), [](uint8_t byte) { return byte == 0; });
+  }
+  template <typename T>
+  static T LoadRaw(const uint8_t* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  }
 
   // A value wider than the target field takes the largest one it holds.
   static void CopyTime(std::span<uint8_t> image, const CookieExpiryField& from, const CookieExpiryField& to) {

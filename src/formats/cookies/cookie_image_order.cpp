@@ -29,30 +29,31 @@ void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const u
   std::vector<uint32_t> rankOf(distinct.size());
   for (uint32_t rank = 0; rank < byText.size(); ++rank) rankOf[byText[rank]] = rank;
 
-  std::vector<uint32_t> rankStart(distinct.size() + 1, 0);
+  // The bytes of each rank's records, then where each rank starts: every
+  // record is then copied once, in image order, straight to its place.
+  const auto recordEnd = [&](size_t record) { return record + 1 < count ? recordOffsets[record + 1] : image.size(); };
+  std::vector<size_t> rankStart(distinct.size() + 1, 0);
   bool ordered = true;
   for (size_t record = 0; record < count; ++record) {
-    ++rankStart[rankOf[locationOf[record]] + 1];
+    rankStart[rankOf[locationOf[record]] + 1] += recordEnd(record) - recordOffsets[record];
     ordered = ordered && (record == 0 || rankOf[locationOf[record - 1]] <= rankOf[locationOf[record]]);
   }
   if (ordered) return;
+  rankStart[0] = recordOffsets.front();
   std::partial_sum(rankStart.begin(), rankStart.end(), rankStart.begin());
-  std::vector<uint32_t> order(count);
-  for (uint32_t record = 0; record < count; ++record) order[rankStart[rankOf[locationOf[record]]]++] = record;
 
   // One byte more than the records take: the loader ends the image with a
   // zero byte, which would otherwise copy it whole once more.
   std::vector<uint8_t> rebuilt;
   rebuilt.reserve(image.size() + 1);
   rebuilt.resize(image.size());
-  const size_t first = recordOffsets.front();
-  std::memcpy(rebuilt.data(), image.data(), first);
-  size_t written = first;
-  for (const uint32_t record : order) {
+  std::memcpy(rebuilt.data(), image.data(), recordOffsets.front());
+  for (size_t record = 0; record < count; ++record) {
     const size_t begin = recordOffsets[record];
-    const size_t end = record + 1 < count ? recordOffsets[record + 1] : image.size();
-    std::memcpy(rebuilt.data() + written, image.data() + begin, end - begin);
-    written += end - begin;
+    const size_t size = recordEnd(record) - begin;
+    size_t& place = rankStart[rankOf[locationOf[record]]];
+    std::memcpy(rebuilt.data() + place, image.data() + begin, size);
+    place += size;
   }
   image = std::move(rebuilt);
 }
