@@ -523,6 +523,10 @@
         <translation>Day/Month/Year</translation>
     </message>
     <message>
+        <source>年を4桁で表示する</source>
+        <translation>Show years in four digits</translation>
+    </message>
+    <message>
         <source>年/月/日</source>
         <translation>Year/Month/Day</translation>
     </message>

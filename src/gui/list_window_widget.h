@@ -119,6 +119,8 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   SizeType CurrentSizeType() const;
   void RunPosted();
   void OpenRecordDetails(PixelPoint point);
+  // A double click on the column's border: it fits the texts it shows.
+  void FitColumn(int column);
   void OnVerticalAction(int action);
   void OnHorizontalAction(int action);
   void SetBarQuietly(QScrollBar* bar, int position);

@@ -166,9 +166,6 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
   const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
   if (!local) return {};
 
-  int year = local->year;
-  while (year > 99) year -= 100;
-
   int hour = local->hour;
   const char* suffix = "";
   if (display.timeForm == 1) {
@@ -177,33 +174,44 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time) {
     if (hour == 0) hour = 12;
   }
 
-  const int month = local->month + 1;
-  int a = month, b = local->monthDay, c = year;
-  if (display.dateForm == 1) {
-    a = local->monthDay;
-    b = month;
-  } else if (display.dateForm == 2) {
-    a = year;
-    b = month;
-    c = local->monthDay;
-  }
+  // The three date numbers in the chosen order; the year has its own digits.
+  struct DateNumber {
+    int value;
+    bool isYear;
+  };
+  const DateNumber month{local->month + 1, false};
+  const DateNumber day{local->monthDay, false};
+  const DateNumber year{local->year + 1900, true};
+  std::array<DateNumber, 3> date{month, day, year};
+  if (display.dateForm == 1) date = {day, month, year};
+  if (display.dateForm == 2) date = {year, month, day};
 
-  // Every number is below 100 here: two digits each, written without a format string (a text
-  // table or an export makes one or two of these a row).
+  // Two digits a number (of a year its last two, or all its digits), written without a format
+  // string (a text table or an export makes one or two of these a row). A time shown east of
+  // UTC may reach the year 10000, no further.
   std::string text;
   text.reserve(24);
   const auto twoDigits = [&text](int value) {
     text += static_cast<char>('0' + value / 10);
     text += static_cast<char>('0' + value % 10);
   };
+  const auto yearDigits = [&](int value) {
+    if (display.yearDigits == 4) {
+      if (value >= 10000) text += static_cast<char>('0' + value / 10000);
+      twoDigits(value / 100 % 100);
+    }
+    twoDigits(value % 100);
+  };
   const auto separator = [&text](char c) {
     if (c != '\0') text += c;
   };
-  twoDigits(a);
-  separator(display.dateSeparator);
-  twoDigits(b);
-  separator(display.dateSeparator);
-  twoDigits(c);
+  for (size_t i = 0; i < date.size(); ++i) {
+    if (i > 0) separator(display.dateSeparator);
+    if (date[i].isYear)
+      yearDigits(date[i].value);
+    else
+      twoDigits(date[i].value);
+  }
   text += "  ";
   twoDigits(hour);
   separator(display.timeSeparator);

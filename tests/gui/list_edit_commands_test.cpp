@@ -104,6 +104,11 @@ class ListEditCommandsTest : public ::testing::Test {
  protected:
   ListEditCommandsTest() {
     test::GuiApp();
+    StartFrame();
+  }
+
+  // A new frame takes the settings as they are now, as a new run would.
+  void StartFrame() {
     frame = std::make_unique<FrameWindow>(FrameContext{settings, ini, dir.Path() / "KMX.INI", dir.Path(), dir.Path(),
                                                        &dialogs, &sink, nullptr, &clipboard, &processes, &questions});
     frame->resize(1000, 700);
@@ -487,6 +492,44 @@ TEST_F(ListEditCommandsTest, SaveAsTextProposesTheTextNameInTheTextFolder) {
   EXPECT_TRUE(written.ends_with("\r\n"));
   EXPECT_EQ(settings.satPath, FolderSetting(target));
   EXPECT_FALSE(Title(*list).ends_with("*"));
+}
+
+TEST_F(ListEditCommandsTest, YearDigitsReachTheListTheClipboardAndTheSavedTextTable) {
+  // 2002-01-02 19:33:20 UTC: the year is 2002 in every zone.
+  const std::filesystem::path file =
+      dir.Write("VLINK4.DAT", test::VisitedLinksFile({"http://a.example/"}, 1010000000));
+  struct Shown {
+    std::string cell, clipboard, table;
+  };
+  const auto show = [&](const char* tableName) {
+    ListWindowWidget* list = Open(command::kOpenVisitedLinks, file);
+    Shown shown;
+    if (!list) return shown;
+    for (int column = 0; column < ColumnCountOf(DocKind::VL); ++column)
+      for (const CellText& cell : list->View().CellTextsOnScreen(column).value_or(std::vector<CellText>{}))
+        if (cell.bytes.find("  ") != std::string::npos) shown.cell = cell.bytes;  // the date column
+    frame->Dispatch(command::kSelectAll);
+    frame->Dispatch(command::kCopyTextMenu);
+    shown.clipboard = clipboard.text;
+    dialogs.saveAnswers = {dir.Path() / tableName};
+    frame->Dispatch(command::kSaveAsText);
+    shown.table = test::ReadFileText(dir.Path() / tableName);
+    return shown;
+  };
+  const Shown twoDigits = show("two.TXT");
+  EXPECT_EQ(twoDigits.cell.find("2002"), std::string::npos) << twoDigits.cell;
+  EXPECT_NE(twoDigits.cell.find("/02  "), std::string::npos) << twoDigits.cell;
+
+  settings.yearDigits = 4;
+  StartFrame();
+  const Shown fourDigits = show("four.TXT");
+  EXPECT_NE(fourDigits.cell.find("/2002  "), std::string::npos) << fourDigits.cell;
+  for (const std::string* text : {&fourDigits.clipboard, &fourDigits.table}) {
+    EXPECT_NE(text->find(fourDigits.cell), std::string::npos) << *text;
+    EXPECT_EQ(text->find(twoDigits.cell), std::string::npos) << *text;
+  }
+  EXPECT_NE(twoDigits.table.find(twoDigits.cell), std::string::npos) << twoDigits.table;
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
 }
 
 TEST_F(ListEditCommandsTest, TheSavedTextTableAndTheClipboardTextAreTheSameInEitherLanguage) {
