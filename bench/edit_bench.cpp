@@ -21,6 +21,7 @@
 #include "formats/visited_links/visited_links_loader.h"
 #include "edit/clipboard_block.h"
 #include "edit/delete_records.h"
+#include "edit/edit_history.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
 #include "document/record_index_builder.h"
@@ -508,6 +509,54 @@ BENCHMARK(BM_EditDeleteEveryOtherHistory)
     ->Arg(0)
     ->Arg(kemx::FileOrderKeyOf(DocKind::GH) + 2)
     ->Unit(benchmark::kMillisecond);
+
+// The same deletion in file order as the window runs it: recording its step for undo.
+void BM_EditDeleteEveryOtherHistoryRecorded(benchmark::State& state) {
+  const LargeHistory& history = History();
+  const kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(DocKind::GH)};
+  kemx::NoProgress progress;
+  size_t stepBytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    kemx::ListDocument document = history.window.document;
+    state.ResumeTiming();
+    kemx::EditRecording recording(kemx::EditRecording::Kind::Delete, document, order);
+    kemx::DeleteSelectedRecords(document, 0, order, *history.window.formatter, progress,
+                                [&](uint32_t offset, uint32_t end) {
+                                  recording.Removed(document.Image(), offset, end);
+                                });
+    std::optional<kemx::EditStep> step = recording.Finish(document);
+    state.PauseTiming();
+    stepBytes = step ? step->other.index.size() * 4 + step->change.before.size() + step->change.after.size() +
+                           step->change.splices.size() * sizeof(kemx::ImageSplice)
+                     : 0;
+    step.reset();
+    document = {};
+    state.ResumeTiming();
+  }
+  state.counters["step_MB"] = static_cast<double>(stepBytes) / 1e6;
+}
+BENCHMARK(BM_EditDeleteEveryOtherHistoryRecorded)->Unit(benchmark::kMillisecond);
+
+// Undoing that deletion and redoing it: each rebuilds the image from the step.
+void BM_EditUndoRedoEveryOtherHistory(benchmark::State& state) {
+  const LargeHistory& history = History();
+  const kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(DocKind::GH)};
+  kemx::NoProgress progress;
+  kemx::ListDocument document = history.window.document;
+  kemx::EditRecording recording(kemx::EditRecording::Kind::Delete, document, order);
+  kemx::DeleteSelectedRecords(document, 0, order, *history.window.formatter, progress,
+                              [&](uint32_t offset, uint32_t end) { recording.Removed(document.Image(), offset, end); });
+  kemx::EditHistory steps;
+  steps.Add(*recording.Finish(document));
+  bool applied = true;
+  for (auto _ : state) {
+    applied = steps.Undo(document, order, *history.window.formatter, progress).applied && applied;
+    applied = steps.Redo(document, order, *history.window.formatter, progress).applied && applied;
+  }
+  if (!applied || document.recordCount != kLargeRecords / 2) state.SkipWithError("undo or redo failed");
+}
+BENCHMARK(BM_EditUndoRedoEveryOtherHistory)->Unit(benchmark::kMillisecond);
 
 void BM_EditDeleteLoadReference(benchmark::State& state) {
   RunLoadReference(state, DocKind::GH, History().bytes, kLargeRecords);

@@ -1,13 +1,16 @@
 // Another program can put anything on the clipboard: pasting arbitrary bytes
 // into a document of each kind never reads or writes out of bounds, and
-// leaves a document whose index walks its image.
+// leaves a document whose index walks its image. Undoing the paste gives back
+// the document as it was, and redoing it the pasted one.
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "formats/cookies/cookie_loader.h"
 #include "formats/row_formatters.h"
 #include "formats/record_file_loader.h"
+#include "edit/edit_history.h"
 #include "edit/paste_records.h"
 #include "document/record_index_builder.h"
 
@@ -77,6 +80,23 @@ void CheckHistoryLines(const kemx::ListDocument& document, const kemx::RowFormat
     if (((*again)[row] & kemx::OffsetMask) != (document.index[row] & kemx::OffsetMask)) std::abort();
 }
 
+bool SameDocument(const kemx::ListDocument& a, const kemx::ListDocument& b) {
+  return a.size == b.size && a.recordCount == b.recordCount && a.index == b.index &&
+         std::equal(a.image.begin(), a.image.begin() + a.size, b.image.begin());
+}
+
+void CheckUndoAndRedo(kemx::EditRecording& recording, const kemx::ListDocument& before, kemx::ListDocument& document,
+                      const kemx::EditOrder& order, const kemx::RowFormatter& formatter) {
+  std::optional<kemx::EditStep> step = recording.Finish(document);
+  if (!step) std::abort();
+  kemx::EditHistory history;
+  history.Add(std::move(*step));
+  const kemx::ListDocument pasted = document;
+  kemx::NoProgress progress;
+  if (!history.Undo(document, order, formatter, progress).applied || !SameDocument(document, before)) std::abort();
+  if (!history.Redo(document, order, formatter, progress).applied || !SameDocument(document, pasted)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -88,7 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kemx::ListDocument document = Document(target, *formatter);
     kemx::NoProgress progress;
     kemx::EditOrder order{0, 0, kemx::FileOrderKeyOf(target.kind)};
-    kemx::PasteRecords(document, kemx::ByteSpan(data, size), order, *formatter, progress);
+    const kemx::ListDocument before = document;
+    kemx::EditRecording recording(kemx::EditRecording::Kind::Paste, document, order);
+    if (kemx::PasteRecords(document, kemx::ByteSpan(data, size), order, *formatter, progress).changed)
+      CheckUndoAndRedo(recording, before, document, order, *formatter);
     // Every record the paste left must still be readable where the index says.
     if (document.index.size() != document.recordCount + 1) std::abort();
     for (uint32_t row = 0; row < document.recordCount; ++row) {

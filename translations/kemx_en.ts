@@ -309,6 +309,14 @@
         <translation>&amp;Paste	Ctrl+V</translation>
     </message>
     <message>
+        <source>元に戻す(&amp;Z)	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
         <source>上下に並べて表示(&amp;H)	F6</source>
         <translation>Tile &amp;Stacked	F6</translation>
     </message>
@@ -424,6 +432,10 @@
         <translation>Deleting was interrupted.</translation>
     </message>
     <message>
+        <source>メモリが不足しているため、この変更とそれより前の変更は元に戻せません。</source>
+        <translation>Out of memory: this change and the ones before it cannot be undone.</translation>
+    </message>
+    <message>
         <source>%s 個の共有ファイルは、残る行が使っているので消しませんでした。</source>
         <translation>%s shared files were not deleted: rows that remain use them.</translation>
     </message>
@@ -511,6 +523,10 @@
         <translation>Day/Month/Year</translation>
     </message>
     <message>
+        <source>年を4桁で表示する</source>
+        <translation>Show years in four digits</translation>
+    </message>
+    <message>
         <source>年/月/日</source>
         <translation>Year/Month/Day</translation>
     </message>
@@ -577,8 +593,8 @@
         <translation>%1 has been changed. Save it?</translation>
     </message>
     <message>
-        <source>%1 件のキャッシュファイルをディスクから削除します。よろしいですか?</source>
-        <translation>Delete %1 cached files from the disk?</translation>
+        <source>%1 件のキャッシュファイルをディスクから削除します。元に戻すことはできません。よろしいですか?</source>
+        <translation>Delete %1 cached files from the disk? This cannot be undone.</translation>
     </message>
 </context>
 <context>

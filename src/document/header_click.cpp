@@ -11,4 +11,9 @@ void ApplyHeaderClick(SortKey& sortKey, SortKey& previousSortKey, SortKey fileOr
   sortKey = static_cast<SortKey>(fileOrderKey + column + 1);
 }
 
+SortIndicator SortIndicatorOf(SortKey sortKey, int column) {
+  if (SortColumnOf(sortKey) != column + 1) return SortIndicator::None;
+  return IsDescending(sortKey) ? SortIndicator::Descending : SortIndicator::Ascending;
+}
+
 }  // namespace kemx

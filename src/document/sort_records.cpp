@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/stable_radix_sort.h"
+#include "shell/text_case_fold.h"
 #include "shell/text_chunk_sort.h"
 
 namespace kemx {
@@ -21,15 +22,20 @@ struct NumberKey {
   uint32_t row;
 };
 
-// All text keys of one sort back to back: key `row` is bytes start[row] to start[row + 1].
+// All text keys of one sort back to back, as they are and case-folded: key
+// `row` is bytes start[row] to start[row + 1] of each.
 struct TextKeys {
   std::string bytes;
+  std::string folded;
   std::vector<size_t> start;
 
   size_t Length(uint32_t row) const { return start[row + 1] - start[row]; }
 
   uint64_t ChunkAt(uint32_t row, size_t depth) const {
     return ChunkOf(std::string_view(bytes).substr(start[row], Length(row)), depth);
+  }
+  uint64_t FoldedChunkAt(uint32_t row, size_t depth) const {
+    return ChunkOf(std::string_view(folded).substr(start[row], Length(row)), depth);
   }
 };
 
@@ -97,14 +103,16 @@ Result<Done> SortByText(RecordIndex& index, uint32_t n, ByteSpan image, int colu
     const auto text = formatter.ColumnText(image, index[row] & OffsetMask, column);
     if (!text) return false;
     // A text key is a zero-terminated string: bytes from a zero on do not count.
-    texts.bytes.append(text->data(), ::strnlen(text->data(), text->size()));
+    const std::string_view key(text->data(), ::strnlen(text->data(), text->size()));
+    texts.bytes.append(key);
+    AppendCaseFolded(texts.folded, key);
     texts.start.push_back(texts.bytes.size());
     return true;
   });
   if (stop) return *stop;
   std::vector<ChunkKey> keys(n);
   for (uint32_t row = 0; row < n; ++row) keys[row] = {texts.ChunkAt(row, 0), row};
-  SortTextKeys(texts, keys, descending);
+  SortTextKeys<TextOrder::IgnoringAsciiCase>(texts, keys, descending);
   Permute(index, keys);
   return Done{};
 }

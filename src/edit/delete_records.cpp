@@ -45,7 +45,7 @@ DeleteResult DeleteSelectedRecords(ListDocument& document, uint32_t focusRow, co
   // In file order records lie back to back: move every kept record down once.
   if (onRemoved)
     for (uint32_t i = 0; i < count; ++i)
-      if (IsSelected(index[i])) onRemoved(index[i] & OffsetMask);
+      if (IsSelected(index[i])) onRemoved(index[i] & OffsetMask, index[i + 1] & OffsetMask);
   uint8_t* bytes = document.image.data();
   uint32_t destination = count > 0 ? index[0] & OffsetMask : index[count] & OffsetMask;
   uint32_t kept = 0;

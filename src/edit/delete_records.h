@@ -20,9 +20,10 @@ struct DeleteResult {
   Messages messages;
 };
 
-// Called for each removed record, before anything moves (cache windows delete
-// the cached file).
-using RemovedRecordHandler = std::function<void(uint32_t recordOffset)>;
+// Called for each removed record in file order, before anything moves, with
+// the offset just past it (cache windows delete the cached file, the edit
+// history keeps the bytes).
+using RemovedRecordHandler = std::function<void(uint32_t recordOffset, uint32_t recordEnd)>;
 
 // `focusRow` is the row that holds the focus. The records are compacted in one
 // pass in file order; a sorted window is put into file order first and sorted

@@ -99,11 +99,11 @@ class CookieLookup {
   // The row of the window's own records that a new cookie of the location
   // goes before; the number of those rows for after the last.
   uint32_t GapOf(const std::string& location) const {
-    return static_cast<uint32_t>(std::partition_point(highestSoFar_.begin(), highestSoFar_.end(),
-                                                      [&](uint32_t highest) {
-                                                        return CompareBytes(records_[highest].location, location) <= 0;
-                                                      }) -
-                                 highestSoFar_.begin());
+    const auto notAfter = [&](uint32_t highest) {
+      return CompareTextsIgnoringAsciiCase(records_[highest].location, location) <= 0;
+    };
+    const auto gap = std::partition_point(highestSoFar_.begin(), highestSoFar_.end(), notAfter);
+    return static_cast<uint32_t>(gap - highestSoFar_.begin());
   }
 
   // A window in the browser's own order is not sorted by location: a copy
@@ -147,7 +147,9 @@ class CookieLookup {
   }
 
  private:
-  int Compare(uint32_t a, uint32_t b) const { return CompareBytes(records_[a].location, records_[b].location); }
+  int Compare(uint32_t a, uint32_t b) const {
+    return CompareTextsIgnoringAsciiCase(records_[a].location, records_[b].location);
+  }
   uint32_t GapOfAdded(uint32_t record) const { return gaps_[record - held_]; }
 
   void Count(uint32_t record) {

@@ -137,7 +137,7 @@ class NumberedRecords {
   // around it. Reads the URLs: call it before the image changes.
   std::vector<uint32_t> SmallestBeginningWithEachPasted() {
     // No URL holds a zero byte: the loader refuses them, and so does the paste.
-    SortTextKeys(*this, keys_, false);
+    SortTextKeys<TextOrder::Bytes>(*this, keys_, false);
     std::vector<uint32_t> smallest(urls_.size() - heldCount_);
     struct Open {
       std::string_view url;

@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "column_title_text.h"
 #include "formats/kind_tables.h"
 #include "list_painter.h"
 
@@ -44,6 +46,15 @@ double WidestTimeWidth(const DateDisplay& dates, const QFontMetricsF& metrics) {
 
 int Ceil(double width) { return static_cast<int>(std::ceil(width)); }
 
+// The title's margins are what the header cell keeps around its title rectangle.
+int TitleMargin(int rowHeight, const std::function<QRect(const PixelRect&)>& titleRect) {
+  constexpr int kProbeWidth = 1000;
+  return kProbeWidth - titleRect({0, 0, kProbeWidth, rowHeight}).width();
+}
+
+// A row's text starts half a character in; as much room is left after it.
+int TextMargin(const DisplayResources& display) { return 2 * (display.metrics.aveCharWidth / 2); }
+
 // A key that gives its default answers two defaults differently.
 bool FileHolds(const IniFile& ini, const std::string& key) {
   return ini.GetInt(kSettingsSection, key, 0) == ini.GetInt(kSettingsSection, key, 1);
@@ -54,19 +65,32 @@ bool FileHolds(const IniFile& ini, const std::string& key) {
 int FittingColumnWidth(DocKind kind, int column, const DisplayResources& display, const DateDisplay& dates) {
   const KindTable& table = KindTableOf(kind);
   const QFontMetricsF metrics(display.font);
-  // The title's margins are what the header cell keeps around its title rectangle.
-  constexpr int kProbeWidth = 1000;
-  const int titleMargin = kProbeWidth - HeaderTitleRect({0, 0, kProbeWidth, display.metrics.rowHeight}, false).width();
+  const int titleMargin =
+      TitleMargin(display.metrics.rowHeight, [](const PixelRect& cell) { return HeaderTitleRect(cell, false); });
   int width = Ceil(metrics.horizontalAdvance(display.titleDecoder.Decode(table.titles[column]))) + titleMargin;
 
-  // A row's text starts half a character in; as much room is left after it.
-  const int textMargin = 2 * (display.metrics.aveCharWidth / 2);
+  const int textMargin = TextMargin(display);
   switch (table.contents[column]) {
     case ColumnContent::Time: width = std::max(width, Ceil(WidestTimeWidth(dates, metrics)) + textMargin); break;
     case ColumnContent::Number:
       width = std::max(width, Ceil(WidthWithWidestDigits(kLargestNumber, metrics)) + textMargin);
       break;
     case ColumnContent::Text: break;
+  }
+  return width;
+}
+
+int FittingShownWidth(DocKind kind, int column, SortIndicator indicator, std::span<const CellText> cells,
+                      const DisplayResources& display, const QStyle& style) {
+  const QFontMetricsF metrics(display.font);
+  const int titleMargin = TitleMargin(display.metrics.rowHeight, [&](const PixelRect& cell) {
+    return TitleRectBesideSortArrow(style, cell, false, indicator);
+  });
+  const QString title = ColumnTitleOnScreen(KindTableOf(kind).titles[column], display.titleDecoder);
+  int width = Ceil(metrics.horizontalAdvance(title)) + titleMargin;
+  for (const CellText& cell : cells) {
+    const QString text = display.cellDecoder.DecodeCell(cell.bytes, cell.converted);
+    width = std::max(width, Ceil(metrics.horizontalAdvance(text)) + TextMargin(display));
   }
   return width;
 }

@@ -272,6 +272,8 @@ void FrameWindow::ApplyListMenuStates(const ListWindowWidget& list) {
   input.mdiChildCount = ChildWindowCount();
   input.autoTile = settings_.docTile;
   input.filePathIsText = IsTextFilePath(view.Window().filePath);
+  input.canUndo = list.CanUndo();
+  input.canRedo = list.CanRedo();
   if (input.kind == DocKind::Ca && input.anyRowSelected)
     input.browserIsRunning = BrowserIsRunning(view.Window().changedOnDisk ? 1 : 0, options_->FileProtectionOff(), processes_);
   for (const MenuItemState& state : ListMenuStates(input))

@@ -113,6 +113,8 @@ std::optional<std::string> ListEditCommands::Run(int command) {
       if (window.kind != DocKind::Ca) Delete();
       break;
     case command::kPaste: Paste(); break;
+    case command::kUndo: Undo(); break;
+    case command::kRedo: Redo(); break;
     default: break;
   }
   return std::nullopt;
@@ -148,6 +150,7 @@ std::optional<std::string> ListEditCommands::SaveTo(const std::filesystem::path&
   }
   const Result<SavedFile>& saved = result->saved;
   view_.ApplySave({saved.Ok(), target, saved ? saved->fileTime : std::nullopt, result->sortKey});
+  if (saved.Ok()) history_.MarkClean();
   ShowMessages(messages_, result->AllMessages());
   // An emptied window keeps its title; any other save names the file written.
   if (!saved || saved->emptied) return std::nullopt;
@@ -206,22 +209,36 @@ void ListEditCommands::Copy() {
 
 void ListEditCommands::Delete() {
   const ListWindow& window = view_.Window();
-  const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
+  const EditOrder order = CurrentOrder();
   const uint32_t focusRow = view_.IndexRowOf(static_cast<uint32_t>(window.topRow + window.focusRowOffset));
   std::optional<CachedFileDeletion> files;
+  std::optional<EditRecording> recording;
   RemovedRecordHandler onRemoved;
   if (window.kind == DocKind::Ca) {
     // A file missing, in use or read-only is skipped.
     files.emplace(view_.Document(), window.filePath, [](const std::filesystem::path& file) { RemoveRegularFile(file); });
-    onRemoved = [this, &files](uint32_t recordOffset) { files->Removed(view_.Document().Image(), recordOffset); };
+    onRemoved = [this, &files](uint32_t recordOffset, uint32_t) {
+      files->Removed(view_.Document().Image(), recordOffset);
+    };
+  } else {
+    recording.emplace(EditRecording::Kind::Delete, view_.Document(), order);
+    onRemoved = [this, &recording](uint32_t recordOffset, uint32_t recordEnd) {
+      recording->Removed(view_.Document().Image(), recordOffset, recordEnd);
+    };
   }
   DeleteResult result;
+  std::optional<EditStep> step;
   {
     const WaitCursor wait;
     result = DeleteSelectedRecords(view_.Document(), focusRow, order, formatter_, progress_, onRemoved);
+    if (result.deleted && recording) step = recording->Finish(view_.Document());
   }
   if (result.deleted) {
-    view_.SetModified(true);
+    if (recording) {
+      Record(std::move(step));
+    } else {
+      view_.SetModified(true);
+    }
     // The focus record's place among the rows a filter leaves shown.
     const int32_t focusRowOffset = window.focusRowOffset;
     view_.RecordsChanged();
@@ -248,19 +265,64 @@ void ListEditCommands::DeleteCachedFiles() {
 }
 
 void ListEditCommands::Paste() {
-  const ListWindow& window = view_.Window();
-  const std::optional<std::string> block = services_.clipboard.Records(ClipboardFormatNameOf(window.kind));
+  const DocKind kind = view_.Window().kind;
+  if (kind == DocKind::Ca) return;
+  const std::optional<std::string> block = services_.clipboard.Records(ClipboardFormatNameOf(kind));
   if (!block) return;
-  const EditOrder order{window.sortKey, window.previousSortKey, window.fileOrderKey};
+  const EditOrder order = CurrentOrder();
   PasteResult result;
+  std::optional<EditStep> step;
   {
     const WaitCursor wait;
+    EditRecording recording(EditRecording::Kind::Paste, view_.Document(), order);
     result = PasteRecords(view_.Document(), ByteSpan(reinterpret_cast<const uint8_t*>(block->data()), block->size()),
                           order, formatter_, progress_);
+    if (result.changed) step = recording.Finish(view_.Document());
   }
-  if (result.changed) view_.SetModified(true);
+  if (result.changed) Record(std::move(step));
   view_.RecordsChanged();
   ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::Undo() {
+  UndoResult result;
+  {
+    const WaitCursor wait;
+    result = history_.Undo(view_.Document(), CurrentOrder(), formatter_, progress_);
+  }
+  ShowUndone(result);
+}
+
+void ListEditCommands::Redo() {
+  UndoResult result;
+  {
+    const WaitCursor wait;
+    result = history_.Redo(view_.Document(), CurrentOrder(), formatter_, progress_);
+  }
+  ShowUndone(result);
+}
+
+void ListEditCommands::ShowUndone(const UndoResult& result) {
+  if (result.applied) {
+    view_.SetModified(!history_.Clean());
+    view_.RecordsChanged();
+  }
+  ShowMessages(messages_, result.messages);
+}
+
+void ListEditCommands::Record(std::optional<EditStep> step) {
+  if (step) {
+    history_.Add(std::move(*step));
+  } else {
+    history_.Lose();
+    ShowMessage(messages_, kUndoLost, "");
+  }
+  view_.SetModified(!history_.Clean());
+}
+
+EditOrder ListEditCommands::CurrentOrder() const {
+  const ListWindow& window = view_.Window();
+  return {window.sortKey, window.previousSortKey, window.fileOrderKey};
 }
 
 void ListEditCommands::CopyCachedFilesOut() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "edit/edit_history.h"
 #include "formats/row_formatter.h"
 #include "list_edit_services.h"
 #include "listwin/list_surface.h"
@@ -25,12 +26,16 @@ class ListEditCommands {
   ListEditCommands(ListView& view, const RowFormatter& formatter, const ListSurface& surface, Settings& settings,
                    ListEditServices& services, MessageSink& messages, ProgressPort& progress);
 
-  // Commands 16 to 19, 27 to 30, 34 and 35; any other does nothing. The result is
+  // Commands 16 to 19, 27 to 30 and 34 to 37; any other does nothing. The result is
   // the title the window takes after a save (the file's path, shortened);
   // nothing when it keeps its own. The edited mark is the view's Modified().
   std::optional<std::string> Run(int command);
   // Command 17 with or without the replace question.
   std::optional<std::string> SaveAs(ReplaceQuestion question);
+
+  // Whether command 36 (undo) or 37 (redo) has a step to take.
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
 
  private:
   std::optional<std::string> Save();
@@ -41,6 +46,13 @@ class ListEditCommands {
   void Delete();
   void DeleteCachedFiles();
   void Paste();
+  void Undo();
+  void Redo();
+  // After an edit ran: its step goes into the history (nothing: it could not
+  // be recorded); the edited mark follows.
+  void Record(std::optional<EditStep> step);
+  void ShowUndone(const UndoResult& result);
+  EditOrder CurrentOrder() const;
   void CopyCachedFilesOut();
   void CopyCachedFileOut(uint32_t recordOffset);
 
@@ -51,6 +63,8 @@ class ListEditCommands {
   ListEditServices& services_;
   MessageSink& messages_;
   ProgressPort& progress_;
+  // A cache window keeps none: its deletes remove files on disk.
+  EditHistory history_;
 };
 
 }  // namespace kemx

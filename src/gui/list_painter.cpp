@@ -1,6 +1,8 @@
 #include "list_painter.h"
 
 #include <QPen>
+#include <QStyleOptionHeader>
+#include <algorithm>
 
 #include "column_title_text.h"
 #include "formats/kind_tables.h"
@@ -16,6 +18,16 @@ void FrameRect(QPainter& painter, int left, int top, int right, int bottom, cons
   painter.drawRect(left, top, right - left - 1, bottom - top - 1);
 }
 
+QStyleOptionHeader SortArrowOption(const QStyle& style, const PixelRect& cell) {
+  QStyleOptionHeader option;
+  option.rect = ToQRect(cell);
+  option.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+  option.orientation = Qt::Horizontal;
+  option.sortIndicator = QStyleOptionHeader::SortDown;
+  option.rect = style.subElementRect(QStyle::SE_HeaderArrow, &option, nullptr);
+  return option;
+}
+
 }  // namespace
 
 QRect ToQRect(const PixelRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
@@ -25,8 +37,21 @@ QRect HeaderTitleRect(const PixelRect& cell, bool pressed) {
   return QRect(QPoint(cell.left + p + 6, cell.top + p + 3), QPoint(cell.right + p - 7, cell.bottom + p - 4));
 }
 
-void DrawHeaderCell(QPainter& painter, const QPalette& palette, const PixelRect& rect, uint16_t flags,
-                    const QString& title) {
+QRect SortArrowRect(const QStyle& style, const PixelRect& cell) { return SortArrowOption(style, cell).rect; }
+
+QRect TitleRectBesideSortArrow(const QStyle& style, const PixelRect& cell, bool pressed, SortIndicator indicator) {
+  QRect title = HeaderTitleRect(cell, pressed);
+  if (indicator == SortIndicator::None) return title;
+  // A style that puts the arrow above or beside the title's middle leaves the
+  // title whole; one at the right end (most do) takes the room up to it.
+  const QRect arrow = SortArrowRect(style, cell);
+  constexpr int kGap = 2;
+  if (arrow.center().x() > title.center().x()) title.setRight(std::min(title.right(), arrow.left() - kGap - 1));
+  return title;
+}
+
+void DrawHeaderCell(QPainter& painter, const QPalette& palette, const QStyle& style, const PixelRect& rect,
+                    uint16_t flags, const QString& title, SortIndicator indicator) {
   const bool pressed = (flags & kHeaderPressed) != 0;
   const QColor light = palette.color(QPalette::Light);
   const QColor shadow = palette.color(QPalette::Dark);
@@ -34,7 +59,15 @@ void DrawHeaderCell(QPainter& painter, const QPalette& palette, const PixelRect&
   FrameRect(painter, rect.left, rect.top, rect.right - 1, rect.bottom - 1, pressed ? light : shadow);
   FrameRect(painter, rect.left + 1, rect.top + 1, rect.right, rect.bottom, pressed ? shadow : light);
   FrameRect(painter, rect.left, rect.top, rect.right, rect.bottom, Qt::black);
-  const QRect text = HeaderTitleRect(rect, pressed);
+  if (indicator != SortIndicator::None) {
+    QStyleOptionHeader arrow = SortArrowOption(style, rect);
+    arrow.palette = palette;
+    // As a header view says it: rows in ascending order show the style's "down" arrow.
+    arrow.sortIndicator =
+        indicator == SortIndicator::Ascending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+    if (!arrow.rect.isEmpty()) style.drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, &painter, nullptr);
+  }
+  const QRect text = TitleRectBesideSortArrow(style, rect, pressed, indicator);
   if (title.isEmpty() || text.isEmpty()) return;
   painter.setPen(palette.color(QPalette::ButtonText));
   const int align = (flags & kAlignRight) ? Qt::AlignRight : Qt::AlignLeft;
@@ -61,14 +94,15 @@ void DrawResizeLine(QPainter& painter, int x, int bottom) {
   painter.restore();
 }
 
-ListPainter::ListPainter(QPainter& painter, const QPalette& palette, const CellTextDecoder& cellDecoder,
-                         const CellTextDecoder& titleDecoder)
-    : painter_(painter), palette_(palette), cellDecoder_(cellDecoder), titleDecoder_(titleDecoder) {}
+ListPainter::ListPainter(QPainter& painter, const QPalette& palette, const QStyle& style,
+                         const CellTextDecoder& cellDecoder, const CellTextDecoder& titleDecoder)
+    : painter_(painter), palette_(palette), style_(style), cellDecoder_(cellDecoder), titleDecoder_(titleDecoder) {}
 
 void ListPainter::Paint(const PaintPlan& plan) {
   painter_.fillRect(ToQRect(plan.area), palette_.color(QPalette::Base));
   for (const HeaderCellPaint& cell : plan.headerCells)
-    DrawHeaderCell(painter_, palette_, cell.rect, cell.flags, ColumnTitleOnScreen(cell.title, titleDecoder_));
+    DrawHeaderCell(painter_, palette_, style_, cell.rect, cell.flags, ColumnTitleOnScreen(cell.title, titleDecoder_),
+                   cell.sortIndicator);
   const QColor highlight = palette_.color(QPalette::Highlight);
   for (const CellPaint& cell : plan.cells) {
     if (cell.selected) painter_.fillRect(ToQRect(cell.cellRect), highlight);

@@ -15,9 +15,11 @@
 
 #include "cached_file_opener.h"
 #include "command_numbers.h"
+#include "fitting_column_widths.h"
 #include "formats/kind_tables.h"
 #include "list_painter.h"
 #include "listwin/list_command_names.h"
+#include "shell/message_texts.h"
 
 namespace kemx {
 namespace {
@@ -331,7 +333,7 @@ void ListWindowWidget::paintEvent(QPaintEvent* event) {
   const PaintPlan plan = view_->Paint({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1});
   QPainter painter(viewport());
   painter.setFont(display_.font);
-  ListPainter(painter, palette(), display_.cellDecoder, display_.titleDecoder).Paint(plan);
+  ListPainter(painter, palette(), *style(), display_.cellDecoder, display_.titleDecoder).Paint(plan);
   if (resizeLineShown_) DrawResizeLine(painter, resizeLineX_, resizeLineBottom_);
 }
 
@@ -373,6 +375,9 @@ void ListWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && !captured_)
+    if (const std::optional<int> column = view_->BorderColumnAt({at.x(), at.y()})) return FitColumn(*column);
   // Only the cache class is told of double clicks; the others see a second press.
   if (Kind() != DocKind::Ca) return mousePressEvent(event);
   const ListWindow& window = view_->Window();
@@ -381,6 +386,13 @@ void ListWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
       event->position().y() >= display_.metrics.rowHeight && window.recordCount > 0)
     OpenCachedFile(view_->Document(), *formatter_, view_->IndexRowOf(static_cast<uint32_t>(window.anchorRow)),
                    window.filePath, OpenWithDesktop, commandMessages_);
+}
+
+void ListWindowWidget::FitColumn(int column) {
+  const std::optional<std::vector<CellText>> cells = view_->CellTextsOnScreen(column);
+  if (!cells) return ShowMessage(commandMessages_, text::kOutOfMemory, "");
+  const SortIndicator indicator = SortIndicatorOf(view_->Window().sortKey, column);
+  view_->SetColumnWidth(column, FittingShownWidth(Kind(), column, indicator, *cells, display_, *style()));
 }
 
 void ListWindowWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -44,6 +44,9 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
 
   // The editing commands work once the frame has given the window its services.
   void AttachEditing(ListEditServices& services);
+  // Whether the edit history has a step to undo or redo.
+  bool CanUndo() const { return edit_ && edit_->CanUndo(); }
+  bool CanRedo() const { return edit_ && edit_->CanRedo(); }
 
   // Closing, and the end of the session: an edited window is saved first as
   // EditAutosave says (Save, or Save As without the replace question).
@@ -116,6 +119,8 @@ class ListWindowWidget final : public QAbstractScrollArea, public ListSurface {
   SizeType CurrentSizeType() const;
   void RunPosted();
   void OpenRecordDetails(PixelPoint point);
+  // A double click on the column's border: it fits the texts it shows.
+  void FitColumn(int column);
   void OnVerticalAction(int action);
   void OnHorizontalAction(int action);
   void SetBarQuietly(QScrollBar* bar, int position);

@@ -35,6 +35,8 @@ constexpr std::pair<int, std::string_view> kItemTexts[]{
     {kDeselectAll, QT_TRANSLATE_NOOP("kemx::Menu", "選択を解除(&E)\tCtrl+D")},
     {kResort, QT_TRANSLATE_NOOP("kemx::Menu", "並べなおす(&U)\tCtrl+U")},
     {kPaste, QT_TRANSLATE_NOOP("kemx::Menu", "貼り付け(&P)\tCtrl+V")},
+    {kUndo, QT_TRANSLATE_NOOP("kemx::Menu", "元に戻す(&Z)\tCtrl+Z")},
+    {kRedo, QT_TRANSLATE_NOOP("kemx::Menu", "やり直し(&R)\tCtrl+Y")},
     {kTileAbove, QT_TRANSLATE_NOOP("kemx::Menu", "上下に並べて表示(&H)\tF6")},
     {kTileSideBySide, QT_TRANSLATE_NOOP("kemx::Menu", "左右に並べて表示(&V)\tShift+F6")},
     {kCascade, QT_TRANSLATE_NOOP("kemx::Menu", "重ねて表示(&C)\tShift+F5")},
@@ -76,7 +78,7 @@ const std::vector<MenuPopup> kMostMenu{
      {kSave, kSaveAs, kSaveAsText, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kOpenProfile, kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
-    {kEdit, {kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kResort}},
+    {kEdit, {kUndo, kRedo, kSeparator, kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kResort}},
     {kWindow,
      {kCascade, kTileAbove, kTileSideBySide, kArrangeIcons, kSeparator, kAutoTileAbove, kAutoTileSideBySide,
       kSeparator, kCloseAll}},
@@ -130,6 +132,8 @@ const std::vector<Accelerator>& AcceleratorTable() {
       {QKeySequence(Qt::CTRL | Qt::Key_2), kNextWindow},
       {QKeySequence(Qt::Key_1), kPreviousWindow},
       {QKeySequence(Qt::Key_2), kNextWindow},
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), kUndo},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), kRedo},
   };
   return table;
 }

@@ -36,7 +36,8 @@ struct Accelerator {
   int command;
 };
 
-// The 21 entries, in table order (Alt+"P" and Alt+"p" are one key sequence here).
+// The 21 entries, in table order (Alt+"P" and Alt+"p" are one key sequence here),
+// then Ctrl+Z and Ctrl+Y for undo and redo.
 const std::vector<Accelerator>& AcceleratorTable();
 
 // The keys that the menu texts name but the platform serves, before the

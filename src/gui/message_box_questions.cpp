@@ -9,8 +9,10 @@ namespace {
 constexpr const char* kContext = "kemx::Question";
 constexpr const char* kSaveBeforeClosing =
     QT_TRANSLATE_NOOP("kemx::Question", "%1 は変更されています。保存しますか?");
-constexpr const char* kDeleteFiles =
-    QT_TRANSLATE_NOOP("kemx::Question", "%1 件のキャッシュファイルをディスクから削除します。よろしいですか?");
+// Cached files deleted on disk cannot come back: a cache window keeps no undo steps.
+constexpr const char* kDeleteFiles = QT_TRANSLATE_NOOP("kemx::Question",
+                                                       "%1 件のキャッシュファイルをディスクから削除します。"
+                                                       "元に戻すことはできません。よろしいですか?");
 
 QString Translated(const char* source) { return QCoreApplication::translate(kContext, source); }
 

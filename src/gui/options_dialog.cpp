@@ -84,6 +84,9 @@ void OptionsDialog::BuildControls() {
     dateForms_[i] = Translated(Named(new QRadioButton(dates), 1003 + i), dateTexts[i]);
     datesLayout->addWidget(dateForms_[i]);
   }
+  fourDigitYears_ =
+      Translated(Named(new QCheckBox(dates), 1015), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "年を4桁で表示する"));
+  datesLayout->addWidget(fourDigitYears_);
   grid->addWidget(dates, 1, 0);
 
   auto* times = Translated(new QGroupBox(this), QT_TRANSLATE_NOOP("kemx::OptionsDialog", "時間の表示形式"));
@@ -185,6 +188,7 @@ void OptionsDialog::ShowSettings() {
   // A stored form outside the choices checks no button; confirming gives form 0.
   if (settings.dateForm >= 0 && settings.dateForm < 3) dateForms_[settings.dateForm]->setChecked(true);
   if (settings.timeForm >= 0 && settings.timeForm < 2) timeForms_[settings.timeForm]->setChecked(true);
+  fourDigitYears_->setChecked(settings.yearDigits == 4);
 }
 
 void OptionsDialog::Connect() {
@@ -267,6 +271,7 @@ void OptionsDialog::accept() {
 
   settings.dateForm = dateForms_[1]->isChecked() ? 1 : dateForms_[2]->isChecked() ? 2 : 0;
   settings.timeForm = timeForms_[1]->isChecked() ? 1 : 0;
+  settings.yearDigits = fourDigitYears_->isChecked() ? 4 : 2;
   formatting.dates = settings.MakeDateDisplay();
 
   host_.ApplyFont();

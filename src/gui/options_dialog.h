@@ -48,6 +48,7 @@ class OptionsDialog final : public QDialog {
   QCheckBox* docMax_ = nullptr;
   QCheckBox* fileProtectionOff_ = nullptr;
   QRadioButton* dateForms_[3] = {};
+  QCheckBox* fourDigitYears_ = nullptr;
   QRadioButton* timeForms_[2] = {};
   QCheckBox* utfDecode_ = nullptr;
   QComboBox* codePage_ = nullptr;

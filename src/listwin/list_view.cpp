@@ -133,7 +133,7 @@ bool ListView::PaintColumn(int column, int64_t columnsLeft, const PixelRect& are
   if (area.top < metrics_.rowHeight) {
     uint16_t flags = table.align[column];
     if (window_.pressedHeader == column && !window_.pressedHeaderOutside) flags |= kHeaderPressed;
-    plan.headerCells.push_back({cell, flags, table.titles[column]});
+    plan.headerCells.push_back({cell, flags, table.titles[column], SortIndicatorOf(window_.sortKey, column)});
   }
   const bool rightAligned = (table.align[column] & kAlignRight) != 0;
   const bool converted = formatter_.ConvertsColumn(column + 1);

@@ -24,6 +24,12 @@
 
 namespace kemx {
 
+// A cell's text as the formatter gave it, and whether it converted it from UTF-8.
+struct CellText {
+  std::string bytes;
+  bool converted = false;
+};
+
 // What a new window takes over: the loaded document with its built index,
 // and the file it came from.
 struct ListViewSource {
@@ -114,6 +120,15 @@ class ListView {
   // After SetMetrics with the new font's measures: posts a Size re-layout.
   void SetMetrics(const ListMetrics& metrics) { metrics_ = metrics; }
   void FontChanged(SizeType current);
+
+  // Fitting a column to its text: a double click at `point` on a column's
+  // border in the header names the column a press there would resize; the
+  // texts are the cells of that column in the rows on screen (the formatter's
+  // bytes; nothing when it had no answer); the width is then stored as a drag
+  // stores it, and the window repaints.
+  std::optional<int> BorderColumnAt(PixelPoint point) const;
+  std::optional<std::vector<CellText>> CellTextsOnScreen(int column) const;
+  void SetColumnWidth(int column, int width);
 
   // A right click at `point` asks for the record details of this row:
   // nothing in the header, past the last record or while the mouse is captured.

@@ -135,18 +135,43 @@ void ListView::EndResize(PixelPoint point) {
   surface_.ReleaseMouse();
   const int column = window_.dragColumn;
   const int64_t right = ColumnRight(window_.columnWidth, ColumnsLeft(window_, metrics_), column);
-  StoreWidth(column, ClampWidth(window_.columnWidth[column] + (point.x - window_.resizeGrabOffset) - right));
+  // The widget has no inverting pen: the line goes with the repaint.
+  if (window_.resizeLineShown) surface_.HideResizeLine();
+  window_.resizeLineShown = false;
+  SetColumnWidth(column, ClampWidth(window_.columnWidth[column] + (point.x - window_.resizeGrabOffset) - right));
+}
+
+void ListView::SetColumnWidth(int column, int width) {
+  StoreWidth(column, ClampWidth(width));
   const PixelRect client = surface_.ClientRect();
   UpdateHorizontalMetrics(window_, client.Width(), metrics_);
   SetHorizontalBar();
   HideFocus();
-  // The widget has no inverting pen: the line goes with the repaint.
-  if (window_.resizeLineShown) surface_.HideResizeLine();
-  window_.resizeLineShown = false;
   surface_.Invalidate(client, Erase::No);
   surface_.RepaintNow();
   if (FocusInHeaderMode()) PlaceHeaderFocus();
   ShowFocus();
+}
+
+std::optional<int> ListView::BorderColumnAt(PixelPoint point) const {
+  if (point.y < 0 || point.y >= metrics_.rowHeight) return std::nullopt;
+  return GrabColumnAt(window_.columnWidth, window_.columnCount, ColumnsLeft(window_, metrics_), point.x);
+}
+
+std::optional<std::vector<CellText>> ListView::CellTextsOnScreen(int column) const {
+  const PaintRange range = PaintRangeOf(surface_.ClientRect(), window_, metrics_);
+  const bool converted = formatter_.ConvertsColumn(column + 1);
+  std::vector<CellText> texts;
+  for (int32_t r = range.firstRow; r < range.endRow; ++r) {
+    // The rows a filter shows, as the paint takes them.
+    const uint32_t row = IndexRowOf(static_cast<uint32_t>(r));
+    if (row >= document_.recordCount) break;
+    std::optional<std::string> text =
+        formatter_.ColumnText(document_.Image(), document_.index[row] & OffsetMask, column + 1);
+    if (!text) return std::nullopt;
+    texts.push_back({std::move(*text), converted});
+  }
+  return texts;
 }
 
 void ListView::DragRows(KeyFlags keys) {

@@ -12,7 +12,7 @@ constexpr int kOpenCommands[] = {10, 11, 12, 14, 22, 23, 24, 25, 26};
 
 constexpr int kSave = 16, kSaveAs = 17, kSaveAsText = 18, kCopyCachedFiles = 19;
 constexpr int kCopyText = 27, kDeleteFiles = 29, kDelete = 30, kSelectAll = 31, kDeselectAll = 32;
-constexpr int kResort = 33, kPaste = 34, kAutoTileAbove = 56, kAutoTileSideBySide = 57;
+constexpr int kResort = 33, kPaste = 34, kUndo = 36, kRedo = 37, kAutoTileAbove = 56, kAutoTileSideBySide = 57;
 
 void AddOpenCommands(std::vector<MenuItemState>& items, int mdiChildCount) {
   for (int command : kOpenCommands) items.push_back({command, mdiChildCount <= kOpenWindowLimit, false});
@@ -48,6 +48,8 @@ std::vector<MenuItemState> ListMenuStates(const ListMenuInput& input) {
     items.push_back({kDeselectAll, selected, false});
     items.push_back({kResort, true, false});
     items.push_back({kPaste, input.clipboardHasPrivateFormat, false});
+    items.push_back({kUndo, input.canUndo, false});
+    items.push_back({kRedo, input.canRedo, false});
   }
   AddAutoTile(items, input.autoTile);
   return items;

@@ -23,6 +23,8 @@ struct ListMenuInput {
   int mdiChildCount = 0;
   int autoTile = 0;                // 0 off, 1 one above the other, 2 side by side
   bool filePathIsText = false;     // filePath ends with ".txt", ASCII case ignored
+  bool canUndo = false;            // the window's edit history has a step to undo
+  bool canRedo = false;            // ... or to redo
   int browserIsRunning = 0;        // BrowserIsRunning(changedOnDisk, ...); read only for a
                                    // cache window with a selected row
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/header_click.h"
 #include "listwin/pixel_rect.h"
 
 namespace kemx {
@@ -19,6 +20,7 @@ struct HeaderCellPaint {
   PixelRect rect;
   uint16_t flags = 0;
   std::string_view title;  // code page 932 bytes; empty for the cell after the last column
+  SortIndicator sortIndicator = SortIndicator::None;
 };
 
 struct CellPaint {

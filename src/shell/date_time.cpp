@@ -208,9 +208,6 @@ void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& t
   const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
   if (!local) return;
 
-  int year = local->year;
-  while (year > 99) year -= 100;
-
   int hour = local->hour;
   const char* suffix = "";
   if (display.timeForm == 1) {
@@ -219,33 +216,44 @@ void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& t
     if (hour == 0) hour = 12;
   }
 
-  const int month = local->month + 1;
-  int a = month, b = local->monthDay, c = year;
-  if (display.dateForm == 1) {
-    a = local->monthDay;
-    b = month;
-  } else if (display.dateForm == 2) {
-    a = year;
-    b = month;
-    c = local->monthDay;
-  }
+  // The three date numbers in the chosen order; the year has its own digits.
+  struct DateNumber {
+    int value;
+    bool isYear;
+  };
+  const DateNumber month{local->month + 1, false};
+  const DateNumber day{local->monthDay, false};
+  const DateNumber year{local->year + 1900, true};
+  std::array<DateNumber, 3> date{month, day, year};
+  if (display.dateForm == 1) date = {day, month, year};
+  if (display.dateForm == 2) date = {year, month, day};
 
-  // Every number is below 100 here: two digits each, written into a buffer of the longest text
-  // without a format string (a text table or an export makes one or two of these a row).
+  // Two digits a number (of a year its last two, or all its digits), written into a buffer of
+  // the longest text without a format string (a text table or an export makes one or two of
+  // these a row). A time shown east of UTC may reach the year 10000, no further.
   char digits[kMaxDateTimeText];
   size_t length = 0;
   const auto twoDigits = [&](int value) {
     digits[length++] = static_cast<char>('0' + value / 10);
     digits[length++] = static_cast<char>('0' + value % 10);
   };
+  const auto yearDigits = [&](int value) {
+    if (display.yearDigits == 4) {
+      if (value >= 10000) digits[length++] = static_cast<char>('0' + value / 10000);
+      twoDigits(value / 100 % 100);
+    }
+    twoDigits(value % 100);
+  };
   const auto separator = [&](char c) {
     if (c != '\0') digits[length++] = c;
   };
-  twoDigits(a);
-  separator(display.dateSeparator);
-  twoDigits(b);
-  separator(display.dateSeparator);
-  twoDigits(c);
+  for (size_t i = 0; i < date.size(); ++i) {
+    if (i > 0) separator(display.dateSeparator);
+    if (date[i].isYear)
+      yearDigits(date[i].value);
+    else
+      twoDigits(date[i].value);
+  }
   digits[length++] = ' ';
   digits[length++] = ' ';
   twoDigits(hour);

@@ -38,14 +38,15 @@ NormalizedTimeZone NormalizeTimeZone(const TimeZoneSettings& settings);
 struct DateDisplay {
   int dateForm = 0;  // 0 month/day/year, 1 day/month/year, 2 year/month/day
   int timeForm = 0;  // 0 24-hour clock, 1 12-hour clock with " AM"/" PM"
+  int yearDigits = 2;  // 2 or 4; every other value shows two
   char dateSeparator = '/';
   char timeSeparator = ':';
   NormalizedTimeZone zone;
 };
 
 // The text of a time, or an empty text for 0, negative values and times that
-// would convert to before 1970 or after the year 10000. At most 21 bytes.
-inline constexpr size_t kMaxDateTimeText = 21;
+// would convert to before 1970 or after the year 10000. At most 24 bytes.
+inline constexpr size_t kMaxDateTimeText = 24;
 std::string FormatDateTime(const DateDisplay& display, int64_t time);
 // The same text into `text`, which keeps its memory (for a text made per row).
 void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& text);

@@ -33,6 +33,7 @@ DateDisplay Settings::MakeDateDisplay() const {
   DateDisplay display;
   display.dateForm = dateForm;
   display.timeForm = timeForm;
+  display.yearDigits = yearDigits;
   display.dateSeparator = dateSeparator;
   display.timeSeparator = timeSeparator;
   display.zone = NormalizeTimeZone(timeZone);
@@ -66,6 +67,7 @@ Settings ReadAllSettings(const IniFile& ini) {
   s.docTile = ini.GetInt(section, "DocTile", s.docTile);
   s.dateForm = ini.GetInt(section, "DateForm", s.dateForm);
   s.timeForm = ini.GetInt(section, "TimeForm", s.timeForm);
+  s.yearDigits = ini.GetInt(section, "YearDigits", s.yearDigits);
   s.fHeight = ini.GetInt(section, "FHeight", s.fHeight);
   s.fWeight = ini.GetInt(section, "FWeight", s.fWeight);
   s.fItalic = ini.GetInt(section, "FItalic", s.fItalic);
@@ -116,6 +118,7 @@ void WriteAllSettings(const Settings& s, IniFile& ini) {
   ini.SetInt(section, "DocTile", s.docTile);
   ini.SetInt(section, "DateForm", s.dateForm);
   ini.SetInt(section, "TimeForm", s.timeForm);
+  ini.SetInt(section, "YearDigits", s.yearDigits);
   ini.SetInt(section, "FHeight", std::labs(s.fHeight));
   ini.SetInt(section, "FWeight", s.fWeight);
   ini.SetInt(section, "FItalic", s.fItalic);

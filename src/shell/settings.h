@@ -24,6 +24,7 @@ struct Settings {
   int docTile = 0;  // AutoTile: 0 off, 1 one above the other, 2 side by side
   int dateForm = 0;
   int timeForm = 0;
+  int yearDigits = 2;  // 4 shows years in four digits, every other value in two
   int fHeight = 17;
   int fWeight = 400;
   int fItalic = 0;

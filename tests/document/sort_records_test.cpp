@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "document/header_click.h"
+#include "formats/byte_compare.h"
+#include "shell/text_case_fold.h"
 
 namespace kemx {
 namespace {
@@ -156,6 +158,30 @@ TEST(SortRecords, TextComparesUnsignedBytesAndStopsAtAZero) {
                                 std::string("x\0a", 3), "\x82\xa0"}));
 }
 
+TEST(SortRecords, MixedCaseTitlesSortTogetherTiesByBytes) {
+  // Letters compare as lower case; texts equal so order by their bytes
+  // (capitals first), and equal bytes keep their order in both directions.
+  // A double-byte character's second byte is no letter: ア (83 41) stays before ダ (83 5F).
+  const std::vector<FakeRecord> records{{1, "Yahoo!"},    {2, "asahi"},      {3, "Asahi"},       {4, "_under"},
+                                        {5, "ASAHI"},     {6, "asahi"},      {7, "abcdefghIJ"}, {8, "ABCDEFGHij"},
+                                        {9, "abcdefghi"}, {10, "\x83\x5F"}, {11, "\x83\x41"}};
+  struct Case {
+    const char* name;
+    SortKey key;
+    std::vector<uint32_t> numbers;
+  } cases[] = {
+      {"ascending", kByText, {4, 9, 8, 7, 5, 3, 2, 6, 1, 11, 10}},
+      {"descending", kByText | kDescendingBit, {10, 11, 1, 2, 6, 3, 5, 7, 8, 9, 4}},
+  };
+  for (const Case& c : cases) {
+    FakeDocument doc = BuildDocument(records);
+    ASSERT_EQ(Sort(doc, c.key), std::nullopt) << c.name;
+    std::vector<uint32_t> numbers;
+    for (size_t row = 0; row + 1 < doc.index.size(); ++row) numbers.push_back(*ReadU32Le(doc.image, doc.index[row]));
+    EXPECT_EQ(numbers, c.numbers) << c.name;
+  }
+}
+
 TEST(SortRecords, HeaderClicksBuildATwoLevelOrder) {
   SortKey sortKey = 0;
   SortKey previousSortKey = 0;
@@ -238,7 +264,14 @@ void ReferenceSort(RecordIndex& index, uint32_t n, ByteSpan image, SortKey key) 
       const uint64_t y = *formatter.NumericKey(image, b, 1);
       return x < y ? -1 : x > y;
     }
-    return std::strcmp(formatter.ColumnText(image, a, 2)->c_str(), formatter.ColumnText(image, b, 2)->c_str());
+    // The key ends at a zero byte; the folded forms decide, then the bytes.
+    const std::string x = formatter.ColumnText(image, a, 2)->c_str();
+    const std::string y = formatter.ColumnText(image, b, 2)->c_str();
+    std::string foldedX, foldedY;
+    AppendCaseFolded(foldedX, x);
+    AppendCaseFolded(foldedY, y);
+    const int folded = CompareBytes(foldedX, foldedY);
+    return folded != 0 ? folded : CompareBytes(x, y);
   };
   if (n <= 1) return;
   for (int64_t i = static_cast<int64_t>(n) - 2; i >= 0; --i) {
@@ -263,7 +296,7 @@ void ReferenceSort(RecordIndex& index, uint32_t n, ByteSpan image, SortKey key) 
 
 TEST(SortRecords, MatchesTheBinaryInsertionSort) {
   std::mt19937 random(20261222);
-  const std::string alphabet("ab\x82\xe3\0", 5);
+  const std::string alphabet("abAB\x82\xe3\0", 7);
   const SortKey keys[] = {kGh, kByNumber, kByNumber | kDescendingBit, kByText, kByText | kDescendingBit};
   for (int round = 0; round < 300; ++round) {
     // Some long lists, so that long runs of tied keys occur at every depth.
@@ -271,7 +304,7 @@ TEST(SortRecords, MatchesTheBinaryInsertionSort) {
     std::vector<FakeRecord> records;
     for (uint32_t i = 0; i < n; ++i) {
       // Few distinct values, so ties are common; some texts share a long start.
-      const char* starts[] = {"", "", "abababab", "abababab\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3"};
+      const char* starts[] = {"", "", "abababab", "ABabaBab", "abababab\xe3\xe3\xe3\xe3\xe3\xe3\xe3\xe3"};
       std::string text = starts[random() % std::size(starts)];
       for (uint32_t length = random() % 4; length > 0; --length) text += alphabet[random() % alphabet.size()];
       const uint32_t number = random() % 2 ? random() % 5 : 0xFFFFFFF0 + random() % 16;

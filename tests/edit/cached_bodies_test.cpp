@@ -105,8 +105,9 @@ TEST_F(CachedBodiesTest, DeletingKeepsASharedFileWhileAnotherRowUsesIt) {
     test::Select(document_, rows);
     CachedFileDeletion files(document_, IndexPath(), remove);
     NoProgress progress;
-    const DeleteResult result = DeleteSelectedRecords(document_, 0, EditOrder{}, formatter_, progress,
-                                                      [&](uint32_t offset) { files.Removed(document_.Image(), offset); });
+    const DeleteResult result =
+        DeleteSelectedRecords(document_, 0, EditOrder{}, formatter_, progress,
+                              [&](uint32_t offset, uint32_t) { files.Removed(document_.Image(), offset); });
     EXPECT_TRUE(result.deleted);
     return files.KeptMessages();
   };

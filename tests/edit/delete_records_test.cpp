@@ -56,7 +56,7 @@ TEST(DeleteRecordsTest, AllSelectedEmptiesTheListAndReportsEachCachedFile) {
   std::vector<uint32_t> removed;
   NoProgress progress;
   DeleteSelectedRecords(fixture.document, 4, {}, *fixture.formatter, progress,
-                        [&](uint32_t offset) { removed.push_back(offset); });
+                        [&](uint32_t offset, uint32_t) { removed.push_back(offset); });
   EXPECT_EQ(fixture.document.recordCount, 0u);
   EXPECT_EQ(fixture.document.index, RecordIndex{12});
   EXPECT_EQ(removed.size(), 10u);

@@ -318,7 +318,7 @@ TEST(PasteCookiesTest, ManyPastedCookiesFollowTheRuleRecordByRecord) {
                                               [&](const HeldCookie& h) { return h.location == cookie.location; });
       if (sameLocation >= 40) continue;
       const auto insertAt = std::find_if(expected.begin(), expected.end(), [&](const HeldCookie& h) {
-        return CompareBytes(h.location, cookie.location) > 0;
+        return CompareTextsIgnoringAsciiCase(h.location, cookie.location) > 0;
       });
       expected.insert(insertAt, cookie);
     }

@@ -9,6 +9,7 @@
 #include "document/sort_records.h"
 #include "edit/paste_records.h"
 #include "edit/save_document.h"
+#include "formats/byte_compare.h"
 #include "formats/record_file_loader.h"
 #include "support/edit_documents.h"
 #include "support/temp_dir.h"
@@ -193,7 +194,9 @@ TEST(RealFourLineHistoryTest, LoadsSortsAndSavesBackByteForByte) {
   // window's order, as the order rule says; every record stays whole.
   sortBy(FileOrderKeyOf(DocKind::GH) + 2);
   const std::vector<std::string> sortedTitles = test::ColumnOfRows(fixture, 2);
-  EXPECT_TRUE(std::is_sorted(sortedTitles.begin(), sortedTitles.end()));
+  EXPECT_TRUE(std::is_sorted(sortedTitles.begin(), sortedTitles.end(), [](const std::string& a, const std::string& b) {
+    return CompareTextsIgnoringAsciiCase(a, b) < 0;
+  }));
   EXPECT_EQ(SortedRecords(SaveAndReload(fixture, HistoryLayout::FourLines)), SortedRecords(file));
 }
 

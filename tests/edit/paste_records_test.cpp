@@ -166,6 +166,18 @@ TEST(PasteCookiesTest, NewCookiesAreFiledByLocationAndSelected) {
   EXPECT_EQ(test::SelectedRows(fixture.document), (std::vector<uint32_t>{1, 2}));
 }
 
+TEST(PasteCookiesTest, LocationsOrderWithoutRegardToCaseButOnlyEqualBytesMerge) {
+  // Path "b" then "D": the window is in order once letters compare as lower case.
+  test::EditFixture fixture = Cookies(CookieRecordBytes("sid", 10, 5, "b") + CookieRecordBytes("z", 10, 5, "D"));
+  const PasteResult result =
+      Paste(fixture, CookieBlock({CookieRecordBytes("SID", 10, 9, "b"), CookieRecordBytes("n", 1, 1, "C"),
+                                  CookieRecordBytes("m", 1, 1, "B")}));
+  EXPECT_TRUE(result.changed);
+  // "SID" is a cookie of its own beside "sid"; "C" files between "b" and "D", "B" before "b".
+  EXPECT_EQ(test::ColumnOfRows(fixture, 5), (std::vector<std::string>{"m=v", "sid=v", "SID=v", "n=v", "z=v"}));
+  EXPECT_EQ(fixture.formatter->NumericKey(fixture.document.Image(), fixture.document.index[1] & OffsetMask, 2), 5u);
+}
+
 TEST(PasteCookiesTest, FortyCookiesPerLocationAndNoLimitPerWindow) {
   Bytes forty;
   for (int i = 0; i < 40; ++i) forty = forty + CookieRecordBytes("c" + std::to_string(i), 1, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/byte_compare.h"
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -14,7 +16,9 @@ namespace {
 std::vector<uint32_t> ComparisonOrder(const std::vector<std::string_view>& texts) {
   std::vector<uint32_t> order(texts.size());
   std::iota(order.begin(), order.end(), uint32_t{0});
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return texts[a] < texts[b]; });
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return CompareTextsIgnoringAsciiCase(texts[a], texts[b]) < 0;
+  });
   return order;
 }
 
@@ -26,7 +30,11 @@ TEST(TextSortOrder, IsTheComparisonOrder) {
                                           std::string("a\0b", 3), "a\xFF", "abcdefgh", "abcdefg", "abcdefghi",
                                           std::string("abcdefgh\0", 9), shared, shared + "a", shared + " ",
                                           shared + std::string(1, '\0'), " com  example  site1", " com  example  site10",
-                                          " com  example  site2", " net  example  site1"};
+                                          " com  example  site2", " net  example  site1",
+                                          // Letters as lower case, ties by bytes; "_" and "`" lie between the cases.
+                                          " com  Example", " com  example", " COM  example", " com  exaMple  site1",
+                                          "_", "`", "@", "[", "A", "Z", "z", "{", "ABCDEFGHI", "ABCDEFGH", "abcdefghi",
+                                          "ABCDEFGHi"};
   const std::vector<std::string_view> texts(cases.begin(), cases.end());
   EXPECT_EQ(TextSortOrder(texts), ComparisonOrder(texts));
 }
@@ -39,7 +47,7 @@ TEST(TextSortOrder, MatchesTheComparisonOnRandomTexts) {
     while (static_cast<int>(distinct.size()) < count) {
       // Few letters and lengths around the word size, so that texts share beginnings.
       std::string text(static_cast<size_t>(std::uniform_int_distribution<int>(0, 26)(rng)), ' ');
-      for (char& c : text) c = "\0 a\x7F\x80\xFF"[std::uniform_int_distribution<int>(0, 5)(rng)];
+      for (char& c : text) c = "\0 aAZz_\x7F\x80\xC1\xFF"[std::uniform_int_distribution<int>(0, 10)(rng)];
       distinct.insert(text);
     }
     const std::vector<std::string> owned(distinct.begin(), distinct.end());

@@ -155,6 +155,36 @@ TEST_F(FindBarTest, TypingFiltersSelectAllAndDeleteTakeOnlyTheShownRowsAndSaving
   EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
 }
 
+TEST_F(FindBarTest, UndoBringsBackTheShownRowsADeleteTookAndASaveAfterRedoWritesTheRest) {
+  ListWindowWidget* list = Open(history);
+  ASSERT_NE(list, nullptr);
+  const auto press = [&](int command) { frame->Actions().ShortcutAction(command)->trigger(); };
+  Type(*list, "alpha");
+  frame->Dispatch(command::kSelectAll);
+  frame->Dispatch(command::kDelete);
+  ASSERT_EQ(list->View().Document().recordCount, 2u);
+
+  press(command::kUndo);
+  EXPECT_EQ(list->View().Document().recordCount, 5u);
+  EXPECT_EQ(ShownTitles(*list), (Titles{"Alpha news", "ALPHA blog", "gamma"}));  // the filter still holds
+  EXPECT_EQ(Status("statusRows"), "3 / 5 行");
+  EXPECT_EQ(Status("statusSelected"), "3 行を選択");  // as they were deleted
+  EXPECT_EQ(Status("statusEdited"), "");
+
+  press(command::kRedo);
+  EXPECT_EQ(Status("statusRows"), "0 / 2 行");
+  frame->Dispatch(command::kSave);
+  const std::string saved = FileText(history);
+  EXPECT_NE(saved.find("beta"), std::string::npos);
+  EXPECT_NE(saved.find("delta"), std::string::npos);
+  EXPECT_EQ(saved.find("lpha"), std::string::npos);
+  // Undone after the save, the rows are back and the window is edited again.
+  press(command::kUndo);
+  EXPECT_EQ(Status("statusRows"), "3 / 5 行");
+  EXPECT_EQ(Status("statusEdited"), "編集済み");
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
 TEST_F(FindBarTest, OneColumnAndATimeRangeNarrowTheRows) {
   ListWindowWidget* list = Open(history);
   ASSERT_NE(list, nullptr);

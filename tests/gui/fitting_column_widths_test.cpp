@@ -49,12 +49,16 @@ void ExpectShownUncut(DocKind kind, int column, int width, const DisplayResource
 TEST(FittingColumnWidthsTest, AFreshSettingsFileGivesWidthsThatShowEveryTitleTimeAndSizeUncut) {
   test::GuiApp();
   InstallFontSubstitutions();
-  for (int timeForm : {0, 1}) {
-    SCOPED_TRACE(timeForm);
+  const struct {
+    int timeForm, yearDigits;
+  } forms[] = {{0, 2}, {1, 2}, {1, 4}};
+  for (const auto [timeForm, yearDigits] : forms) {
+    SCOPED_TRACE(testing::Message() << "TimeForm " << timeForm << " YearDigits " << yearDigits);
     test::TempDir dir;
     IniFile ini;
     Settings settings;
     settings.timeForm = timeForm;
+    settings.yearDigits = yearDigits;
     test::RecordingSink sink;
     FrameWindow frame(FrameContext{settings, ini, dir.Path() / "KMX.INI", dir.Path(), dir.Path(), nullptr, &sink});
     const DisplayResources display(settings);

@@ -21,6 +21,7 @@
 #include "edit/cached_file_deletion.h"
 #include "support/cache_builder.h"
 #include "support/cache_later_builder.h"
+#include "support/edit_documents.h"
 #include "support/gui_fixtures.h"
 #include "support/temp_dir.h"
 #include "ui_language.h"
@@ -103,6 +104,11 @@ class ListEditCommandsTest : public ::testing::Test {
  protected:
   ListEditCommandsTest() {
     test::GuiApp();
+    StartFrame();
+  }
+
+  // A new frame takes the settings as they are now, as a new run would.
+  void StartFrame() {
     frame = std::make_unique<FrameWindow>(FrameContext{settings, ini, dir.Path() / "KMX.INI", dir.Path(), dir.Path(),
                                                        &dialogs, &sink, nullptr, &clipboard, &processes, &questions});
     frame->resize(1000, 700);
@@ -142,10 +148,15 @@ class ListEditCommandsTest : public ::testing::Test {
 
   static std::string Title(const ListWindowWidget& list) { return list.windowTitle().toStdString(); }
 
-  bool PasteEnabled() {
+  bool PasteEnabled() { return EditItemEnabled(command::kPaste); }
+
+  bool EditItemEnabled(int command) {
     emit frame->Actions().Popups(MenuKind::Most)[1]->aboutToShow();
-    return frame->Actions().MenuAction(command::kPaste)->isEnabled();
+    return frame->Actions().MenuAction(command)->isEnabled();
   }
+
+  // Ctrl+Z or Ctrl+Y, as the key reaches the frame.
+  void PressKey(int command) { frame->Actions().ShortcutAction(command)->trigger(); }
 
   test::TempDir dir;
   IniFile ini;
@@ -210,6 +221,84 @@ TEST_F(ListEditCommandsTest, DeletedRecordsAreWrittenBySave) {
   EXPECT_EQ(list->View().Window().fileTime, FileModificationTime(dir.Path() / "VLINK4.DAT"));
   EXPECT_TRUE(dialogs.saveRequests.empty());
   EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+TEST_F(ListEditCommandsTest, CtrlZBringsDeletedRowsBackCtrlYDeletesAgainAndASaveKeepsTheSteps) {
+  ListWindowWidget* list = OpenVisitedLinks();
+  ASSERT_NE(list, nullptr);
+  const std::string title = Title(*list);
+  EXPECT_FALSE(EditItemEnabled(command::kUndo));
+  EXPECT_FALSE(EditItemEnabled(command::kRedo));
+  const auto urlsShown = [&] {
+    std::vector<std::string> urls;
+    const ListDocument& document = list->View().Document();
+    for (uint32_t row = 0; row < document.recordCount; ++row) {
+      // 02 size 03 BE16(length) URL ...
+      const uint32_t offset = document.index[row] & OffsetMask;
+      const size_t length = document.image[offset + 4] << 8 | document.image[offset + 5];
+      urls.emplace_back(document.image.begin() + offset + 6, document.image.begin() + offset + 6 + length);
+    }
+    return urls;
+  };
+
+  ClickRow(*list, 1);
+  ClickRow(*list, 2, Qt::ControlModifier);
+  frame->Dispatch(command::kDelete);
+  ASSERT_EQ(list->View().Window().recordCount, 2u);
+  EXPECT_TRUE(EditItemEnabled(command::kUndo));
+  PressKey(command::kUndo);
+  EXPECT_EQ(list->View().Window().recordCount, 4u);
+  EXPECT_EQ(urlsShown(), kUrls);
+  EXPECT_EQ(test::SelectedRows(list->View().Document()), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(Title(*list), title);  // as loaded
+  EXPECT_FALSE(EditItemEnabled(command::kUndo));
+  EXPECT_TRUE(EditItemEnabled(command::kRedo));
+  PressKey(command::kRedo);
+  EXPECT_EQ(urlsShown(), (std::vector<std::string>{kUrls[0], kUrls[3]}));
+  EXPECT_EQ(Title(*list), title + "*");
+
+  // A second delete undone, then a save: the file holds the rows restored.
+  ClickRow(*list, 0);
+  frame->Dispatch(command::kDelete);
+  ASSERT_EQ(list->View().Window().recordCount, 1u);
+  PressKey(command::kUndo);
+  frame->Dispatch(command::kSave);
+  const auto expected = test::VisitedLinksFile({kUrls[0], kUrls[3]});
+  EXPECT_EQ(test::ReadFileText(dir.Path() / "VLINK4.DAT"), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(Title(*list), title);
+  // The steps outlive the save, and the edited mark is off only at the saved state.
+  EXPECT_TRUE(EditItemEnabled(command::kRedo));
+  PressKey(command::kUndo);
+  EXPECT_EQ(urlsShown(), kUrls);
+  EXPECT_EQ(Title(*list), title + "*");
+  PressKey(command::kRedo);
+  EXPECT_EQ(Title(*list), title);
+  PressKey(command::kRedo);
+  EXPECT_EQ(urlsShown(), std::vector<std::string>{kUrls[3]});
+  EXPECT_EQ(Title(*list), title + "*");
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
+TEST_F(ListEditCommandsTest, APasteIsUndoneAndANewEditDropsTheStepsUndone) {
+  const auto historyFile = dir.Write("GLOBAL.DAT", test::GlobalHistoryFile({{"A", kUrls[0], 1000000000}}));
+  ListWindowWidget* history = Open(command::kOpenGlobalHistory, historyFile);
+  ASSERT_NE(history, nullptr);
+  const std::string title = Title(*history);
+  clipboard.formats = {{kRecordFormatName, BuildClipboardBlock({test::Page("B", kUrls[1], 1010000000)})}};
+  frame->Dispatch(command::kPaste);
+  ASSERT_EQ(history->View().Window().recordCount, 2u);
+  PressKey(command::kUndo);
+  EXPECT_EQ(history->View().Window().recordCount, 1u);
+  EXPECT_EQ(Title(*history), title);
+  ClickRow(*history, 0);
+  frame->Dispatch(command::kDelete);
+  EXPECT_EQ(history->View().Window().recordCount, 0u);
+  EXPECT_FALSE(EditItemEnabled(command::kRedo));
+  PressKey(command::kRedo);  // nothing to redo
+  EXPECT_EQ(history->View().Window().recordCount, 0u);
+  PressKey(command::kUndo);
+  EXPECT_EQ(history->View().Window().recordCount, 1u);
+  EXPECT_EQ(Title(*history), title);
 }
 
 TEST_F(ListEditCommandsTest, ACookieFileImportedFromTextIsSavedOnlyUnderANewName) {
@@ -405,6 +494,44 @@ TEST_F(ListEditCommandsTest, SaveAsTextProposesTheTextNameInTheTextFolder) {
   EXPECT_FALSE(Title(*list).ends_with("*"));
 }
 
+TEST_F(ListEditCommandsTest, YearDigitsReachTheListTheClipboardAndTheSavedTextTable) {
+  // 2002-01-02 19:33:20 UTC: the year is 2002 in every zone.
+  const std::filesystem::path file =
+      dir.Write("VLINK4.DAT", test::VisitedLinksFile({"http://a.example/"}, 1010000000));
+  struct Shown {
+    std::string cell, clipboard, table;
+  };
+  const auto show = [&](const char* tableName) {
+    ListWindowWidget* list = Open(command::kOpenVisitedLinks, file);
+    Shown shown;
+    if (!list) return shown;
+    for (int column = 0; column < ColumnCountOf(DocKind::VL); ++column)
+      for (const CellText& cell : list->View().CellTextsOnScreen(column).value_or(std::vector<CellText>{}))
+        if (cell.bytes.find("  ") != std::string::npos) shown.cell = cell.bytes;  // the date column
+    frame->Dispatch(command::kSelectAll);
+    frame->Dispatch(command::kCopyTextMenu);
+    shown.clipboard = clipboard.text;
+    dialogs.saveAnswers = {dir.Path() / tableName};
+    frame->Dispatch(command::kSaveAsText);
+    shown.table = test::ReadFileText(dir.Path() / tableName);
+    return shown;
+  };
+  const Shown twoDigits = show("two.TXT");
+  EXPECT_EQ(twoDigits.cell.find("2002"), std::string::npos) << twoDigits.cell;
+  EXPECT_NE(twoDigits.cell.find("/02  "), std::string::npos) << twoDigits.cell;
+
+  settings.yearDigits = 4;
+  StartFrame();
+  const Shown fourDigits = show("four.TXT");
+  EXPECT_NE(fourDigits.cell.find("/2002  "), std::string::npos) << fourDigits.cell;
+  for (const std::string* text : {&fourDigits.clipboard, &fourDigits.table}) {
+    EXPECT_NE(text->find(fourDigits.cell), std::string::npos) << *text;
+    EXPECT_EQ(text->find(twoDigits.cell), std::string::npos) << *text;
+  }
+  EXPECT_NE(twoDigits.table.find(twoDigits.cell), std::string::npos) << twoDigits.table;
+  EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+}
+
 TEST_F(ListEditCommandsTest, TheSavedTextTableAndTheClipboardTextAreTheSameInEitherLanguage) {
   ListWindowWidget* list = OpenVisitedLinks();
   ASSERT_NE(list, nullptr);
@@ -513,6 +640,10 @@ TEST_F(CacheEditTest, ShiftDelDeletesTheRecordAndItsCachedFileOnlyWithoutTheBrow
   EXPECT_TRUE(std::filesystem::exists(cache.Path() / second));
   EXPECT_TRUE(std::filesystem::exists(cache.IndexPath()));
   EXPECT_TRUE(Title(*list).ends_with("*"));
+
+  // Files deleted on disk cannot come back: a cache window keeps no steps.
+  frame->Actions().ShortcutAction(command::kUndo)->trigger();
+  EXPECT_EQ(list->View().Window().recordCount, 1u);
 }
 
 TEST_F(CacheEditTest, ShiftDelKeepsASharedFileStillInUseAndSaysWhatItKept) {

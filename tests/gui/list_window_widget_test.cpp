@@ -11,6 +11,7 @@
 #include "document/open_document.h"
 #include "formats/kind_tables.h"
 #include "gui/gui_test_app.h"
+#include "column_title_text.h"
 #include "list_painter.h"
 #include "frame_options_host.h"
 #include "list_window_factory.h"
@@ -100,6 +101,62 @@ TEST_F(ListWindowWidgetTest, DraggingAColumnBorderStoresTheNewWidth) {
   EXPECT_TRUE(sink.texts.empty());
 }
 
+TEST_F(ListWindowWidgetTest, ADoubleClickOnABorderFitsTheColumnToItsTextsOnScreen) {
+  const QString wideVisible = QStringLiteral("A title a good deal wider than the column");
+  const QString belowTheWindow(300, QLatin1Char('W'));
+  struct Case {
+    const char* name;
+    QString visibleTitle;  // row 2's; the others are "t0", "t1", ...
+    bool sorted;           // by the title, so the header shows the arrow too
+  } cases[] = {
+      {"a wide cell", wideVisible, false}, {"the header's title", "t2", false}, {"title and arrow", "t2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string history;
+    for (int i = 0; i < 60; ++i) {
+      const QString title = i == 2 ? c.visibleTitle : i == 59 ? belowTheWindow : QStringLiteral("t%1").arg(i);
+      history += test::HistoryRecord(title.toStdString(), "http://site" + std::to_string(i) + ".example/",
+                                     std::to_string(1000000000 + i));
+    }
+    settings = Settings{};
+    ListWindowWidget* list = OpenWindow(DocKind::GH, dir.Write("GLOBAL.DAT", history));
+    ASSERT_NE(list, nullptr);
+    QWidget& viewport = *list->viewport();
+    const int y = list->View().Metrics().rowHeight / 2;
+    // Column 1, タイトル: its border lies in the window.
+    const int border = settings.Widths(DocKind::GH)[0] + settings.Widths(DocKind::GH)[1];
+    if (c.sorted) {
+      Mouse(viewport, QEvent::MouseButtonPress, {border - 50, y}, Qt::LeftButton);
+      Mouse(viewport, QEvent::MouseButtonRelease, {border - 50, y}, Qt::NoButton);
+      ASSERT_EQ(SortColumnOf(list->View().Window().sortKey), 2);
+    }
+    // As the system sends a double click: press, release, double click, release.
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease})
+      Mouse(viewport, type, {border - 1, y}, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+    test::PumpEvents();
+
+    const int fitted = settings.Widths(DocKind::GH)[1];
+    EXPECT_EQ(list->View().Window().columnWidth[1], fitted);
+    const QFontMetricsF metrics(display.font);
+    const int textWidth = fitted - display.metrics.aveCharWidth / 2;  // the row text starts half a character in
+    EXPECT_LE(metrics.horizontalAdvance(c.visibleTitle), textWidth);
+    EXPECT_LT(fitted, metrics.horizontalAdvance(belowTheWindow));
+    const SortIndicator indicator = c.sorted ? SortIndicator::Ascending : SortIndicator::None;
+    const QString header = ColumnTitleOnScreen(KindTableOf(DocKind::GH).titles[1], display.titleDecoder);
+    const QRect titleRect =
+        TitleRectBesideSortArrow(*list->style(), {0, 0, fitted, display.metrics.rowHeight}, false, indicator);
+    EXPECT_LE(metrics.horizontalAdvance(header), titleRect.width());
+    if (c.visibleTitle != wideVisible)  // the header decides: no wider than it needs
+      EXPECT_GT(metrics.horizontalAdvance(header),
+                TitleRectBesideSortArrow(*list->style(), {0, 0, fitted - 1, display.metrics.rowHeight}, false,
+                                         indicator).width() - 1);
+    EXPECT_TRUE(sink.texts.empty());
+    list->parentWidget()->close();
+    test::PumpEvents();
+  }
+}
+
 TEST_F(ListWindowWidgetTest, AClickSelectsTheRowAndTheSelectionIsPainted) {
   ListWindowWidget* list = OpenVisitedLinks(4);
   ASSERT_NE(list, nullptr);
@@ -132,6 +189,33 @@ TEST_F(ListWindowWidgetTest, AClickOnAHeaderCellSortsOnlyWhenReleasedInside) {
   Mouse(viewport, QEvent::MouseButtonRelease, site, Qt::NoButton);
   EXPECT_EQ(SortColumnOf(list->View().Window().sortKey), 3);
   EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(ListWindowWidgetTest, TheSortColumnsHeaderShowsTheStylesArrowForItsDirection) {
+  ListWindowWidget* list = OpenVisitedLinks(5);
+  ASSERT_NE(list, nullptr);
+  QWidget& viewport = *list->viewport();
+  const int rowHeight = list->View().Metrics().rowHeight;
+  const std::array<int, kMaxColumns>& widths = settings.Widths(DocKind::VL);
+  const QRect sortedCell(0, 0, widths[0], rowHeight);
+  const QRect otherCell(widths[0], 0, widths[1], rowHeight);
+  const auto header = [&](const QRect& cell) { return viewport.grab().toImage().copy(cell); };
+  const auto click = [&] {
+    Mouse(viewport, QEvent::MouseButtonPress, {40, rowHeight / 2}, Qt::LeftButton);
+    Mouse(viewport, QEvent::MouseButtonRelease, {40, rowHeight / 2}, Qt::NoButton);
+    test::PumpEvents();
+  };
+  const QImage unsorted = header(sortedCell);
+  const QImage otherUnsorted = header(otherCell);
+  click();
+  const QImage ascending = header(sortedCell);
+  click();
+  const QImage descending = header(sortedCell);
+  EXPECT_TRUE(IsDescending(list->View().Window().sortKey));
+  EXPECT_NE(ascending, unsorted);
+  EXPECT_NE(descending, ascending);
+  EXPECT_NE(descending, unsorted);
+  EXPECT_EQ(header(otherCell), otherUnsorted);  // no arrow on a column the rows are not sorted by
 }
 
 TEST_F(ListWindowWidgetTest, ClosingReportsToTheWindowManagement) {
@@ -194,7 +278,7 @@ TEST(DrawHeaderCellTest, RaisedOrPressedFaceInsideABlackOutline) {
     QImage image(60, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
     QPainter painter(&image);
-    DrawHeaderCell(painter, palette, {0, 0, 60, 20}, c.flags, QString());
+    DrawHeaderCell(painter, palette, *QApplication::style(), {0, 0, 60, 20}, c.flags, QString(), SortIndicator::None);
     painter.end();
     for (QPoint corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 19), QPoint(59, 19)})
       EXPECT_EQ(image.pixelColor(corner), QColor(Qt::black));
@@ -219,7 +303,7 @@ QImage PaintedCell(const std::string& bytes, bool converted, bool unicodeDisplay
   QImage image(120, 20, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setFont(QFont(QStringLiteral("IPAPGothic"), 12));
-  ListPainter(painter, QPalette(), cells, titles).Paint(plan);
+  ListPainter(painter, QPalette(), *QApplication::style(), cells, titles).Paint(plan);
   painter.end();
   return image;
 }

@@ -35,7 +35,9 @@ TEST(MenuTableTest, EveryItemHasTextAndTheWindowListGoesToTheWindowPopup) {
 }
 
 TEST(MenuTableTest, ACacheIsNeverSavedNorPastedIntoAndOnlyACacheHasFilesToDeleteOrCopy) {
-  for (int command : {command::kSave, command::kSaveAs, command::kDelete, command::kPaste}) {
+  // Nor undone: its deletes remove the cached files on disk.
+  for (int command : {command::kSave, command::kSaveAs, command::kDelete, command::kPaste, command::kUndo,
+                      command::kRedo}) {
     EXPECT_FALSE(Offers(MenuKind::Cache, command)) << command;
     EXPECT_TRUE(Offers(MenuKind::Most, command)) << command;
   }
@@ -65,6 +67,8 @@ TEST(MenuTableTest, AcceleratorKeysReachTheirCommands) {
     return commands;
   };
   EXPECT_EQ(commandOf(QKeySequence(Qt::CTRL | Qt::Key_C)), std::vector<int>{command::kCopyTextKey});
+  EXPECT_EQ(commandOf(QKeySequence(Qt::CTRL | Qt::Key_Z)), std::vector<int>{command::kUndo});
+  EXPECT_EQ(commandOf(QKeySequence(Qt::CTRL | Qt::Key_Y)), std::vector<int>{command::kRedo});
   EXPECT_EQ(commandOf(QKeySequence(Qt::Key_1)), std::vector<int>{command::kPreviousWindow});
   EXPECT_EQ(commandOf(QKeySequence(Qt::Key_2)), std::vector<int>{command::kNextWindow});
   EXPECT_EQ(commandOf(QKeySequence(Qt::ALT | Qt::Key_P)), (std::vector<int>{command::kOptions, command::kOptions}));  // Alt+"P" and Alt+"p"

@@ -126,6 +126,7 @@ TEST_F(OptionsDialogTest, OpeningThenConfirmingKeepsEverySetting) {
   settings.docMax = 1;
   settings.dateForm = 2;
   settings.timeForm = 1;
+  settings.yearDigits = 4;
   settings.exitSave = 0;
   settings.openLoad = 1;
   settings.editAutosave = 3;
@@ -137,6 +138,7 @@ TEST_F(OptionsDialogTest, OpeningThenConfirmingKeepsEverySetting) {
   EXPECT_EQ(written.codePage, "1250");
   EXPECT_EQ(written.dateForm, 2);
   EXPECT_EQ(written.timeForm, 1);
+  EXPECT_EQ(written.yearDigits, 4);
   EXPECT_EQ(written.exitSave, 0);
   EXPECT_EQ(written.openLoad, 1);
   EXPECT_EQ(written.editAutosave, 3);
@@ -151,6 +153,8 @@ TEST_F(OptionsDialogTest, ConfirmTakesEveryControlThenAppliesTheFontAndWritesThe
   Button(1002).click();
   Button(1004).click();
   Button(1007).click();
+  EXPECT_FALSE(Button(1015).isChecked());  // two-digit years by default
+  Button(1015).click();
   Button(1010).click();
   Button(1011).click();
   Button(1012).click();
@@ -170,8 +174,10 @@ TEST_F(OptionsDialogTest, ConfirmTakesEveryControlThenAppliesTheFontAndWritesThe
   EXPECT_EQ(written.openLoad, 0);
   EXPECT_EQ(written.editAutosave, 3);
   EXPECT_EQ(written.unicodeDisplay, 0);
-  // The list windows see the new date order.
+  EXPECT_EQ(written.yearDigits, 4);
+  // The list windows see the new date order and years.
   EXPECT_EQ(Host().formatting.dates.dateForm, 1);
+  EXPECT_EQ(Host().formatting.dates.yearDigits, 4);
   EXPECT_EQ(Host().calls, (std::vector<std::string>{"ApplyFont", "WriteAllSettings"}));
 }
 

@@ -12,6 +12,7 @@
 #include "column_title_text.h"
 #include "edit/cached_file_deletion.h"
 #include "edit/delete_records.h"
+#include "edit/edit_history.h"
 #include "edit/open_copy.h"
 #include "formats/code_page_list.h"
 #include "formats/kind_tables.h"
@@ -113,7 +114,7 @@ TEST_F(UiLanguageTest, MessagesOfTheCoreAreFormattedInTheInterfacesLanguage) {
   for (const char* format :
        {text::kCannotOpen, text::kOutOfMemory, text::kTooLarge, text::kDeleted, text::kChanged, text::kNoLines,
         text::kNoCookies, text::kReadError, text::kReadErrorAt, text::kWriteError, text::kNoCachedFiles,
-        text::kCannotCreateWindow, text::kNoProgramToOpen, text::kBadCodePageTable, kDeleteInterrupted,
+        text::kCannotCreateWindow, text::kNoProgramToOpen, text::kBadCodePageTable, kDeleteInterrupted, kUndoLost,
         kSharedFilesKept, kInlineBodiesKept, kNotViewable, kRecordDetailCaption}) {
     const QString words = english.translate("kemx::Message", format);
     EXPECT_FALSE(words.isEmpty()) << format;

@@ -224,9 +224,25 @@ TEST(ListSelectionTest, HeaderClicksKeepThePreviousKeyAndReSortForgetsBoth) {
   for (uint32_t offset = 0; offset < 4; ++offset) rig.formatter.texts[{offset, 3}] = std::string(1, char('d' - offset));
   const PixelPoint onColumn1{190, 10};
   const PixelPoint onColumn2{300, 10};
+  // The header shows the sort column's direction, and no other column's (columns 0 to 2 in view).
+  const auto indicators = [&] {
+    std::vector<SortIndicator> shown;
+    for (const HeaderCellPaint& cell : rig.view->Paint({0, 0, 400, 20}).headerCells)
+      shown.push_back(cell.sortIndicator);
+    return shown;
+  };
+  constexpr SortIndicator kNone = SortIndicator::None;
+  const std::vector<SortIndicator> afterEachClick[] = {
+      {kNone, SortIndicator::Ascending, kNone},
+      {kNone, SortIndicator::Descending, kNone},
+      {kNone, kNone, SortIndicator::Ascending},
+  };
+  EXPECT_EQ(indicators(), std::vector<SortIndicator>(3, kNone));
+  int click = 0;
   for (PixelPoint point : {onColumn1, onColumn1, onColumn2}) {
     rig.view->LeftButtonDown(point, kLeftButtonFlag);
     rig.view->LeftButtonUp(point, 0);
+    EXPECT_EQ(indicators(), afterEachClick[click++]) << "click " << click;
   }
   EXPECT_EQ(rig.Window().sortKey, 0x1003);
   EXPECT_EQ(rig.Window().previousSortKey, 0x1802);
@@ -235,6 +251,7 @@ TEST(ListSelectionTest, HeaderClicksKeepThePreviousKeyAndReSortForgetsBoth) {
   rig.view->ReSort();
   EXPECT_EQ(rig.Window().sortKey, 0);
   EXPECT_EQ(rig.Window().previousSortKey, 0);
+  EXPECT_EQ(indicators(), std::vector<SortIndicator>(3, kNone));
   for (uint32_t r = 0; r <= 4; ++r) EXPECT_EQ(rig.view->Document().index[r], r);
   EXPECT_TRUE(rig.sink.texts.empty());
 }

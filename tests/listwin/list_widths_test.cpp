@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "support/list_view_rig.h"
 
@@ -44,6 +46,46 @@ TEST(ListWidthsTest, DraggingABorderRightWidensTheColumn) {
   rig.view->LeftButtonUp({283, 10}, 0);
   EXPECT_EQ(rig.Window().columnWidth[1], 128);
   EXPECT_EQ(rig.Window().sortKey, 0);  // a border is not a header click
+}
+
+TEST(ListWidthsTest, FittingAColumnNamesItsBorderAndTheTextsOfTheRowsOnScreen) {
+  ListViewRig rig(DocKind::VL, 30);
+  const struct {
+    PixelPoint point;
+    std::optional<int> column;
+  } borders[] = {{{229, 10}, 1}, {{150, 10}, 0}, {{190, 10}, std::nullopt}, {{229, 30}, std::nullopt},
+                 {{229, -1}, std::nullopt}};
+  for (const auto& c : borders)
+    EXPECT_EQ(rig.view->BorderColumnAt(c.point), c.column) << c.point.x << "," << c.point.y;
+
+  // Ten whole rows and the part of one show; scrolled to the end, the last nine.
+  std::optional<std::vector<CellText>> texts = rig.view->CellTextsOnScreen(1);
+  ASSERT_TRUE(texts.has_value());
+  ASSERT_EQ(texts->size(), 11u);
+  EXPECT_EQ(texts->back().bytes, "r10c2");
+  rig.Key(ListKey::End, {PhysicalKey::Control});
+  texts = rig.view->CellTextsOnScreen(1);
+  ASSERT_TRUE(texts.has_value());
+  ASSERT_EQ(texts->size(), 9u);
+  EXPECT_EQ(texts->front().bytes, "r21c2");
+  EXPECT_EQ(texts->back().bytes, "r29c2");
+  // Filtered, the rows shown: every third record.
+  for (uint32_t r = 0; r < 30; ++r) rig.formatter.texts[{r, 3}] = r % 3 ? "" : "kept";
+  RowFilterCriteria criteria;
+  criteria.needle = "kept";
+  rig.view->SetFilter(RowFilter(criteria, CellReading{}));
+  texts = rig.view->CellTextsOnScreen(1);
+  ASSERT_TRUE(texts.has_value());
+  ASSERT_EQ(texts->size(), 10u);
+  EXPECT_EQ(texts->front().bytes, "r0c2");
+  EXPECT_EQ(texts->back().bytes, "r27c2");
+  rig.formatter.failAfter = 3;
+  EXPECT_EQ(rig.view->CellTextsOnScreen(1), std::nullopt);
+
+  rig.view->SetColumnWidth(1, 40);
+  EXPECT_EQ(rig.Window().columnWidth[1], 40);
+  EXPECT_EQ(rig.settings.Widths(DocKind::VL)[1], 40);
+  EXPECT_EQ(rig.Window().totalWidthChars, (153 + 40 + 999 + 280) / 8);
 }
 
 TEST(ListWidthsTest, WidthKeysOnAFocusedHeaderCell) {

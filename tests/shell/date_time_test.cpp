@@ -144,6 +144,25 @@ TEST(FormatDateTime, SeparatorsAndTwoDigitYears) {
   EXPECT_EQ(FormatDateTime(display, Utc(2038, 1, 19, 3, 14, 7)), "01-19-38  03.14.07");
 }
 
+TEST(FormatDateTime, FourDigitYearsInEveryOrder) {
+  struct Case {
+    int dateForm;
+    int64_t time;
+    const char* text;
+  } cases[] = {
+      {0, 1010000000, "01/03/2002  04:33:20"},
+      {1, 1010000000, "03/01/2002  04:33:20"},
+      {2, 1010000000, "2002/01/03  04:33:20"},
+      {2, Utc(1999, 12, 31, 14, 59, 59), "1999/12/31  23:59:59"},
+      {0, 253402300799, "01/01/10000  08:59:59"},  // the last time, nine hours east
+  };
+  for (const Case& c : cases) {
+    DateDisplay display = Display(FixedZone(9460), c.dateForm);
+    display.yearDigits = 4;
+    EXPECT_EQ(FormatDateTime(display, c.time), c.text) << "DateForm " << c.dateForm;
+  }
+}
+
 TEST(FormatDateTime, TimesBeyondThirtyTwoBits) {
   // The later cookie files store 8-byte times up to 9999-12-31 23:59:59.
   const DateDisplay utc = Display(FixedZone(10000), 2);

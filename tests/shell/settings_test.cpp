@@ -28,7 +28,7 @@ TEST(SettingsTest, WritesEveryKeyInTableOrderButNeverCheckCacheFiles) {
   WriteAllSettings(Settings{}, ini);
   const std::string text = ini.Serialize();
   const char* order[] = {"MainTop=0",    "MainLeft=0",     "MainRight=8000", "MainBottom=8000", "MainMax=0",
-                         "DocMax=0",     "DocTile=0",      "DateForm=0",     "TimeForm=0",      "FHeight=17",
+                         "DocMax=0",     "DocTile=0",      "DateForm=0",     "TimeForm=0",      "YearDigits=2",    "FHeight=17",
                          "FWeight=400",  "FItalic=0",      "FCharset=128",   "FPitchandFamily=0",
                          "FFaceName=ＭＳ Ｐゴシック", "UTFDecode=1", "CodePage=932", "UnicodeDisplay=1",
                          "CaFile=.\\DCACHE4.URL",
@@ -79,6 +79,16 @@ TEST(SettingsTest, LanguageIsWrittenOnlyOnceChosenAndKeptAsRead) {
   EXPECT_EQ(read.language, "de");
   WriteAllSettings(read, ini);
   EXPECT_EQ(ini.Get("KEMX", "Language"), "de");
+}
+
+TEST(SettingsTest, YearDigitsReachTheDateDisplay) {
+  EXPECT_EQ(Settings{}.MakeDateDisplay().yearDigits, 2);
+  IniFile ini = IniFile::Parse("[KEMX]\r\nYearDigits=4\r\n");
+  Settings s = ReadAllSettings(ini);
+  EXPECT_EQ(s.MakeDateDisplay().yearDigits, 4);
+  s.yearDigits = 2;
+  WriteAllSettings(s, ini);
+  EXPECT_EQ(ini.Get("KEMX", "YearDigits"), "2");
 }
 
 TEST(SettingsTest, FrameRectangleIsClamped) {

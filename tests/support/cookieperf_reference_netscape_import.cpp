@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/byte_compare.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
 #include "formats/loaded_document.h"
@@ -193,7 +194,9 @@ CookieConversion ReferenceNetscapeImport(ByteSpan file, size_t dataStart, std::s
   std::vector<size_t> order(records.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return records[a].location < records[b].location; });
+                   [&](size_t a, size_t b) {
+                     return CompareTextsIgnoringAsciiCase(records[a].location, records[b].location) < 0;
+                   });
   result.image.assign(kCookieFileHeader.begin(), kCookieFileHeader.end());
   for (const size_t index : order)
     result.image.insert(result.image.end(), records[index].bytes.begin(), records[index].bytes.end());

@@ -13,8 +13,8 @@ void OrderCookieRecordsByLocation(std::vector<uint8_t>& image, std::span<const u
                                   std::span<const std::string_view> locations) {
   const size_t count = recordOffsets.size();
   if (count < 2) return;
-  // A file repeats its locations: only the distinct ones are sorted (as
-  // unsigned bytes, as everywhere), and the records are then placed by
+  // A file repeats its locations: only the distinct ones are sorted (letters as
+  // lower case, as everywhere), and the records are then placed by
   // their location's rank in one stable counting pass.
   std::unordered_map<std::string_view, uint32_t> distinctIndex;
   distinctIndex.reserve(count);

@@ -1,6 +1,6 @@
 #pragma once
-// The order of distinct texts by their unsigned bytes, as std::sort with
-// the texts' own comparison gives it, found by the chunk sort rather than by
+// The order of distinct texts as CompareTextsIgnoringAsciiCase gives it
+// (letters as lower case, ties by the bytes), found by the chunk sort rather than by
 // comparing texts: a file's locations share long beginnings (" com
 // example ..."), which every comparison would read again.
 #include <cstdint>
