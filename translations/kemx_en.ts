@@ -317,6 +317,10 @@
         <translation>&amp;Redo	Ctrl+Y</translation>
     </message>
     <message>
+        <source>検索と絞り込み(&amp;F)...	Ctrl+F</source>
+        <translation>&amp;Find and Filter...	Ctrl+F</translation>
+    </message>
+    <message>
         <source>上下に並べて表示(&amp;H)	F6</source>
         <translation>Tile &amp;Stacked	F6</translation>
     </message>

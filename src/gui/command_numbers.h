@@ -29,6 +29,7 @@ inline constexpr int kPaste = 34;
 inline constexpr int kExport = 35;
 inline constexpr int kUndo = 36;
 inline constexpr int kRedo = 37;
+inline constexpr int kFind = 38;
 inline constexpr int kNextWindow = 40;
 inline constexpr int kPreviousWindow = 41;
 inline constexpr int kTileAbove = 51;

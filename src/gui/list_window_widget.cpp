@@ -192,6 +192,7 @@ void ListWindowWidget::HandleCommand(int command) {
     case command::kSelectAll: view_->SelectAll(); break;
     case command::kDeselectAll: view_->DeselectAll(); break;
     case command::kResort: view_->ReSort(); break;
+    case command::kFind: OpenFindBar(); break;
     case command::kNextWindow: services_.MoveFocus(this, true); break;
     case command::kPreviousWindow: services_.MoveFocus(this, false); break;
     case command::kMaximizeOrRestore:
@@ -411,10 +412,6 @@ void ListWindowWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void ListWindowWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F && event->modifiers() == Qt::ControlModifier) {
-    OpenFindBar();
-    return event->accept();
-  }
   if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
     CloseFindBar();
     return event->accept();

@@ -37,6 +37,7 @@ constexpr std::pair<int, std::string_view> kItemTexts[]{
     {kPaste, QT_TRANSLATE_NOOP("kemx::Menu", "貼り付け(&P)\tCtrl+V")},
     {kUndo, QT_TRANSLATE_NOOP("kemx::Menu", "元に戻す(&Z)\tCtrl+Z")},
     {kRedo, QT_TRANSLATE_NOOP("kemx::Menu", "やり直し(&R)\tCtrl+Y")},
+    {kFind, QT_TRANSLATE_NOOP("kemx::Menu", "検索と絞り込み(&F)...\tCtrl+F")},
     {kTileAbove, QT_TRANSLATE_NOOP("kemx::Menu", "上下に並べて表示(&H)\tF6")},
     {kTileSideBySide, QT_TRANSLATE_NOOP("kemx::Menu", "左右に並べて表示(&V)\tShift+F6")},
     {kCascade, QT_TRANSLATE_NOOP("kemx::Menu", "重ねて表示(&C)\tShift+F5")},
@@ -66,7 +67,7 @@ const std::vector<MenuPopup> kCacheMenu{
      {kDeleteFiles, kCopyCachedFiles, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kOpenProfile, kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
-    {kEdit, {kCopyTextMenu, kSelectAll, kDeselectAll, kSeparator, kSaveAsText, kSeparator, kResort}},
+    {kEdit, {kCopyTextMenu, kSelectAll, kDeselectAll, kSeparator, kFind, kSeparator, kSaveAsText, kSeparator, kResort}},
     {kWindow,
      {kCascade, kTileAbove, kTileSideBySide, kArrangeIcons, kSeparator, kAutoTileAbove, kAutoTileSideBySide,
       kSeparator, kCloseAll}},
@@ -78,7 +79,9 @@ const std::vector<MenuPopup> kMostMenu{
      {kSave, kSaveAs, kSaveAsText, kExport, kSeparator, kOpenCache, kOpenCookies, kOpenGlobalHistory, kOpenVisitedLinks,
       kOpenProfile, kClose, kSeparator, kOptions, kSeparator, kRecentCache, kRecentCookies, kRecentGlobalHistory,
       kRecentVisitedLinks, kSeparator, kExit}},
-    {kEdit, {kUndo, kRedo, kSeparator, kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kResort}},
+    {kEdit,
+     {kUndo, kRedo, kSeparator, kCopyTextMenu, kPaste, kDelete, kSelectAll, kDeselectAll, kSeparator, kFind, kSeparator,
+      kResort}},
     {kWindow,
      {kCascade, kTileAbove, kTileSideBySide, kArrangeIcons, kSeparator, kAutoTileAbove, kAutoTileSideBySide,
       kSeparator, kCloseAll}},
@@ -134,6 +137,7 @@ const std::vector<Accelerator>& AcceleratorTable() {
       {QKeySequence(Qt::Key_2), kNextWindow},
       {QKeySequence(Qt::CTRL | Qt::Key_Z), kUndo},
       {QKeySequence(Qt::CTRL | Qt::Key_Y), kRedo},
+      {QKeySequence(Qt::CTRL | Qt::Key_F), kFind},
   };
   return table;
 }

@@ -37,7 +37,7 @@ struct Accelerator {
 };
 
 // The 21 entries, in table order (Alt+"P" and Alt+"p" are one key sequence here),
-// then Ctrl+Z and Ctrl+Y for undo and redo.
+// then Ctrl+Z and Ctrl+Y for undo and redo and Ctrl+F for the find bar.
 const std::vector<Accelerator>& AcceleratorTable();
 
 // The keys that the menu texts name but the platform serves, before the

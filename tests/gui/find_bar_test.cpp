@@ -80,7 +80,7 @@ class FindBarTest : public ::testing::Test {
   }
 
   void Type(ListWindowWidget& list, const QString& text) {
-    test::PressKey(list, Qt::Key_F, {}, Qt::ControlModifier);
+    frame->Actions().ShortcutAction(command::kFind)->trigger();
     Field<QLineEdit>(list, "findText").setText(text);
     test::PumpEvents();
   }

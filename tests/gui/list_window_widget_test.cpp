@@ -147,10 +147,11 @@ TEST_F(ListWindowWidgetTest, ADoubleClickOnABorderFitsTheColumnToItsTextsOnScree
     const QRect titleRect =
         TitleRectBesideSortArrow(*list->style(), {0, 0, fitted, display.metrics.rowHeight}, false, indicator);
     EXPECT_LE(metrics.horizontalAdvance(header), titleRect.width());
-    if (c.visibleTitle != wideVisible)  // the header decides: no wider than it needs
+    if (c.visibleTitle != wideVisible) {  // the header decides: no wider than it needs
       EXPECT_GT(metrics.horizontalAdvance(header),
                 TitleRectBesideSortArrow(*list->style(), {0, 0, fitted - 1, display.metrics.rowHeight}, false,
                                          indicator).width() - 1);
+    }
     EXPECT_TRUE(sink.texts.empty());
     list->parentWidget()->close();
     test::PumpEvents();
