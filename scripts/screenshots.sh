@@ -13,8 +13,9 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 
-# ImageMagick's import takes the pictures on Xvfb's display.
-bash scripts/install-deps.sh imagemagick xvfb
+# ImageMagick's import takes the pictures on Xvfb's display; xdotool types
+# into the program for the picture of the find bar.
+bash scripts/install-deps.sh imagemagick xvfb xdotool
 
 # Display :99, or the next one free when something else holds it.
 display=99
@@ -54,10 +55,17 @@ fi
 # One picture of the whole screen after the program has had time to paint;
 # the program then ends (it writes its settings into the scratch profile).
 shot() {
-  local name=$1
+  local name=$1 keys=${2:-}
   (cd "$profile" && exec "$program") >"$build/screenshots-kemx.log" 2>&1 &
   local program_pid=$!
   sleep 3
+  if [ -n "$keys" ]; then
+    # Without a window manager nothing has the keyboard until it is given.
+    # Word splitting is wanted: the keys are xdotool's arguments.
+    # shellcheck disable=SC2086
+    xdotool search --onlyvisible --name '^KEMX' windowfocus --sync $keys
+    sleep 1
+  fi
   if ! kill -0 "$program_pid" 2>/dev/null; then
     echo "kemx ended before the picture $name; see $build/screenshots-kemx.log" >&2
     exit 1
@@ -89,3 +97,11 @@ for entry in "cache Ca,cache/DCACHE4.URL" "cookies Co,COOKIES4.DAT" "history GH,
   speak en
   shot "${entry%% *}"
 done
+
+# The history filtered by a word, the find bar open.
+rm -rf "$profile"
+cp -r examples/profile "$profile"
+printf '[KEMX]\r\nMainMax=1\r\nDocMax=1\r\nOpenLoad=1\r\nSvFile01=GH,GLOBAL.DAT\r\n' >"$profile/KMX.INI"
+speak en
+shot filter "key ctrl+f sleep 0.5 type opera"
+
