@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/paste_merges.h"
+#include "shell/byte_search.h"
 #include "shell/text_chunk_sort.h"
 
 namespace kemx {
@@ -34,25 +35,7 @@ std::optional<HistoryLines> LocateLines(ByteSpan image, size_t record, size_t en
 std::string_view Text(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 // A text that would break the three-line layout (or that the loader refuses).
-// Eight bytes at a time: a large paste checks every title and URL.
-bool BreaksLayout(ByteSpan text) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kHighs = 0x8080808080808080;
-  // Exact: some byte of the word is `byte` exactly when this is not zero.
-  const auto holds = [](uint64_t word, uint8_t byte) {
-    const uint64_t value = word ^ (kOnes * byte);
-    return ((value - kOnes) & ~value & kHighs) != 0;
-  };
-  size_t at = 0;
-  for (; text.size() - at >= 8; at += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    if (holds(word, '\n') || holds(word, 0x1A) || holds(word, 0)) return true;
-  }
-  for (; at < text.size(); ++at)
-    if (text[at] == '\n' || text[at] == 0x1A || text[at] == 0) return true;
-  return false;
-}
+bool BreaksLayout(ByteSpan text) { return HoldsAnyOf<'\n', '\x1A', '\0'>(Text(text)); }
 
 // The fourth line of a four-line record, as the loader takes it: an integer
 // with an optional leading "-".

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "export/byte_search.h"
+#include "shell/byte_search.h"
 
 namespace kemx {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "export/byte_search.h"
+#include "shell/byte_search.h"
 #include "export/csv_cell.h"
 #include "export/iso_time.h"
 #include "export/json_fields.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a text holds any of a few bytes, eight bytes at a time: an export
-// asks it of every cell.
+// asks it of every cell, a history paste of every title and URL.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
