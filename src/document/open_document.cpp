@@ -2,15 +2,18 @@
 
 #include "document/load_document.h"
 #include "document/record_index_builder.h"
+#include "formats/record_file_loader.h"
 #include "formats/row_formatters.h"
 #include "shell/message_texts.h"
 
 namespace kemx {
+namespace {
 
-OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
-                         std::string_view noCachedFilesPlace, const Settings& settings,
-                         const FormatContext& context, ProgressPort& progress, HistoryOrderOnOpen historyOrder) {
-  LoadResult load = LoadDocument(kind, path, fileTitle, settings, progress);
+// The formatter and index of a load whose bytes are `image`: the loaded
+// document's own, or a mapping's (the loaded image is empty then).
+OpenOutcome Opened(DocKind kind, LoadResult load, ByteSpan image, std::string_view fileTitle,
+                   std::string_view noCachedFilesPlace, const FormatContext& context,
+                   HistoryOrderOnOpen historyOrder) {
   OpenOutcome outcome{std::nullopt, LoadMessages(load)};
   if (!load) {
     if (load.GetError().code == ErrorCode::NoCachedFiles)
@@ -23,8 +26,7 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
     return outcome;
   }
   LoadedDocument& loaded = load->document;
-  std::optional<RecordIndex> index =
-      BuildRecordIndex(kind, ByteSpan(loaded.image), loaded.size, loaded.count, *formatter);
+  std::optional<RecordIndex> index = BuildRecordIndex(kind, image, loaded.size, loaded.count, *formatter);
   if (!index) {
     outcome.messages.push_back(FormatMessage(text::kOutOfMemory, fileTitle));
     return outcome;
@@ -41,6 +43,31 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
   opened.fileTime = loaded.fileTime;
   opened.readInPart = load->stoppedAtReadError;
   return outcome;
+}
+
+}  // namespace
+
+OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                         std::string_view noCachedFilesPlace, const Settings& settings,
+                         const FormatContext& context, ProgressPort& progress, HistoryOrderOnOpen historyOrder) {
+  LoadResult load = LoadDocument(kind, path, fileTitle, settings, progress);
+  const ByteSpan image = load ? ByteSpan(load->document.image) : ByteSpan();
+  return Opened(kind, std::move(load), image, fileTitle, noCachedFilesPlace, context, historyOrder);
+}
+
+ReadOnlyOutcome OpenDocumentToRead(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                                   std::string_view noCachedFilesPlace, const Settings& settings,
+                                   const FormatContext& context, ProgressPort& progress) {
+  std::optional<MappedFile> mapping;
+  if (kind == DocKind::GH || kind == DocKind::VL) mapping = MappedFile::Map(path);
+  OpenOutcome outcome =
+      mapping ? Opened(kind, CheckMappedRecordFile(*mapping, kind, fileTitle, PathText(path)), mapping->Image(),
+                       fileTitle, noCachedFilesPlace, context, HistoryOrderOnOpen::Left)
+              : OpenDocument(kind, path, fileTitle, noCachedFilesPlace, settings, context, progress,
+                             HistoryOrderOnOpen::Left);
+  ReadOnlyOutcome read{std::nullopt, std::move(outcome.messages)};
+  if (outcome.opened) read.opened.emplace(ReadOnlyDocument{std::move(*outcome.opened), std::move(mapping)});
+  return read;
 }
 
 int OpenedHistoryOrder(const ListDocument& document, const RowFormatter& formatter) {

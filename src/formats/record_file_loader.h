@@ -15,6 +15,7 @@
 #include "formats/record_check_outcome.h"
 #include "shell/doc_kind.h"
 #include "shell/file_for_loading.h"
+#include "shell/mapped_file.h"
 
 namespace kemx {
 
@@ -38,6 +39,12 @@ LoadResult LoadRecordFile(const std::filesystem::path& path, DocKind kind, std::
 // path of the no-lines message.
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime);
+
+// The same checks, counts and messages on a mapped file of `kind` (VL or
+// GH) as the loader's on the bytes it reads; the document's image stays
+// empty, since the mapping holds the bytes and the zero after them.
+LoadResult CheckMappedRecordFile(const MappedFile& file, DocKind kind, std::string_view fileTitle,
+                                 std::string_view pathText);
 
 // The read error at `offset`, shown "%s ファイルの読み込みエラー @ 0x1f" with the
 // title in place of %s; an offset of 0 is written "0", as printf's "%#lx" does.

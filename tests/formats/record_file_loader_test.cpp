@@ -119,6 +119,29 @@ TEST_P(CheckVisitedOrHistoryTest, ResultMessageAndCount) {
   EXPECT_EQ(document.image, image);
 }
 
+// A mapped file is checked as the loader checks what it reads: the same
+// outcome, messages and document, the image aside (the mapping holds it).
+TEST_P(CheckVisitedOrHistoryTest, AMappedFileGivesTheLoadersOutcome) {
+  const Case& c = GetParam();
+  const test::TempDir dir;
+  const std::filesystem::path path = dir.Write(kTitle, c.bytes);
+  const LoadResult loaded = c.isGlobalHistory ? LoadGlobalHistory(path, kTitle) : LoadVisitedLinks(path, kTitle);
+  const std::optional<MappedFile> file = MappedFile::Map(path);
+  ASSERT_TRUE(file);
+  const LoadResult mapped =
+      CheckMappedRecordFile(*file, c.isGlobalHistory ? DocKind::GH : DocKind::VL, kTitle, PathText(path));
+  EXPECT_EQ(LoadMessages(mapped), LoadMessages(loaded));
+  ASSERT_EQ(mapped.Ok(), loaded.Ok());
+  if (!loaded) return;
+  EXPECT_EQ(mapped->document.kind, loaded->document.kind);
+  EXPECT_EQ(mapped->document.count, loaded->document.count);
+  EXPECT_EQ(mapped->document.size, loaded->document.size);
+  EXPECT_EQ(mapped->document.historyLayout, loaded->document.historyLayout);
+  EXPECT_EQ(mapped->document.fileTime, loaded->document.fileTime);
+  EXPECT_TRUE(mapped->document.image.empty());
+  EXPECT_EQ(Bytes(file->Image().begin(), file->Image().end()), loaded->document.image);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CheckVisitedOrHistoryTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
