@@ -16,7 +16,7 @@ class GlobalHistoryCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
   GlobalHistoryCheck(ByteSpan file, HistoryLayout layout)
-      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)), firstRefused_(file.size()) {}
+      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)) {}
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
@@ -28,8 +28,6 @@ class GlobalHistoryCheck {
   RecordCheckOutcome Outcome() const;
 
  private:
-  // The first byte 0x1A or 0x00 of the file if there is one before `end`, else the file size.
-  size_t FirstRefusedBefore(size_t end, size_t available);
   void EndLine(size_t lineFeed);
   // Steps over the line's number; false when a byte ends the walk.
   bool WalkNumberLine(size_t available);
@@ -44,8 +42,6 @@ class GlobalHistoryCheck {
   bool ended_ = false;
   bool readError_ = false;
   size_t stop_ = 0;
-  size_t firstRefused_;
-  size_t searched_ = 0;
 };
 
 }  // namespace kemx
