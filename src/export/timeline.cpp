@@ -6,11 +6,13 @@
 #include "export/csv_cell.h"
 #include "export/iso_time.h"
 #include "export/json_output.h"
+#include "shell/stable_radix_sort.h"
 
 namespace kemx {
 namespace {
 
 constexpr size_t kFlushSize = 64 * 1024;
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
 
 void AppendCsvEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
   out += time;
@@ -54,6 +56,7 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   std::vector<FieldValue> values;
   std::vector<TimelineEntry> recordEntries;
   const size_t rows = std::min<size_t>(count, index.size());
+  events_.reserve(events_.size() + rows);  // most records give one event
   for (size_t row = 0; row < rows; ++row) {
     const uint32_t offset = index[row] & OffsetMask;
     kind.read(source, offset, values);
@@ -62,16 +65,15 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
     for (size_t number = 0; number < recordEntries.size(); ++number) {
       const int64_t time = recordEntries[number].time;
       if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
-      events_.push_back({time, static_cast<uint32_t>(events_.size()), document, offset, static_cast<uint32_t>(number)});
+      events_.push_back({static_cast<uint64_t>(time) ^ kSignBit, document, offset, static_cast<uint32_t>(number)});
     }
   }
 }
 
 bool Timeline::Write(TimelineForm form, TextSink& sink) {
-  // Unique keys: the sort is stable without a stable sort's buffer.
-  std::sort(events_.begin(), events_.end(), [](const EventPlace& a, const EventPlace& b) {
-    return a.time != b.time ? a.time < b.time : a.sequence < b.sequence;
-  });
+  // Stable: events of one second keep the order they were added in.
+  std::vector<EventPlace> scratch;
+  StableRadixSort(std::span(events_), scratch, false);
   std::string out;
   if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
   std::string time;
