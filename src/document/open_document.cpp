@@ -10,9 +10,10 @@ namespace kemx {
 namespace {
 
 // The formatter and index of a load whose bytes are `image`: the loaded
-// document's own, or a mapping's (the loaded image is empty then).
-OpenOutcome Opened(DocKind kind, LoadResult load, ByteSpan image, std::string_view fileTitle,
-                   std::string_view noCachedFilesPlace, const FormatContext& context,
+// document's own, or a mapping's (the loaded image is empty then). The
+// index is built unless the load found it.
+OpenOutcome Opened(DocKind kind, LoadResult load, ByteSpan image, std::optional<RecordIndex> foundIndex,
+                   std::string_view fileTitle, std::string_view noCachedFilesPlace, const FormatContext& context,
                    HistoryOrderOnOpen historyOrder) {
   OpenOutcome outcome{std::nullopt, LoadMessages(load)};
   if (!load) {
@@ -26,7 +27,8 @@ OpenOutcome Opened(DocKind kind, LoadResult load, ByteSpan image, std::string_vi
     return outcome;
   }
   LoadedDocument& loaded = load->document;
-  std::optional<RecordIndex> index = BuildRecordIndex(kind, image, loaded.size, loaded.count, *formatter);
+  std::optional<RecordIndex> index =
+      foundIndex ? std::move(foundIndex) : BuildRecordIndex(kind, image, loaded.size, loaded.count, *formatter);
   if (!index) {
     outcome.messages.push_back(FormatMessage(text::kOutOfMemory, fileTitle));
     return outcome;
@@ -52,7 +54,7 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
                          const FormatContext& context, ProgressPort& progress, HistoryOrderOnOpen historyOrder) {
   LoadResult load = LoadDocument(kind, path, fileTitle, settings, progress);
   const ByteSpan image = load ? ByteSpan(load->document.image) : ByteSpan();
-  return Opened(kind, std::move(load), image, fileTitle, noCachedFilesPlace, context, historyOrder);
+  return Opened(kind, std::move(load), image, std::nullopt, fileTitle, noCachedFilesPlace, context, historyOrder);
 }
 
 ReadOnlyOutcome OpenDocumentToRead(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
@@ -60,11 +62,16 @@ ReadOnlyOutcome OpenDocumentToRead(DocKind kind, const std::filesystem::path& pa
                                    const FormatContext& context, ProgressPort& progress) {
   std::optional<MappedFile> mapping;
   if (kind == DocKind::GH || kind == DocKind::VL) mapping = MappedFile::Map(path);
-  OpenOutcome outcome =
-      mapping ? Opened(kind, CheckMappedRecordFile(*mapping, kind, fileTitle, PathText(path)), mapping->Image(),
-                       fileTitle, noCachedFilesPlace, context, HistoryOrderOnOpen::Left)
-              : OpenDocument(kind, path, fileTitle, noCachedFilesPlace, settings, context, progress,
-                             HistoryOrderOnOpen::Left);
+  OpenOutcome outcome;
+  if (mapping) {
+    std::optional<RecordIndex> index;
+    LoadResult load = CheckMappedRecordFile(*mapping, kind, fileTitle, PathText(path), index);
+    outcome = Opened(kind, std::move(load), mapping->Image(), std::move(index), fileTitle, noCachedFilesPlace,
+                     context, HistoryOrderOnOpen::Left);
+  } else {
+    outcome = OpenDocument(kind, path, fileTitle, noCachedFilesPlace, settings, context, progress,
+                           HistoryOrderOnOpen::Left);
+  }
   ReadOnlyOutcome read{std::nullopt, std::move(outcome.messages)};
   if (outcome.opened) read.opened.emplace(ReadOnlyDocument{std::move(*outcome.opened), std::move(mapping)});
   return read;

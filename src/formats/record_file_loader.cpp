@@ -96,12 +96,25 @@ LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistor
 }
 
 LoadResult CheckMappedRecordFile(const MappedFile& file, DocKind kind, std::string_view fileTitle,
-                                 std::string_view pathText) {
+                                 std::string_view pathText, std::optional<RecordOffsets>& index) {
   const ByteSpan bytes = file.Bytes();
   const bool isGlobalHistory = kind == DocKind::GH;
   if (std::optional<Error> failure = SizeFailure(bytes.size(), isGlobalHistory, fileTitle, pathText))
     return std::move(*failure);
-  const RecordCheckOutcome outcome = CheckBytes(bytes, isGlobalHistory);
+  RecordCheckOutcome outcome;
+  if (isGlobalHistory) {
+    GlobalHistoryLayoutCheck check(bytes, RecordEnds::Kept);
+    check.Advance(bytes.size());
+    outcome = check.Outcome();
+    // A file that fits ends with its last record: the record starts are the index.
+    std::vector<uint32_t> ends = check.TakeRecordEnds();
+    if (!outcome.noLines && !outcome.errorOffset && ends.size() == outcome.count && ends.back() == bytes.size()) {
+      ends.insert(ends.begin(), 0);
+      index = std::move(ends);
+    }
+  } else {
+    outcome = CheckVisitedLinks(bytes);
+  }
   const std::optional<FileTime> fileTime = file.ModificationTime();
   LoadResult result = Conclude(bytes, isGlobalHistory, outcome, fileTitle, pathText, fileTime.value_or(0));
   NoteWhenDeleted(result, fileTime, fileTitle);

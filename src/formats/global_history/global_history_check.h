@@ -5,6 +5,8 @@
 // four-line record an integer with an optional leading "-". Walks while the
 // file is being read, so that it meets each byte while it is still in cache.
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "formats/global_history/history_layout.h"
 #include "formats/record_check_outcome.h"
@@ -12,11 +14,15 @@
 
 namespace kemx {
 
+// Whether a walk keeps where each record it walked over ends: a file that
+// fits then has its record index without another walk.
+enum class RecordEnds { Dropped, Kept };
+
 class GlobalHistoryCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
-  GlobalHistoryCheck(ByteSpan file, HistoryLayout layout)
-      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)) {}
+  GlobalHistoryCheck(ByteSpan file, HistoryLayout layout, RecordEnds recordEnds = RecordEnds::Dropped)
+      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)), keepEnds_(recordEnds == RecordEnds::Kept) {}
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
@@ -26,6 +32,8 @@ class GlobalHistoryCheck {
   size_t StopOffset() const { return ended_ ? stop_ : file_.size(); }
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
+  // With RecordEnds::Kept: the offset just past each record walked over, in file order.
+  std::vector<uint32_t> TakeRecordEnds() { return std::move(recordEnds_); }
 
  private:
   void EndLine(size_t lineFeed);
@@ -42,6 +50,8 @@ class GlobalHistoryCheck {
   bool ended_ = false;
   bool readError_ = false;
   size_t stop_ = 0;
+  bool keepEnds_;
+  std::vector<uint32_t> recordEnds_;
 };
 
 }  // namespace kemx

@@ -16,12 +16,17 @@ void GlobalHistoryLayoutCheck::Advance(size_t available) {
     fourLines_.Advance(available);
 }
 
+bool GlobalHistoryLayoutCheck::FourLinesChosen() const {
+  if (Fits(threeLines_.Outcome())) return false;
+  return Fits(fourLines_.Outcome()) || fourLines_.StopOffset() > threeLines_.StopOffset();
+}
+
 RecordCheckOutcome GlobalHistoryLayoutCheck::Outcome() const {
-  const RecordCheckOutcome three = threeLines_.Outcome();
-  if (Fits(three)) return three;
-  const RecordCheckOutcome four = fourLines_.Outcome();
-  if (Fits(four) || fourLines_.StopOffset() > threeLines_.StopOffset()) return four;
-  return three;
+  return FourLinesChosen() ? fourLines_.Outcome() : threeLines_.Outcome();
+}
+
+std::vector<uint32_t> GlobalHistoryLayoutCheck::TakeRecordEnds() {
+  return FourLinesChosen() ? fourLines_.TakeRecordEnds() : threeLines_.TakeRecordEnds();
 }
 
 }  // namespace kemx

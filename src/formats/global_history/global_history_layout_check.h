@@ -14,15 +14,21 @@ namespace kemx {
 class GlobalHistoryLayoutCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
-  explicit GlobalHistoryLayoutCheck(ByteSpan file)
-      : file_(file), threeLines_(file, HistoryLayout::ThreeLines), fourLines_(file, HistoryLayout::FourLines) {}
+  explicit GlobalHistoryLayoutCheck(ByteSpan file, RecordEnds recordEnds = RecordEnds::Dropped)
+      : file_(file),
+        threeLines_(file, HistoryLayout::ThreeLines, recordEnds),
+        fourLines_(file, HistoryLayout::FourLines, recordEnds) {}
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
+  // With RecordEnds::Kept, after Outcome: the record ends of the walk whose outcome it is.
+  std::vector<uint32_t> TakeRecordEnds();
 
  private:
+  bool FourLinesChosen() const;
+
   ByteSpan file_;
   GlobalHistoryCheck threeLines_;
   GlobalHistoryCheck fourLines_;
