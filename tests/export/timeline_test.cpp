@@ -117,6 +117,21 @@ TEST(TimelineTest, EventsOfOneSecondKeepTheOrderTheyWereAddedIn) {
   EXPECT_LT(text.find(",first.dat\r\n"), text.find(",second.dat\r\n"));
 }
 
+// A source name is written as any other cell: quoted in CSV, escaped in JSON.
+TEST(TimelineTest, ASourceNameWithACommaAndQuotesIsQuotedOrEscaped) {
+  using namespace test;
+  Profile profile;
+  const std::string history = HistoryRecord("T", "http://x.example/", std::to_string(kStart));
+  profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+  profile.names.push_back("my \"old\", profile\\GLOBAL.DAT");
+  EXPECT_EQ(TimelineOf(profile, {}, TimelineForm::Csv),
+            "time,event,url,title,source\r\n"
+            "2003-01-01T00:00:00Z,page visited,http://x.example/,T,\"my \"\"old\"\", profile\\GLOBAL.DAT\"\r\n");
+  EXPECT_EQ(TimelineOf(profile, {}, TimelineForm::JsonLines),
+            "{\"time\":\"2003-01-01T00:00:00Z\",\"event\":\"page visited\",\"url\":\"http://x.example/\","
+            "\"title\":\"T\",\"source\":\"my \\\"old\\\", profile\\\\GLOBAL.DAT\"}\n");
+}
+
 // Many events over few seconds far apart (times that differ in every byte
 // of their 32 bits), added out of order: sorted by time, and within a
 // second in the order added.
