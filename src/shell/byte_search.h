@@ -1,7 +1,8 @@
 #pragma once
-// The first of a few bytes in a text, sixteen bytes at a time where the
-// processor has SSE2 and eight at a time otherwise: the checks and indexes of
-// history lines and the exports' cells ask it of every byte they read.
+// The first of a few bytes in a text, and whether a text is ASCII, sixteen
+// bytes at a time where the processor has SSE2 and eight at a time
+// otherwise: the checks and indexes of history lines and the exports' cells
+// ask it of every byte they read.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,24 @@ size_t FindAnyOf(const uint8_t* data, size_t begin, size_t end) {
   for (; at < end; ++at)
     if (((data[at] == Bytes) || ...)) return at;
   return end;
+}
+
+// Whether no byte of `text` has its high bit set.
+inline bool IsAscii(std::string_view text) {
+  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  size_t at = 0;
+#if defined(__SSE2__)
+  for (; text.size() - at >= 16; at += 16)
+    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at))) != 0) return false;
+#endif
+  for (; text.size() - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + at, 8);
+    if (word & 0x8080808080808080) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (data[at] & 0x80) return false;
+  return true;
 }
 
 template <char... Bytes>
