@@ -106,12 +106,7 @@ LoadResult CheckMappedRecordFile(const MappedFile& file, DocKind kind, std::stri
     GlobalHistoryLayoutCheck check(bytes, RecordEnds::Kept);
     check.Advance(bytes.size());
     outcome = check.Outcome();
-    // A file that fits ends with its last record: the record starts are the index.
-    std::vector<uint32_t> ends = check.TakeRecordEnds();
-    if (!outcome.noLines && !outcome.errorOffset && ends.size() == outcome.count && ends.back() == bytes.size()) {
-      ends.insert(ends.begin(), 0);
-      index = std::move(ends);
-    }
+    index = check.TakeRecordIndex();
   } else {
     outcome = CheckVisitedLinks(bytes);
   }

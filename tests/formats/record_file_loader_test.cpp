@@ -56,6 +56,8 @@ std::vector<Case> Cases() {
       {"GhTwoRecords", ToBytes(two), true, "", 2},
       {"GhCarriageReturnsInTitleAndUrl", ToBytes(HistoryRecord("Ti\rtle", "http://x/\r", "12")), true, "", 1},
       {"GhEmptyTimeLine", ToBytes(HistoryRecord("Title", "http://x.example/", "")), true, "", 1},
+      // A last title line without its line feed belongs to the last record.
+      {"GhLastTitleLineWithoutLineFeed", ToBytes(two + "Title three"), true, "", 2},
       {"GhLastTimeLineWithoutLineFeed", ToBytes(two.substr(0, two.size() - 1)), true,
        ReadError("0x41"), 0},
       {"GhSingleRecordWithoutFinalLineFeed", ToBytes("Title\nhttp://x.example/\n12"), true, kNoLines},

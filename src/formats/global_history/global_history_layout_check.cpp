@@ -25,8 +25,14 @@ RecordCheckOutcome GlobalHistoryLayoutCheck::Outcome() const {
   return FourLinesChosen() ? fourLines_.Outcome() : threeLines_.Outcome();
 }
 
-std::vector<uint32_t> GlobalHistoryLayoutCheck::TakeRecordEnds() {
-  return FourLinesChosen() ? fourLines_.TakeRecordEnds() : threeLines_.TakeRecordEnds();
+std::optional<std::vector<uint32_t>> GlobalHistoryLayoutCheck::TakeRecordIndex() {
+  const RecordCheckOutcome outcome = Outcome();
+  if (!Fits(outcome)) return std::nullopt;
+  std::vector<uint32_t> ends = FourLinesChosen() ? fourLines_.TakeRecordEnds() : threeLines_.TakeRecordEnds();
+  if (ends.size() != outcome.count) return std::nullopt;  // the walks were not asked to keep them
+  ends.back() = static_cast<uint32_t>(file_.size());
+  ends.insert(ends.begin(), 0);
+  return ends;
 }
 
 }  // namespace kemx
