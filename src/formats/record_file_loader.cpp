@@ -14,12 +14,6 @@
 namespace kemx {
 namespace {
 
-RecordCheckOutcome CheckGlobalHistory(ByteSpan file) {
-  GlobalHistoryLayoutCheck check(file);
-  check.Advance(file.size());
-  return check.Outcome();
-}
-
 std::string HexOffset(uint32_t offset) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%#lx", static_cast<unsigned long>(offset));
@@ -37,8 +31,14 @@ std::optional<Error> SizeFailure(uint64_t size, bool isGlobalHistory, std::strin
   return std::nullopt;
 }
 
-RecordCheckOutcome CheckBytes(ByteSpan bytes, bool isGlobalHistory) {
-  return isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
+// The check of either kind on the whole file; a global history's walk also
+// gives its record index where `index` asks for it.
+RecordCheckOutcome CheckBytes(ByteSpan bytes, bool isGlobalHistory, std::optional<RecordOffsets>* index) {
+  if (!isGlobalHistory) return CheckVisitedLinks(bytes);
+  GlobalHistoryLayoutCheck check(bytes, index ? RecordEnds::Kept : RecordEnds::Dropped);
+  check.Advance(bytes.size());
+  if (index) *index = check.TakeRecordIndex();
+  return check.Outcome();
 }
 
 // The document the check found in `bytes`, without its image: the caller
@@ -90,7 +90,7 @@ LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistor
                                  std::string_view pathText, FileTime fileTime) {
   if (std::optional<Error> failure = SizeFailure(bytes.size(), isGlobalHistory, fileTitle, pathText))
     return std::move(*failure);
-  const RecordCheckOutcome outcome = CheckBytes(bytes, isGlobalHistory);
+  const RecordCheckOutcome outcome = CheckBytes(bytes, isGlobalHistory, nullptr);
   LoadResult result = Conclude(bytes, isGlobalHistory, outcome, fileTitle, pathText, fileTime);
   return WithImage(std::move(result), std::move(bytes));
 }
@@ -101,15 +101,7 @@ LoadResult CheckMappedRecordFile(const MappedFile& file, DocKind kind, std::stri
   const bool isGlobalHistory = kind == DocKind::GH;
   if (std::optional<Error> failure = SizeFailure(bytes.size(), isGlobalHistory, fileTitle, pathText))
     return std::move(*failure);
-  RecordCheckOutcome outcome;
-  if (isGlobalHistory) {
-    GlobalHistoryLayoutCheck check(bytes, RecordEnds::Kept);
-    check.Advance(bytes.size());
-    outcome = check.Outcome();
-    index = check.TakeRecordIndex();
-  } else {
-    outcome = CheckVisitedLinks(bytes);
-  }
+  const RecordCheckOutcome outcome = CheckBytes(bytes, isGlobalHistory, &index);
   const std::optional<FileTime> fileTime = file.ModificationTime();
   LoadResult result = Conclude(bytes, isGlobalHistory, outcome, fileTitle, pathText, fileTime.value_or(0));
   NoteWhenDeleted(result, fileTime, fileTitle);

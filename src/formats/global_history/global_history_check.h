@@ -22,7 +22,10 @@ class GlobalHistoryCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
   GlobalHistoryCheck(ByteSpan file, HistoryLayout layout, RecordEnds recordEnds = RecordEnds::Dropped)
-      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)), keepEnds_(recordEnds == RecordEnds::Kept) {}
+      : file_(file),
+        layout_(layout),
+        linesPerRecord_(LinesPerRecordOf(layout)),
+        keepEnds_(recordEnds == RecordEnds::Kept) {}
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
