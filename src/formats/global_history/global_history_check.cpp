@@ -38,7 +38,7 @@ void GlobalHistoryCheck::EndLine(size_t lineFeed) {
   lineInRecord_ = lineInRecord_ + 1 == linesPerRecord_ ? 0 : lineInRecord_ + 1;
   position_ = lineFeed + 1;
   lineStart_ = position_;
-  if (keepEnds_ && lineInRecord_ == 0) recordEnds_.push_back(static_cast<uint32_t>(position_));
+  if (keepEnds_ && lineInRecord_ == 0) recordStarts_.push_back(static_cast<uint32_t>(position_));
 }
 
 // The time line takes digits only (none is a time of 0); the fourth line an

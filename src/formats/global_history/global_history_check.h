@@ -25,7 +25,12 @@ class GlobalHistoryCheck {
       : file_(file),
         layout_(layout),
         linesPerRecord_(LinesPerRecordOf(layout)),
-        keepEnds_(recordEnds == RecordEnds::Kept) {}
+        keepEnds_(recordEnds == RecordEnds::Kept) {
+    if (!keepEnds_) return;
+    // Records are mostly longer than 64 bytes: the ends rarely need moving.
+    recordStarts_.reserve(file.size() / 64 + 1);
+    recordStarts_.push_back(0);
+  }
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
@@ -35,8 +40,8 @@ class GlobalHistoryCheck {
   size_t StopOffset() const { return ended_ ? stop_ : file_.size(); }
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
-  // With RecordEnds::Kept: the offset just past each record walked over, in file order.
-  std::vector<uint32_t> TakeRecordEnds() { return std::move(recordEnds_); }
+  // With RecordEnds::Kept: 0, then the offset just past each record walked over, in file order.
+  std::vector<uint32_t> TakeRecordStarts() { return std::move(recordStarts_); }
 
  private:
   void EndLine(size_t lineFeed);
@@ -54,7 +59,7 @@ class GlobalHistoryCheck {
   bool readError_ = false;
   size_t stop_ = 0;
   bool keepEnds_;
-  std::vector<uint32_t> recordEnds_;
+  std::vector<uint32_t> recordStarts_;
 };
 
 }  // namespace kemx

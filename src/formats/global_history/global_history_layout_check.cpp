@@ -28,11 +28,10 @@ RecordCheckOutcome GlobalHistoryLayoutCheck::Outcome() const {
 std::optional<std::vector<uint32_t>> GlobalHistoryLayoutCheck::TakeRecordIndex() {
   const RecordCheckOutcome outcome = Outcome();
   if (!Fits(outcome)) return std::nullopt;
-  std::vector<uint32_t> ends = FourLinesChosen() ? fourLines_.TakeRecordEnds() : threeLines_.TakeRecordEnds();
-  if (ends.size() != outcome.count) return std::nullopt;  // the walks were not asked to keep them
-  ends.back() = static_cast<uint32_t>(file_.size());
-  ends.insert(ends.begin(), 0);
-  return ends;
+  std::vector<uint32_t> starts = FourLinesChosen() ? fourLines_.TakeRecordStarts() : threeLines_.TakeRecordStarts();
+  if (starts.size() != size_t{outcome.count} + 1) return std::nullopt;  // the walks were not asked to keep them
+  starts.back() = static_cast<uint32_t>(file_.size());
+  return starts;
 }
 
 }  // namespace kemx
