@@ -25,6 +25,8 @@ inline constexpr uint32_t kLatestExpiry = 2147433247;   // 50400 seconds below t
 inline constexpr std::string_view kHttpOnlyPrefix = "#HttpOnly_";
 inline constexpr size_t kCookieLineTabs = 6;  // seven fields
 inline constexpr uint32_t kLargestExpiryDigits = 0xFFFFFFFF;  // anything larger clamps all the same
+inline constexpr size_t kReadAhead = 8;   // records written
+inline constexpr size_t kLookAhead = 16;  // lines split
 
 bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
   return bytes.size() >= kHttpOnlyPrefix.size() && std::equal(kHttpOnlyPrefix.begin(), kHttpOnlyPrefix.end(), bytes.begin());
@@ -43,25 +45,22 @@ struct ConvertedLine {
   bool httpOnly;
 };
 
-// The 7 bytes of a 4-byte time field.
-[[gnu::always_inline]] inline uint8_t* PutTimeField(uint8_t* at, uint8_t tag, uint32_t time) {
-  at[0] = tag;
-  StoreUnsignedBe(at + 1, 4, 2);
-  StoreUnsignedBe(at + 3, time, 4);
-  return at + 7;
+[[gnu::always_inline]] inline void WriteTextField(CookieImageWriter& out, uint8_t tag, std::string_view text) {
+  out.Byte(tag);
+  out.U16Be(static_cast<uint16_t>(text.size()));
+  out.Append(text);
 }
 
-[[gnu::always_inline]] inline uint8_t* PutTextField(uint8_t* at, uint8_t tag, const char* text, size_t length) {
-  at[0] = tag;
-  StoreUnsignedBe(at + 1, length, 2);
-  CopyImageBytes(at + 3, reinterpret_cast<const uint8_t*>(text), length);
-  return at + 3 + length;
+[[gnu::always_inline]] inline void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
+  out.Byte(tag);
+  out.U16Be(4);
+  out.U32Be(time);
 }
 
 // Two passes: the lines are parsed, checked and sized in line order (the
 // local times and the image limit depend on that order), then every record
-// is written once, straight to its place in location order, into an image
-// allocated at its final size.
+// is written once, in location order, into an image allocated once at its
+// final size.
 class NetscapeImporter {
  public:
   NetscapeImporter(ByteSpan file, size_t dataStart, std::string_view title, const NormalizedTimeZone& zone)
@@ -85,59 +84,89 @@ class NetscapeImporter {
   }
 
  private:
-  // False when a line does not fit under the image limit.
+  // A line of seven fields, its location's table slot asked for ahead.
+  struct SplitLine {
+    size_t start;  // of the line, in the text
+    size_t fieldsStart;
+    std::array<size_t, kCookieLineTabs> tabs;
+    size_t end;
+    bool httpOnly;
+    uint32_t hash;  // of its location fields
+
+    std::string_view Field(std::string_view text, size_t field) const {
+      const size_t from = field == 0 ? fieldsStart : tabs[field - 1] + 1;
+      return text.substr(from, (field == kCookieLineTabs ? end : tabs[field]) - from);
+    }
+    std::string_view Key(std::string_view text) const { return text.substr(fieldsStart, tabs[2] - fieldsStart); }
+  };
+
+  // False when a line does not fit under the image limit. Lines are split
+  // some lines ahead of their conversion, and their locations fetched from
+  // memory meanwhile: a file's lines seldom repeat their neighbours'
+  // locations, so each lookup would otherwise wait for memory.
   bool ConvertLines() {
     CookieTextSeparators separators(text_, dataStart_);
-    std::array<size_t, kCookieLineTabs> tabs;
+    std::array<SplitLine, kLookAhead> ahead;
+    size_t split = 0, converted = 0;  // lines split and converted so far
     for (size_t position = dataStart_; position < text_.size();) {
       // A line ends at a line feed or a carriage return (CR LF gives an
       // empty line, which is skipped anyway); its first six tabs are kept.
-      const size_t start = position;
+      SplitLine& line = ahead[split % kLookAhead];
+      line.start = position;
       size_t tabCount = 0;
       size_t end = separators.Next();
       for (; end < text_.size() && text_[end] == '\t'; end = separators.Next()) {
-        if (tabCount < kCookieLineTabs) tabs[tabCount] = end;
+        if (tabCount < kCookieLineTabs) line.tabs[tabCount] = end;
         ++tabCount;
       }
       position = end + 1;
-      const std::string_view line = text_.substr(start, end - start);
-      if (line.empty() || ((line.front() == ' ' || line.front() == '\t') && IsEmptyLine(line))) continue;
-      const bool httpOnly = line.starts_with(kHttpOnlyPrefix);
-      if (!httpOnly && line.front() == '#') continue;  // a comment
-      if (tabCount != kCookieLineTabs || !ConvertLine(start + (httpOnly ? kHttpOnlyPrefix.size() : 0), tabs, end, httpOnly)) {
-        if (failed_) return false;
-        if (!firstBadLine_) firstBadLine_ = start;
+      line.end = end;
+      const std::string_view text = text_.substr(line.start, end - line.start);
+      if (text.empty() || ((text.front() == ' ' || text.front() == '\t') && IsEmptyLine(text))) continue;
+      line.httpOnly = text.starts_with(kHttpOnlyPrefix);
+      if (!line.httpOnly && text.front() == '#') continue;  // a comment
+      if (tabCount != kCookieLineTabs) {
+        NoteBadLine(line.start);
+        continue;
       }
+      line.fieldsStart = line.start + (line.httpOnly ? kHttpOnlyPrefix.size() : 0);
+      line.hash = CookieTextLocations::HashOf(line.Key(text_));
+      locations_.PrefetchSlot(line.hash);
+      if (++split - converted > kLookAhead / 2) locations_.PrefetchLocation(ahead[(split - 1 - kLookAhead / 2) % kLookAhead].hash);
+      if (split - converted == kLookAhead && !ConvertLine(ahead[converted++ % kLookAhead])) return false;
     }
+    while (converted < split)
+      if (!ConvertLine(ahead[converted++ % kLookAhead])) return false;
     return true;
   }
 
-  // False when the line cannot be converted (or, with `failed_` set, when
-  // its record does not fit).
-  bool ConvertLine(size_t fieldsStart, const std::array<size_t, kCookieLineTabs>& tabs, size_t end, bool httpOnly) {
-    const auto field = [&](size_t from, size_t to) { return text_.substr(from, to - from); };
-    const uint32_t number = locations_.Find(field(fieldsStart, tabs[0]), field(tabs[0] + 1, tabs[1]), field(tabs[1] + 1, tabs[2]));
-    if (number == locationBytes_.size()) locationBytes_.push_back(0);
+  // The first bad line is the one named; lines are found bad out of order.
+  void NoteBadLine(size_t start) { firstBadLine_ = std::min(firstBadLine_.value_or(start), start); }
+
+  // False when the line's record does not fit; a line that cannot be
+  // converted is noted.
+  bool ConvertLine(const SplitLine& line) {
+    const uint32_t number = locations_.Find(line.Field(text_, 0), line.Field(text_, 1), line.Field(text_, 2), line.hash);
+    if (number == locationLines_.size()) locationLines_.push_back(0);
     const CookieTextLocation& location = locations_[number];
-    const std::string_view secure = field(tabs[2] + 1, tabs[3]), expiry = field(tabs[3] + 1, tabs[4]),
-                           name = field(tabs[4] + 1, tabs[5]), value = field(tabs[5] + 1, end);
-    if (!location.valid) return false;
-    if (name.empty() || name.size() > kMaxTextLength || value.size() > kMaxTextLength) return false;
+    const std::string_view secure = line.Field(text_, 3), expiry = line.Field(text_, 4), name = line.Field(text_, 5),
+                           value = line.Field(text_, 6);
+    if (!location.valid || name.empty() || name.size() > kMaxTextLength || value.size() > kMaxTextLength) {
+      NoteBadLine(line.start);
+      return true;
+    }
 
     const bool isSecure = secure == "TRUE";
     // A session cookie gets no expiry field: a zero one would take a
     // neighbour's expiry when the saved file is loaded again.
     const uint32_t expiryTime = ImportedExpiry(expiry, zone_, localTime_);
-    const size_t recordBytes = RecordBytes(location, name.size(), value.size(), expiryTime, isSecure, httpOnly);
+    const size_t recordBytes = RecordBytes(location, name.size(), value.size(), expiryTime, isSecure, line.httpOnly);
     // The room asked for is a little more than the record takes, as it always was.
-    if (recordBytes + location.fitSlack > kMaxImageSize - imageSize_) {
-      failed_ = true;
-      return false;
-    }
+    if (recordBytes + location.fitSlack > kMaxImageSize - imageSize_) return false;
     imageSize_ += recordBytes;
-    locationBytes_[number] += static_cast<uint32_t>(recordBytes);
+    ++locationLines_[number];
     lines_.push_back({name.data(), number, expiryTime, static_cast<uint16_t>(name.size()),
-                      static_cast<uint16_t>(value.size()), isSecure, httpOnly});
+                      static_cast<uint16_t>(value.size()), isSecure, line.httpOnly});
     return true;
   }
 
@@ -153,48 +182,57 @@ class NetscapeImporter {
 
   // The records in ascending order of their location texts, stably: the
   // distinct locations are sorted, equal texts (".a.com" and "a.com") made
-  // one rank, each rank's bytes summed into where it starts, and each record
-  // written at its rank's next place in line order.
+  // one rank, the lines put in rank order by counting, and the image then
+  // written from the start to the end, which keeps its writes in the cache.
   void WriteImage(std::vector<uint8_t>& image) const {
+    const std::vector<ConvertedLine> ordered = LinesInLocationOrder();
+    image.reserve(imageSize_ + 1);  // the loader's closing zero byte included
+    CookieImageWriter writer(image);
+    writer.Append(ByteSpan(kCookieFileHeader));
+    for (size_t i = 0; i < ordered.size(); ++i) {
+      // Each line's name and value are read from all over the text.
+      if (i + kReadAhead < ordered.size()) __builtin_prefetch(ordered[i + kReadAhead].name);
+      WriteRecord(writer, ordered[i]);
+    }
+    writer.Finish();
+  }
+
+  std::vector<ConvertedLine> LinesInLocationOrder() const {
     std::vector<std::string_view> texts(locations_.Size());
     for (uint32_t number = 0; number < texts.size(); ++number) texts[number] = locations_.Text(locations_[number]);
     const std::vector<uint32_t> byText = TextSortOrder(texts);
     std::vector<uint32_t> rankOf(texts.size());
-    std::vector<size_t> place;  // each rank's next byte
-    size_t ranksEnd = kCookieFileHeader.size();
+    std::vector<uint32_t> next;  // each rank's next line
+    uint32_t linesBefore = 0;
     for (size_t i = 0; i < byText.size(); ++i) {
       const uint32_t number = byText[i];
-      if (i == 0 || texts[number] != texts[byText[i - 1]]) place.push_back(ranksEnd);
-      rankOf[number] = static_cast<uint32_t>(place.size() - 1);
-      ranksEnd += locationBytes_[number];
+      if (i == 0 || texts[number] != texts[byText[i - 1]]) next.push_back(linesBefore);
+      rankOf[number] = static_cast<uint32_t>(next.size() - 1);
+      linesBefore += locationLines_[number];
     }
+    std::vector<ConvertedLine> ordered(lines_.size());
+    for (const ConvertedLine& line : lines_) ordered[next[rankOf[line.location]]++] = line;
+    return ordered;
+  }
 
-    // One byte more than the records take: the loader ends the image with a
-    // zero byte, which would otherwise copy it whole once more.
-    image.reserve(imageSize_ + 1);
-    image.resize(imageSize_);
-    std::memcpy(image.data(), kCookieFileHeader.data(), kCookieFileHeader.size());
-    for (const ConvertedLine& line : lines_) {
-      const CookieTextLocation& location = locations_[line.location];
-      size_t& at = place[rankOf[line.location]];
-      uint8_t* const start = image.data() + at;
-      const uint8_t* const rendering = locations_.Rendering(location);
-      uint8_t* out = start;
-      CopyImageBytes(out, rendering, location.headerBytes);
-      out += location.headerBytes;
-      out[0] = kCookieRecordTag;
-      StoreUnsignedBe(out + 1, CookieDataBytes(line.nameLength, line.valueLength, line.expiry, line.secure,
-                                               location.serverOnly, line.httpOnly), 2);
-      out = PutTextField(out + 3, kCookieNameTag, line.name, line.nameLength);
-      out = PutTextField(out, kCookieValueTag, line.name + line.nameLength + 1, line.valueLength);
-      if (line.expiry != 0) out = PutTimeField(out, kCookieExpiryTag, line.expiry);
-      out = PutTimeField(out, kCookieLastUseTag, 0);
-      if (line.secure) *out++ = kCookieSecureFlag;
-      if (location.serverOnly) *out++ = kCookieServerOnlyFlag;
-      if (line.httpOnly) *out++ = kCookieHttpOnlyFlag;
-      CopyImageBytes(out, rendering + location.headerBytes, location.closingBytes);
-      at += static_cast<size_t>(out - start) + location.closingBytes;
-    }
+  void WriteRecord(CookieImageWriter& image, const ConvertedLine& line) const {
+    const CookieTextLocation& location = locations_[line.location];
+    const uint8_t* const rendering = locations_.Rendering(location);
+    // Written through a copy, whose fields stay in registers (see the writer).
+    CookieImageWriter out = image;
+    out.Append(ByteSpan(rendering, location.headerBytes));
+    out.Byte(kCookieRecordTag);
+    out.U16Be(static_cast<uint16_t>(CookieDataBytes(line.nameLength, line.valueLength, line.expiry, line.secure,
+                                                    location.serverOnly, line.httpOnly)));
+    WriteTextField(out, kCookieNameTag, std::string_view(line.name, line.nameLength));
+    WriteTextField(out, kCookieValueTag, std::string_view(line.name + line.nameLength + 1, line.valueLength));
+    if (line.expiry != 0) WriteTimeField(out, kCookieExpiryTag, line.expiry);
+    WriteTimeField(out, kCookieLastUseTag, 0);
+    if (line.secure) out.Byte(kCookieSecureFlag);
+    if (location.serverOnly) out.Byte(kCookieServerOnlyFlag);
+    if (line.httpOnly) out.Byte(kCookieHttpOnlyFlag);
+    out.Append(ByteSpan(rendering + location.headerBytes, location.closingBytes));
+    image = out;
   }
 
   std::string_view text_;
@@ -203,10 +241,9 @@ class NetscapeImporter {
   const NormalizedTimeZone& zone_;
   LibraryLocalTime localTime_;
   CookieTextLocations locations_;
-  std::vector<uint32_t> locationBytes_;  // the bytes of each location's records
+  std::vector<uint32_t> locationLines_;  // the lines converted of each location
   std::vector<ConvertedLine> lines_;
   size_t imageSize_ = kCookieFileHeader.size();
-  bool failed_ = false;
   std::optional<size_t> firstBadLine_;
 };
 

@@ -29,11 +29,43 @@ class CookieTextLocations {
  public:
   CookieTextLocations();
 
+  // Keys are short (a domain, a flag, a path): eight bytes a step, the last
+  // step overlapping the one before, each mixed in by a multiplication.
+  static uint32_t HashOf(std::string_view key) {
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    uint64_t hash = key.size() * kMultiplier;
+    const auto mix = [&](uint64_t word) {
+      hash = (hash ^ word) * kMultiplier;
+      hash ^= hash >> 29;
+    };
+    if (key.size() >= 8) {
+      size_t at = 0;
+      for (; at + 8 < key.size(); at += 8) mix(Word(key.data() + at));
+      mix(Word(key.data() + key.size() - 8));
+    } else {
+      uint64_t word = 0;
+      std::memcpy(&word, key.data(), key.size());
+      mix(word);
+    }
+    return static_cast<uint32_t>(hash >> 32);
+  }
+
+  // Hints that a key of this hash is looked up soon: its slot, and then the
+  // location that slot holds and its key, are fetched from memory.
+  void PrefetchSlot(uint32_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+  void PrefetchLocation(uint32_t hash) const {
+    const Slot slot = slots_[hash & mask_];
+    if (slot.location == kEmpty) return;
+    const CookieTextLocation& location = locations_[slot.location];
+    __builtin_prefetch(&location);
+    __builtin_prefetch(location.key.data());
+  }
+
   // The number of the location of a line's three fields, which must lie one
-  // separator apart in the text; added when new.
-  [[gnu::always_inline]] uint32_t Find(std::string_view domain, std::string_view subdomain, std::string_view path) {
+  // separator apart in the text; added when new. `hash` is their HashOf.
+  [[gnu::always_inline]] uint32_t Find(std::string_view domain, std::string_view subdomain, std::string_view path,
+                                       uint32_t hash) {
     const std::string_view key(domain.data(), static_cast<size_t>(path.data() + path.size() - domain.data()));
-    const uint32_t hash = HashOf(key);
     for (size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
       const Slot found = slots_[slot];
       if (found.location == kEmpty) return Add(slot, hash, domain, subdomain, path);
@@ -57,26 +89,6 @@ class CookieTextLocations {
   };
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  // Keys are short (a domain, a flag, a path): eight bytes a step, the last
-  // step overlapping the one before, each mixed in by a multiplication.
-  static uint32_t HashOf(std::string_view key) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    uint64_t hash = key.size() * kMultiplier;
-    const auto mix = [&](uint64_t word) {
-      hash = (hash ^ word) * kMultiplier;
-      hash ^= hash >> 29;
-    };
-    if (key.size() >= 8) {
-      size_t at = 0;
-      for (; at + 8 < key.size(); at += 8) mix(Word(key.data() + at));
-      mix(Word(key.data() + key.size() - 8));
-    } else {
-      uint64_t word = 0;
-      std::memcpy(&word, key.data(), key.size());
-      mix(word);
-    }
-    return static_cast<uint32_t>(hash >> 32);
-  }
   static uint64_t Word(const char* at) {
     uint64_t word;
     std::memcpy(&word, at, sizeof word);
