@@ -67,10 +67,7 @@ class CookieImageWriter {
     return at;
   }
   void Grow(size_t count) {
-    // A capacity reserved is filled before the vector grows past it.
-    const size_t wanted = size_ + std::max(count, growthStep_);
-    const size_t reserved = std::min(wanted, image_->capacity());
-    image_->resize(reserved >= size_ + count ? reserved : wanted);
+    image_->resize(size_ + std::max(count, growthStep_));
     data_ = image_->data();
     room_ = image_->size();
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "formats/cookies/cookie_image_writer.h"
 #include "formats/cookies/cookie_layout.h"
@@ -25,8 +26,9 @@ inline constexpr uint32_t kLatestExpiry = 2147433247;   // 50400 seconds below t
 inline constexpr std::string_view kHttpOnlyPrefix = "#HttpOnly_";
 inline constexpr size_t kCookieLineTabs = 6;  // seven fields
 inline constexpr uint32_t kLargestExpiryDigits = 0xFFFFFFFF;  // anything larger clamps all the same
-inline constexpr size_t kReadAhead = 8;   // records written
+inline constexpr size_t kWriteAhead = 8;  // records
 inline constexpr size_t kLookAhead = 16;  // lines split
+inline constexpr size_t kUsualLineBytes = 64;
 
 bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
   return bytes.size() >= kHttpOnlyPrefix.size() && std::equal(kHttpOnlyPrefix.begin(), kHttpOnlyPrefix.end(), bytes.begin());
@@ -45,22 +47,25 @@ struct ConvertedLine {
   bool httpOnly;
 };
 
-[[gnu::always_inline]] inline void WriteTextField(CookieImageWriter& out, uint8_t tag, std::string_view text) {
-  out.Byte(tag);
-  out.U16Be(static_cast<uint16_t>(text.size()));
-  out.Append(text);
+// The 7 bytes of a 4-byte time field.
+[[gnu::always_inline]] inline uint8_t* PutTimeField(uint8_t* at, uint8_t tag, uint32_t time) {
+  at[0] = tag;
+  StoreUnsignedBe(at + 1, 4, 2);
+  StoreUnsignedBe(at + 3, time, 4);
+  return at + 7;
 }
 
-[[gnu::always_inline]] inline void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
-  out.Byte(tag);
-  out.U16Be(4);
-  out.U32Be(time);
+[[gnu::always_inline]] inline uint8_t* PutTextField(uint8_t* at, uint8_t tag, const char* text, size_t length) {
+  at[0] = tag;
+  StoreUnsignedBe(at + 1, length, 2);
+  CopyImageBytes(at + 3, reinterpret_cast<const uint8_t*>(text), length);
+  return at + 3 + length;
 }
 
 // Two passes: the lines are parsed, checked and sized in line order (the
 // local times and the image limit depend on that order), then every record
-// is written once, in location order, into an image allocated once at its
-// final size.
+// is written once, straight to its place in location order, into an image
+// allocated once.
 class NetscapeImporter {
  public:
   NetscapeImporter(ByteSpan file, size_t dataStart, std::string_view title, const NormalizedTimeZone& zone)
@@ -105,6 +110,8 @@ class NetscapeImporter {
   // memory meanwhile: a file's lines seldom repeat their neighbours'
   // locations, so each lookup would otherwise wait for memory.
   bool ConvertLines() {
+    // Room for lines of the usual length, so that the list is seldom copied as it grows.
+    lines_.reserve((text_.size() - dataStart_) / kUsualLineBytes);
     CookieTextSeparators separators(text_, dataStart_);
     std::array<SplitLine, kLookAhead> ahead;
     size_t split = 0, converted = 0;  // lines split and converted so far
@@ -147,7 +154,7 @@ class NetscapeImporter {
   // converted is noted.
   bool ConvertLine(const SplitLine& line) {
     const uint32_t number = locations_.Find(line.Field(text_, 0), line.Field(text_, 1), line.Field(text_, 2), line.hash);
-    if (number == locationLines_.size()) locationLines_.push_back(0);
+    if (number == locationBytes_.size()) locationBytes_.push_back(0);
     const CookieTextLocation& location = locations_[number];
     const std::string_view secure = line.Field(text_, 3), expiry = line.Field(text_, 4), name = line.Field(text_, 5),
                            value = line.Field(text_, 6);
@@ -164,7 +171,7 @@ class NetscapeImporter {
     // The room asked for is a little more than the record takes, as it always was.
     if (recordBytes + location.fitSlack > kMaxImageSize - imageSize_) return false;
     imageSize_ += recordBytes;
-    ++locationLines_[number];
+    locationBytes_[number] += static_cast<uint32_t>(recordBytes);
     lines_.push_back({name.data(), number, expiryTime, static_cast<uint16_t>(name.size()),
                       static_cast<uint16_t>(value.size()), isSecure, line.httpOnly});
     return true;
@@ -182,57 +189,88 @@ class NetscapeImporter {
 
   // The records in ascending order of their location texts, stably: the
   // distinct locations are sorted, equal texts (".a.com" and "a.com") made
-  // one rank, the lines put in rank order by counting, and the image then
-  // written from the start to the end, which keeps its writes in the cache.
+  // one rank, each rank's bytes summed into where it starts, and each record
+  // written at its rank's next place in line order. The text is then read
+  // in order; the writes all over the image do not wait for memory as reads
+  // would.
   void WriteImage(std::vector<uint8_t>& image) const {
-    const std::vector<ConvertedLine> ordered = LinesInLocationOrder();
-    image.reserve(imageSize_ + 1);  // the loader's closing zero byte included
-    CookieImageWriter writer(image);
-    writer.Append(ByteSpan(kCookieFileHeader));
-    for (size_t i = 0; i < ordered.size(); ++i) {
-      // Each line's name and value are read from all over the text.
-      if (i + kReadAhead < ordered.size()) __builtin_prefetch(ordered[i + kReadAhead].name);
-      WriteRecord(writer, ordered[i]);
+    const std::vector<Placing> placing = PlacingOfLocations();
+    std::vector<size_t> place = RankStarts(placing);
+    // At least its size and the loader's closing zero byte; as much as the
+    // import always reserved (twice the text), as glibc then keeps the memory
+    // of one import for the next where an exact size made it hand its heap
+    // back after every import, and fresh pages cost more than the import.
+    image.reserve(std::max(imageSize_ + 1, 2 * text_.size() + 64));
+    image.resize(imageSize_);
+    std::memcpy(image.data(), kCookieFileHeader.data(), kCookieFileHeader.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (i + kWriteAhead < lines_.size()) {
+        const Placing& ahead = placing[lines_[i + kWriteAhead].location];
+        __builtin_prefetch(ahead.rendering);
+        __builtin_prefetch(image.data() + place[ahead.rank], 1);
+      }
+      const ConvertedLine& line = lines_[i];
+      const Placing& location = placing[line.location];
+      size_t& at = place[location.rank];
+      at += WriteRecord(image.data() + at, line, location);
     }
-    writer.Finish();
   }
 
-  std::vector<ConvertedLine> LinesInLocationOrder() const {
+  // What writing a location's records needs, by location number.
+  struct Placing {
+    const uint8_t* rendering;
+    uint32_t headerBytes;
+    uint32_t rank;
+    uint32_t bytes;  // of all its records
+    uint8_t closingBytes;
+    bool serverOnly;
+  };
+
+  std::vector<Placing> PlacingOfLocations() const {
     std::vector<std::string_view> texts(locations_.Size());
-    for (uint32_t number = 0; number < texts.size(); ++number) texts[number] = locations_.Text(locations_[number]);
+    for (uint32_t number = 0; number < texts.size(); ++number) texts[number] = locations_.Text(number);
     const std::vector<uint32_t> byText = TextSortOrder(texts);
-    std::vector<uint32_t> rankOf(texts.size());
-    std::vector<uint32_t> next;  // each rank's next line
-    uint32_t linesBefore = 0;
+    std::vector<Placing> placing(texts.size());
+    uint32_t rank = 0;
     for (size_t i = 0; i < byText.size(); ++i) {
       const uint32_t number = byText[i];
-      if (i == 0 || texts[number] != texts[byText[i - 1]]) next.push_back(linesBefore);
-      rankOf[number] = static_cast<uint32_t>(next.size() - 1);
-      linesBefore += locationLines_[number];
+      if (i > 0 && texts[number] != texts[byText[i - 1]]) ++rank;
+      const CookieTextLocation& location = locations_[number];
+      placing[number] = {locations_.Rendering(number), location.headerBytes, rank, locationBytes_[number],
+                         location.closingBytes, location.serverOnly};
     }
-    std::vector<ConvertedLine> ordered(lines_.size());
-    for (const ConvertedLine& line : lines_) ordered[next[rankOf[line.location]]++] = line;
-    return ordered;
+    return placing;
   }
 
-  void WriteRecord(CookieImageWriter& image, const ConvertedLine& line) const {
-    const CookieTextLocation& location = locations_[line.location];
-    const uint8_t* const rendering = locations_.Rendering(location);
-    // Written through a copy, whose fields stay in registers (see the writer).
-    CookieImageWriter out = image;
-    out.Append(ByteSpan(rendering, location.headerBytes));
-    out.Byte(kCookieRecordTag);
-    out.U16Be(static_cast<uint16_t>(CookieDataBytes(line.nameLength, line.valueLength, line.expiry, line.secure,
-                                                    location.serverOnly, line.httpOnly)));
-    WriteTextField(out, kCookieNameTag, std::string_view(line.name, line.nameLength));
-    WriteTextField(out, kCookieValueTag, std::string_view(line.name + line.nameLength + 1, line.valueLength));
-    if (line.expiry != 0) WriteTimeField(out, kCookieExpiryTag, line.expiry);
-    WriteTimeField(out, kCookieLastUseTag, 0);
-    if (line.secure) out.Byte(kCookieSecureFlag);
-    if (location.serverOnly) out.Byte(kCookieServerOnlyFlag);
-    if (line.httpOnly) out.Byte(kCookieHttpOnlyFlag);
-    out.Append(ByteSpan(rendering + location.headerBytes, location.closingBytes));
-    image = out;
+  // Where each rank starts in the image.
+  static std::vector<size_t> RankStarts(const std::vector<Placing>& placing) {
+    std::vector<size_t> bytes;
+    for (const Placing& location : placing) {
+      if (location.rank >= bytes.size()) bytes.resize(location.rank + 1, 0);
+      bytes[location.rank] += location.bytes;
+    }
+    size_t start = kCookieFileHeader.size();
+    for (size_t& rank : bytes) start += std::exchange(rank, start);
+    return bytes;
+  }
+
+  // The record's size.
+  static size_t WriteRecord(uint8_t* start, const ConvertedLine& line, const Placing& location) {
+    uint8_t* out = start;
+    CopyImageBytes(out, location.rendering, location.headerBytes);
+    out += location.headerBytes;
+    out[0] = kCookieRecordTag;
+    StoreUnsignedBe(out + 1, CookieDataBytes(line.nameLength, line.valueLength, line.expiry, line.secure,
+                                             location.serverOnly, line.httpOnly), 2);
+    out = PutTextField(out + 3, kCookieNameTag, line.name, line.nameLength);
+    out = PutTextField(out, kCookieValueTag, line.name + line.nameLength + 1, line.valueLength);
+    if (line.expiry != 0) out = PutTimeField(out, kCookieExpiryTag, line.expiry);
+    out = PutTimeField(out, kCookieLastUseTag, 0);
+    if (line.secure) *out++ = kCookieSecureFlag;
+    if (location.serverOnly) *out++ = kCookieServerOnlyFlag;
+    if (line.httpOnly) *out++ = kCookieHttpOnlyFlag;
+    CopyImageBytes(out, location.rendering + location.headerBytes, location.closingBytes);
+    return static_cast<size_t>(out - start) + location.closingBytes;
   }
 
   std::string_view text_;
@@ -241,7 +279,7 @@ class NetscapeImporter {
   const NormalizedTimeZone& zone_;
   LibraryLocalTime localTime_;
   CookieTextLocations locations_;
-  std::vector<uint32_t> locationLines_;  // the lines converted of each location
+  std::vector<uint32_t> locationBytes_;  // the bytes of each location's records
   std::vector<ConvertedLine> lines_;
   size_t imageSize_ = kCookieFileHeader.size();
   std::optional<size_t> firstBadLine_;

@@ -62,8 +62,12 @@ uint32_t CookieTextLocations::Add(size_t slot, uint32_t hash, std::string_view d
                                   std::string_view path) {
   const auto number = static_cast<uint32_t>(locations_.size());
   slots_[slot] = {hash, number};
+  const std::string_view key(domain.data(), static_cast<size_t>(path.data() + path.size() - domain.data()));
   CookieTextLocation& location = locations_.emplace_back();
-  location.key = std::string_view(domain.data(), static_cast<size_t>(path.data() + path.size() - domain.data()));
+  Placed& placed = placed_.emplace_back();
+  location.keyStart = keyCopies_.size();
+  location.keyLength = key.size();
+  keyCopies_ += key;
   if (2 * locations_.size() > slots_.size()) Grow();
 
   if (domain.empty()) return number;
@@ -82,9 +86,9 @@ uint32_t CookieTextLocations::Add(size_t slot, uint32_t hash, std::string_view d
 
   location.valid = true;
   location.serverOnly = subdomain == "FALSE";
-  location.fitSlack = static_cast<uint32_t>(3 + labels.Size());
-  location.renderingStart = renderings_.size();
-  location.textStart = texts_.size();
+  location.fitSlack = static_cast<uint8_t>(3 + labels.Size());
+  placed.renderingStart = renderings_.size();
+  placed.textStart = texts_.size();
   // Domain labels nest from the last to the first; a 0x85 follows every
   // header but the innermost. Path components nest from the first down.
   for (size_t i = labels.Size(); i-- > 0;) {
@@ -101,11 +105,11 @@ uint32_t CookieTextLocations::Add(size_t slot, uint32_t hash, std::string_view d
     texts_ += ' ';
     texts_ += components[i];
   }
-  location.headerBytes = static_cast<uint32_t>(renderings_.size() - location.renderingStart);
+  location.headerBytes = static_cast<uint32_t>(renderings_.size() - placed.renderingStart);
   renderings_.insert(renderings_.end(), 1 + components.Size(), kCookieEndPath);
   renderings_.insert(renderings_.end(), labels.Size(), kCookieEndDomain);
-  location.closingBytes = static_cast<uint32_t>(1 + components.Size() + labels.Size());
-  location.textLength = static_cast<uint32_t>(texts_.size() - location.textStart);
+  location.closingBytes = static_cast<uint8_t>(1 + components.Size() + labels.Size());
+  placed.textLength = texts_.size() - placed.textStart;
   return number;
 }
 

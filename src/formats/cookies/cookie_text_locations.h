@@ -13,16 +13,17 @@
 
 namespace kemx {
 
+// What a line's conversion needs of its location, kept small: a file's
+// lines seldom repeat their neighbours' locations, so each one is a read
+// from all over memory.
 struct CookieTextLocation {
-  std::string_view key;  // the line's bytes from its domain to its path's end
+  size_t keyStart = 0;  // in the copies of the keys
+  size_t keyLength = 0;
+  uint32_t headerBytes = 0;
+  uint8_t closingBytes = 0;
+  uint8_t fitSlack = 0;  // the room the import asks for beyond a record's bytes
   bool valid = false;    // the domain, subdomain and path fields can be converted
   bool serverOnly = false;
-  uint32_t fitSlack = 0;  // the room the import asks for beyond a record's bytes
-  uint32_t headerBytes = 0;
-  uint32_t closingBytes = 0;
-  size_t renderingStart = 0;  // headers, then closing bytes
-  size_t textStart = 0;
-  uint32_t textLength = 0;
 };
 
 class CookieTextLocations {
@@ -57,8 +58,7 @@ class CookieTextLocations {
     const Slot slot = slots_[hash & mask_];
     if (slot.location == kEmpty) return;
     const CookieTextLocation& location = locations_[slot.location];
-    __builtin_prefetch(&location);
-    __builtin_prefetch(location.key.data());
+    __builtin_prefetch(keyCopies_.data() + location.keyStart);
   }
 
   // The number of the location of a line's three fields, which must lie one
@@ -69,17 +69,18 @@ class CookieTextLocations {
     for (size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
       const Slot found = slots_[slot];
       if (found.location == kEmpty) return Add(slot, hash, domain, subdomain, path);
-      if (found.hash == hash && locations_[found.location].key == key) return found.location;
+      if (found.hash == hash && KeyOf(locations_[found.location]) == key) return found.location;
     }
   }
 
   const CookieTextLocation& operator[](uint32_t location) const { return locations_[location]; }
   size_t Size() const { return locations_.size(); }
-  const uint8_t* Rendering(const CookieTextLocation& location) const { return renderings_.data() + location.renderingStart; }
+  // Its headers, then its closing bytes.
+  const uint8_t* Rendering(uint32_t location) const { return renderings_.data() + placed_[location].renderingStart; }
   // The text a location is sorted by, as the formatter's comparison text
   // reads it: a blank before each name and one for each 0x85.
-  std::string_view Text(const CookieTextLocation& location) const {
-    return std::string_view(texts_).substr(location.textStart, location.textLength);
+  std::string_view Text(uint32_t location) const {
+    return std::string_view(texts_).substr(placed_[location].textStart, placed_[location].textLength);
   }
 
  private:
@@ -88,6 +89,15 @@ class CookieTextLocations {
     uint32_t location;
   };
   static constexpr uint32_t kEmpty = UINT32_MAX;
+  struct Placed {
+    size_t renderingStart = 0;
+    size_t textStart = 0;
+    size_t textLength = 0;
+  };
+
+  std::string_view KeyOf(const CookieTextLocation& location) const {
+    return std::string_view(keyCopies_).substr(location.keyStart, location.keyLength);
+  }
 
   static uint64_t Word(const char* at) {
     uint64_t word;
@@ -101,6 +111,8 @@ class CookieTextLocations {
   std::vector<Slot> slots_;
   size_t mask_;
   std::vector<CookieTextLocation> locations_;
+  std::vector<Placed> placed_;
+  std::string keyCopies_;  // next to each other: fewer reads from memory than the keys in the text
   std::vector<uint8_t> renderings_;
   std::string texts_;
 };
