@@ -11,7 +11,8 @@ namespace {
 inline constexpr size_t kFirstSlots = 4096;
 inline constexpr size_t kMaxNameLength = 0xFFFF - 6;  // a header's 16-bit length holds 3 + 3 + name
 
-// The parts of a text between separators, up to kCapacity of them.
+// The parts of a text between separators, up to kCapacity of them. Kept as
+// plain pointer and length pairs: the arrays are not cleared first.
 template <size_t kCapacity>
 class Parts {
  public:
@@ -28,17 +29,23 @@ class Parts {
   }
   bool Add(std::string_view part) {
     if (count_ == kCapacity) return false;
-    parts_[count_++] = part;
+    parts_[count_++] = {part.data(), part.size()};
     return true;
   }
   size_t Size() const { return count_; }
-  std::string_view operator[](size_t i) const { return parts_[i]; }
+  std::string_view operator[](size_t i) const { return std::string_view(parts_[i].data, parts_[i].size); }
   bool NamesFit() const {
-    return std::all_of(parts_.begin(), parts_.begin() + count_, [](std::string_view part) { return part.size() <= kMaxNameLength; });
+    for (size_t i = 0; i < count_; ++i)
+      if (parts_[i].size > kMaxNameLength) return false;
+    return true;
   }
 
  private:
-  std::array<std::string_view, kCapacity> parts_;
+  struct Part {
+    const char* data;
+    size_t size;
+  };
+  std::array<Part, kCapacity> parts_;
   size_t count_ = 0;
 };
 
