@@ -51,8 +51,8 @@ class CookieTextLocations {
     return static_cast<uint32_t>(hash >> 32);
   }
 
-  // Hints that a key of this hash is looked up soon: its slot, and then the
-  // location that slot holds and its key, are fetched from memory.
+  // Hints that a key of this hash is looked up soon: its slot is fetched
+  // from memory, and some lines later the key of the location it holds.
   void PrefetchSlot(uint32_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
   void PrefetchLocation(uint32_t hash) const {
     const Slot slot = slots_[hash & mask_];
