@@ -72,7 +72,7 @@ class KemxDumpMappedInputTest : public testing::Test {
 TEST_F(KemxDumpMappedInputTest, AFifoOrADeviceGivesTheMessageOfARead) {
   ASSERT_TRUE(test::MakeFifo(dir.Path() / "FIFO"));
   for (const char* kind : {"gh", "vl"}) {
-    for (const std::filesystem::path input : {dir.Path() / "FIFO", std::filesystem::path("/dev/zero")}) {
+    for (const std::filesystem::path& input : {dir.Path() / "FIFO", std::filesystem::path("/dev/zero")}) {
       Exit run;
       EXPECT_TRUE(test::ReturnsPromptly(dir.Path() / "FIFO", [&] {
         run = RunDump({"--kind", kind, "--format", "tsv", input.string()}, dir.Path() / "err.txt", ReadToTheEnd);
@@ -91,7 +91,7 @@ TEST_F(KemxDumpMappedInputTest, AFileCutShortWhileExportedEndsTheRunWithAMessage
     history += test::HistoryRecord("Page " + std::to_string(i), "http://www.example.com/" + std::to_string(i),
                                    std::to_string(1041379200 + i));
   const std::filesystem::path path = dir.Write("GLOBAL.DAT", history);
-  for (const std::vector<std::string> arguments :
+  for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--format", "tsv", path.string()}, {"--timeline", path.string()}}) {
     dir.Write("GLOBAL.DAT", history);
     const Exit run = RunDump(arguments, dir.Path() / "err.txt", [&](int output) {
