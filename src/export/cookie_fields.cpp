@@ -127,11 +127,14 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   }
 }
 
-void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
-  FieldValue site{std::get<std::string>(values[kDomain].value)};
-  std::get<std::string>(site.value).append(std::get<std::string>(values[kPath].value));
-  AddTimelineEntry(values[kExpires], TimelineEvent::CookieExpires, site, values[kName], entries);
-  AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, site, values[kName], entries);
+void Events(const RecordSource& source, uint32_t offset, EventScratch& scratch, std::vector<TimelineEntry>& entries) {
+  std::vector<FieldValue>& values = scratch.values;
+  Read(source, offset, values);
+  scratch.texts.resize(1);
+  std::string& site = scratch.texts[0];
+  site.assign(std::get<std::string>(values[kDomain].value)).append(std::get<std::string>(values[kPath].value));
+  AddTimelineEntry(values[kExpires], TimelineEvent::CookieExpires, {site}, DecodedText(values[kName]), entries);
+  AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, {site}, DecodedText(values[kName]), entries);
 }
 
 }  // namespace
