@@ -91,10 +91,23 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   }
 }
 
-bool Timeline::Write(TimelineForm form, TextSink& sink) {
+void Timeline::SortByTime() {
+  // A history is often in the order of its visits already, oldest or newest first: neither needs
+  // the sort's passes. Reversing keeps it stable only where no two events share a second.
+  const auto earlier = [](const EventPlace& a, const EventPlace& b) { return a.value < b.value; };
+  const auto notLater = [](const EventPlace& a, const EventPlace& b) { return a.value <= b.value; };
+  if (std::is_sorted(events_.begin(), events_.end(), earlier)) return;
+  if (std::adjacent_find(events_.begin(), events_.end(), notLater) == events_.end()) {
+    std::reverse(events_.begin(), events_.end());
+    return;
+  }
   // Stable: events of one second keep the order they were added in.
-  std::vector<EventPlace> sortScratch;
-  StableRadixSort(std::span(events_), sortScratch, false);
+  std::vector<EventPlace> scratch;
+  StableRadixSort(std::span(events_), scratch, false);
+}
+
+bool Timeline::Write(TimelineForm form, TextSink& sink) {
+  SortByTime();
   // A document's source field is the same in each of its events: its cell is made once.
   std::vector<std::string> sourceCells;
   for (const Document& document : documents_) {

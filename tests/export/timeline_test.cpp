@@ -212,5 +212,30 @@ TEST(TimelineTest, ManyEventsSortedByTimeThenByAddingOrder) {
   EXPECT_EQ(titles, expected);
 }
 
+// A history already in time order, or in reverse, is taken as it is or
+// turned round; one in reverse with two events of a second is sorted, so
+// that those two keep the order they were added in.
+TEST(TimelineTest, HistoriesInOrderOrReversedKeepEventsOfOneSecondInAddingOrder) {
+  using namespace test;
+  const std::vector<std::vector<uint32_t>> cases{{1, 2, 2, 3}, {3, 2, 1}, {3, 2, 2, 1}, {2, 2}, {5}};
+  for (const std::vector<uint32_t>& minutes : cases) {
+    std::vector<std::pair<uint32_t, int>> added;
+    std::string history;
+    for (size_t i = 0; i < minutes.size(); ++i) {
+      history += HistoryRecord("r" + std::to_string(i), "http://x.example/", std::to_string(Minute(minutes[i])));
+      added.emplace_back(minutes[i], static_cast<int>(i));
+    }
+    Profile profile;
+    profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+    profile.names.push_back("GLOBAL.DAT");
+    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string expected = "time,event,url,title,source\r\n";
+    for (const auto& [minute, i] : added)
+      expected += "2003-01-01T00:0" + std::to_string(minute) + ":00Z,page visited,http://x.example/,r" +
+                  std::to_string(i) + ",GLOBAL.DAT\r\n";
+    EXPECT_EQ(TimelineOf(profile, {}, TimelineForm::Csv), expected) << minutes.size();
+  }
+}
+
 }  // namespace
 }  // namespace kemx
