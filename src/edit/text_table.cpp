@@ -18,12 +18,17 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
       rows_(std::min<size_t>(count, index.size())) {
   for (int n = 0; n < columnCount_; ++n) widths_[n] = table_.titles[n].size();
   const LibraryZoneHours zoneHours;  // a date a row: each hour asked of the library once
+  // The widths from the cells' sizes: a formatter that can finds those without making the texts,
+  // which are made once, as the lines are written.
   std::array<std::string, kMaxColumns> cells;
+  std::array<size_t, kMaxColumns> sizes{};
+  const auto columns = static_cast<size_t>(columnCount_);
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
     ++recordCount_;
-    CellTexts(row, cells);
-    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], cells[n].size());
+    formatter_.ColumnTextSizes(image_, index_[row] & OffsetMask, std::span(cells).first(columns),
+                               std::span(sizes).first(columns));
+    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], sizes[n]);
   }
   for (int n = 0; n < columnCount_; ++n) lineWidth_ += ++widths_[n];
 }

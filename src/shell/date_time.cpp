@@ -292,6 +292,20 @@ void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& t
   text.assign(digits, length);
 }
 
+size_t DateTimeTextSize(const DateDisplay& display, int64_t time) {
+  if (time <= 0 || time >= kEndOfTime) return 0;
+  const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
+  if (!local) return 0;
+  // Six numbers of two digits, a four-digit year two more and a fifth digit
+  // from the year 10000; two blanks; the separators that are not '\0'; the suffix.
+  size_t size = 6 * 2 + 2;
+  if (display.yearDigits == 4) size += local->year + 1900 >= 10000 ? 3 : 2;
+  if (display.dateSeparator != '\0') size += 2;
+  if (display.timeSeparator != '\0') size += 2;
+  if (display.timeForm == 1) size += 3;
+  return size;
+}
+
 std::string FormatDateTime(const DateDisplay& display, int64_t time) {
   std::string text;
   FormatDateTimeInto(display, time, text);

@@ -177,6 +177,28 @@ TEST(FormatDateTime, TimesBeyondThirtyTwoBits) {
   EXPECT_EQ(FormatDateTime(utc, INT64_MAX), "");
 }
 
+// The size found without the text is the text's, in every form, for times
+// shown and not shown, and for the years of five digits.
+TEST(DateTimeTextSize, IsTheSizeOfTheTextInEveryForm) {
+  const TimeZoneSettings zones[] = {FixedZone(10000), FixedZone(9460), FixedZone(10300), NorthernZone(),
+                                    TimeZoneSettings{}};
+  const int64_t times[] = {0, -1, 100, 1010000000, Utc(2106, 2, 7, 6, 28, 16), 253402300799,
+                           Utc(10001, 1, 1, 0, 0), INT64_MAX};
+  for (size_t zone = 0; zone < std::size(zones); ++zone)
+    for (const int dateForm : {0, 1, 2})
+      for (const int timeForm : {0, 1})
+        for (const int yearDigits : {2, 4})
+          for (const char separator : {'/', '\0'}) {
+            DateDisplay display = Display(zones[zone], dateForm, timeForm);
+            display.yearDigits = yearDigits;
+            display.dateSeparator = separator;
+            display.timeSeparator = separator == '/' ? ':' : '\0';
+            for (const int64_t time : times)
+              EXPECT_EQ(DateTimeTextSize(display, time), FormatDateTime(display, time).size())
+                  << zone << " " << dateForm << timeForm << yearDigits << int(separator) << " " << time;
+          }
+}
+
 // Rows of times days apart, forwards and back, and days that share a slot of
 // the kept days (eight apart): each as the C library reads it in UTC.
 TEST(FormatDateTime, DaysOneAfterAnotherAndBackAsTheLibraryReadsThem) {

@@ -92,6 +92,24 @@ void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, 
   }
 }
 
+void GlobalHistoryFormatter::ColumnTextSizes(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                                             std::span<size_t> sizes) const {
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  for (size_t n = 0; n < sizes.size(); ++n) {
+    const int column = static_cast<int>(n) + 1;
+    if (!record || column > 4) {
+      sizes[n] = 0;
+    } else if (column == 1) {
+      sizes[n] = DateTimeTextSize(context_.dates, static_cast<int32_t>(record->time));
+    } else if (Converts(context_, column)) {
+      CellTextInto(context_, *record, column, texts[n]);
+      sizes[n] = texts[n].size();
+    } else {
+      sizes[n] = CellBytes(*record, column).size();
+    }
+  }
+}
+
 void GlobalHistoryFormatter::ColumnViews(ByteSpan image, uint32_t recordOffset,
                                          std::span<std::optional<std::string_view>> views) const {
   std::fill(views.begin(), views.end(), std::nullopt);
