@@ -33,10 +33,6 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
   for (int n = 0; n < columnCount_; ++n) lineWidth_ += ++widths_[n];
 }
 
-void TextTable::CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const {
-  formatter_.ColumnTexts(image_, index_[row] & OffsetMask, std::span(cells).first(static_cast<size_t>(columnCount_)));
-}
-
 template <typename Cell>
 void TextTable::AppendLine(std::string& out, Cell cell, std::array<size_t, kMaxColumns>& starts) const {
   const size_t lineStart = out.size();
@@ -64,14 +60,17 @@ bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) c
   AppendLine(out, [&](int n) { return table_.titles[n]; }, starts);
   size_t lineOffset = out.size();
   const LibraryZoneHours zoneHours;
-  std::array<std::string, kMaxColumns> cells;
+  std::array<std::string, kMaxColumns> texts;
+  std::array<std::string_view, kMaxColumns> cells;
+  const auto columns = static_cast<size_t>(columnCount_);
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
-    CellTexts(row, cells);
+    formatter_.ColumnCells(image_, index_[row] & OffsetMask, std::span(texts).first(columns),
+                           std::span(cells).first(columns));
     const size_t lineStart = out.size();
-    AppendLine(out, [&](int n) { return std::string_view(cells[n]); }, starts);
+    AppendLine(out, [&](int n) { return cells[n]; }, starts);
     for (int n = 0; cellSpans && n < columnCount_; ++n) {
-      const std::string& text = cells[n];
+      const std::string_view text = cells[n];
       if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) continue;
       cellSpans->push_back({lineOffset + starts[n], text.size(), formatter_.ConvertsColumn(n + 1)});
     }

@@ -40,8 +40,6 @@ class TextTable {
 
  private:
   bool Written(size_t row) const { return !selectedOnly_ || (index_[row] & SelectedBit) != 0; }
-  // The texts of the row's columns, the formatter reading its record once.
-  void CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const;
   // Appends one line to `out`; `cell(n)` gives the text of 0-based column n.
   // `starts` receives where each cell's text starts in the line.
   template <typename Cell>

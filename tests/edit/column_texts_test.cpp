@@ -1,7 +1,7 @@
 // The texts of all a record's columns at once, as a text table reads them,
-// are the formatter's texts of each column one by one, and their sizes the
-// sizes a table measures its columns by, for every kind and layout: the
-// one-read paths of a kind must not drift from its columns.
+// are the formatter's texts of each column one by one, as are the cells a
+// table writes and the sizes it measures its columns by, for every kind and
+// layout: the one-read paths of a kind must not drift from its columns.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,7 +31,13 @@ void ExpectSameAsEachColumn(const test::EditFixture& fixture, const std::string&
     std::array<std::string, kMaxColumns> room;
     formatter.ColumnTextSizes(image, offset, std::span(room).first(static_cast<size_t>(formatter.ColumnCount())),
                               std::span(sizes).first(static_cast<size_t>(formatter.ColumnCount())));
+    std::array<std::string_view, kMaxColumns> cells;
+    std::array<std::string, kMaxColumns> cellRoom;
+    cellRoom.fill("left over");
+    formatter.ColumnCells(image, offset, std::span(cellRoom).first(static_cast<size_t>(formatter.ColumnCount())),
+                          std::span(cells).first(static_cast<size_t>(formatter.ColumnCount())));
     for (int column = 1; column <= formatter.ColumnCount(); ++column) {
+      EXPECT_EQ(cells[column - 1], texts[column - 1]) << name << " row " << row << " column " << column;
       EXPECT_EQ(texts[column - 1], formatter.ColumnText(image, offset, column).value_or(std::string()))
           << name << " row " << row << " column " << column;
       EXPECT_EQ(sizes[column - 1], texts[column - 1].size()) << name << " row " << row << " column " << column;

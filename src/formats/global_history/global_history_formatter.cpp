@@ -92,6 +92,22 @@ void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, 
   }
 }
 
+void GlobalHistoryFormatter::ColumnCells(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                                         std::span<std::string_view> cells) const {
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  for (size_t n = 0; n < cells.size(); ++n) {
+    const int column = static_cast<int>(n) + 1;
+    if (!record || column > 4) {
+      cells[n] = {};
+    } else if (column == 1 || Converts(context_, column)) {
+      CellTextInto(context_, *record, column, texts[n]);
+      cells[n] = texts[n];
+    } else {
+      cells[n] = View(CellBytes(*record, column));
+    }
+  }
+}
+
 void GlobalHistoryFormatter::ColumnTextSizes(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
                                              std::span<size_t> sizes) const {
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
