@@ -35,19 +35,18 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
 
 template <typename Cell>
 void TextTable::AppendLine(std::string& out, Cell cell, std::array<size_t, kMaxColumns>& starts) const {
+  // Each text ends before the next column starts: blanks up to a text's start, then the text,
+  // so that the line ends with its last text.
   const size_t lineStart = out.size();
   size_t columnStart = 0;
-  size_t lineEnd = 0;
-  out.append(lineWidth_, ' ');
   for (int n = 0; n < columnCount_; ++n) {
     const std::string_view text = cell(n);
     const size_t textStart = table_.align[n] == kAlignRight ? columnStart + widths_[n] - 1 - text.size() : columnStart;
-    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(lineStart + textStart));
+    out.append(lineStart + textStart - out.size(), ' ');
+    out += text;
     starts[n] = textStart;
-    lineEnd = textStart + text.size();
     columnStart += widths_[n];
   }
-  out.resize(lineStart + lineEnd);
   out += "\r\n";
 }
 
