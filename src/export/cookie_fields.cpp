@@ -63,8 +63,10 @@ void AddSite(const CookieRecord& record, std::string& domain, std::string& path)
 }
 
 void SetText(const RecordSource& source, const CookieRecordFields& fields, uint8_t tag, FieldValue& value) {
-  const std::optional<ByteSpan> field = fields.Field(tag);
-  source.DecodeInto(field ? Text(*field) : std::string_view(), value);
+  if (const std::optional<ByteSpan> field = fields.Field(tag))
+    source.DecodeInto(Text(*field), value);
+  else
+    HeldText(value).clear();
 }
 
 // A time is the value of all its bytes, none (null) where it has none or more than 8.
@@ -109,8 +111,8 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
 }
 
 void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
-  FieldValue site{std::get<std::string>(values[kDomain].value)};
-  std::get<std::string>(site.value).append(std::get<std::string>(values[kPath].value));
+  thread_local FieldValue site;  // its memory is kept from record to record
+  HeldText(site).assign(std::get<std::string>(values[kDomain].value)).append(std::get<std::string>(values[kPath].value));
   AddTimelineEntry(values[kExpires], TimelineEvent::CookieExpires, site, values[kName], entries);
   AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, site, values[kName], entries);
 }
