@@ -34,7 +34,7 @@ int64_t ShownTime(const CookieFieldTime& time) {
 uint8_t TimeTag(int column) { return column == kExpiryColumn ? kCookieExpiryTag : kCookieLastUseTag; }
 
 std::optional<CookieFieldTime> ColumnFieldTime(ByteSpan image, uint32_t recordOffset, int column) {
-  return CookieRecordFields::Read(image, recordOffset).Time(TimeTag(column));
+  return CookieTimeOf(CookieRecord::Read(image, recordOffset), TimeTag(column));
 }
 
 // Domain labels from the innermost out, then the path components from the

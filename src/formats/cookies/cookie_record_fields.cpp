@@ -5,6 +5,20 @@
 namespace kemx {
 namespace {
 
+// The items of a domain header or a cookie after its 3-byte head. One-byte
+// flags step by 1 in every walk, a time's too, so a flag before a time never
+// hides it.
+TaggedItemWalker ItemsOf(const CookieEntry& entry) {
+  return TaggedItemWalker(entry.item.size() < 3 ? ByteSpan() : entry.item.subspan(3), OneByteItems::Allowed);
+}
+
+std::optional<CookieFieldTime> TimeOfField(std::optional<ByteSpan> field) {
+  if (!field) return std::nullopt;
+  const std::optional<uint64_t> value = ReadUnsignedBe(*field, 0, field->size());
+  if (!value) return std::nullopt;
+  return CookieFieldTime{*value, field->size()};
+}
+
 std::optional<char> StateLetter(const TaggedItem& item) {
   switch (item.tag) {
     case 0x99: return 's';
@@ -31,12 +45,19 @@ std::optional<char> StateLetter(const TaggedItem& item) {
 
 }  // namespace
 
+std::optional<CookieFieldTime> CookieTimeOf(const CookieRecord& record, uint8_t tag) {
+  const CookieEntry* cookie = record.Cookie();
+  if (!cookie) return std::nullopt;
+  TaggedItemWalker walker = ItemsOf(*cookie);
+  while (const std::optional<TaggedItem> item = walker.Next())
+    if (item->tag == tag) return TimeOfField(item->data);
+  return std::nullopt;
+}
+
 CookieRecordFields::CookieRecordFields(ByteSpan data, size_t offset) : record_(CookieRecord::Read(data, offset)) {
-  // One-byte flags step by 1 in this walk, a time's too, so a flag before a time never hides it.
   for (const CookieEntry& entry : record_.Entries()) {
     if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
-    if (entry.item.size() < 3) continue;
-    TaggedItemWalker walker(entry.item.subspan(3), OneByteItems::Allowed);
+    TaggedItemWalker walker = ItemsOf(entry);
     while (const std::optional<TaggedItem> item = walker.Next()) {
       AddLetter(*item);
       if (entry.kind == CookieEntryKind::Cookie) AddCookieItem(*item);
@@ -72,13 +93,7 @@ std::optional<ByteSpan> CookieRecordFields::Field(uint8_t tag) const {
   return fields_[tag - kFirstFieldTag];
 }
 
-std::optional<CookieFieldTime> CookieRecordFields::Time(uint8_t tag) const {
-  const std::optional<ByteSpan> field = Field(tag);
-  if (!field) return std::nullopt;
-  const std::optional<uint64_t> value = ReadUnsignedBe(*field, 0, field->size());
-  if (!value) return std::nullopt;
-  return CookieFieldTime{*value, field->size()};
-}
+std::optional<CookieFieldTime> CookieRecordFields::Time(uint8_t tag) const { return TimeOfField(Field(tag)); }
 
 std::string_view CookieRecordFields::StateLetters() const {
   const std::string_view letters(letters_.data(), letterCount_);

@@ -20,6 +20,11 @@ struct CookieFieldTime {
   size_t width = 0;
 };
 
+// The value of the first field of `tag` of the record's cookie, as
+// CookieRecordFields::Time gives it, found without reading the rest of the
+// record: a sort reads one time of every record.
+std::optional<CookieFieldTime> CookieTimeOf(const CookieRecord& record, uint8_t tag);
+
 class CookieRecordFields {
  public:
   // The record at `offset`, as CookieRecord::Read reads it.
