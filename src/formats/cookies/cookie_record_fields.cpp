@@ -54,18 +54,7 @@ std::optional<CookieFieldTime> CookieTimeOf(const CookieRecord& record, uint8_t 
   return std::nullopt;
 }
 
-CookieRecordFields::CookieRecordFields(ByteSpan data, size_t offset) : record_(CookieRecord::Read(data, offset)) {
-  for (const CookieEntry& entry : record_.Entries()) {
-    if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
-    TaggedItemWalker walker = ItemsOf(entry);
-    while (const std::optional<TaggedItem> item = walker.Next()) {
-      AddLetter(*item);
-      if (entry.kind == CookieEntryKind::Cookie) AddCookieItem(*item);
-    }
-  }
-}
-
-void CookieRecordFields::AddLetter(const TaggedItem& item) {
+inline void CookieRecordFields::AddLetter(const TaggedItem& item) {
   if (beyondLetters_) return;
   const std::optional<char> letter = StateLetter(item);
   if (!letter) return;
@@ -76,7 +65,7 @@ void CookieRecordFields::AddLetter(const TaggedItem& item) {
   letters_[letterCount_++] = *letter;
 }
 
-void CookieRecordFields::AddCookieItem(const TaggedItem& item) {
+inline void CookieRecordFields::AddCookieItem(const TaggedItem& item) {
   if (IsOneByteTag(item.tag)) {
     flags_[(item.tag >> 6) & 1] |= uint64_t{1} << (item.tag & 63);
     return;
@@ -86,6 +75,17 @@ void CookieRecordFields::AddCookieItem(const TaggedItem& item) {
   if (fieldsFound_ & bit) return;  // the first of a tag counts
   fieldsFound_ |= bit;
   fields_[item.tag - kFirstFieldTag] = item.data;
+}
+
+CookieRecordFields::CookieRecordFields(ByteSpan data, size_t offset) : record_(CookieRecord::Read(data, offset)) {
+  for (const CookieEntry& entry : record_.Entries()) {
+    if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
+    TaggedItemWalker walker = ItemsOf(entry);
+    while (const std::optional<TaggedItem> item = walker.Next()) {
+      AddLetter(*item);
+      if (entry.kind == CookieEntryKind::Cookie) AddCookieItem(*item);
+    }
+  }
 }
 
 std::optional<ByteSpan> CookieRecordFields::Field(uint8_t tag) const {
