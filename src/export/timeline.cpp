@@ -53,14 +53,21 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   documents_.push_back({source, std::move(sourceName)});
   std::vector<FieldValue> values;
   std::vector<TimelineEntry> recordEntries;
+  std::vector<int64_t> times;
   const size_t rows = std::min<size_t>(count, index.size());
   for (size_t row = 0; row < rows; ++row) {
     const uint32_t offset = index[row] & OffsetMask;
-    kind.read(source, offset, values);
-    recordEntries.clear();
-    kind.events(values, recordEntries);
-    for (size_t number = 0; number < recordEntries.size(); ++number) {
-      const int64_t time = recordEntries[number].time;
+    times.clear();
+    if (kind.times) {
+      kind.times(source, offset, times);
+    } else {
+      kind.read(source, offset, values);
+      recordEntries.clear();
+      kind.events(values, recordEntries);
+      for (const TimelineEntry& entry : recordEntries) times.push_back(entry.time);
+    }
+    for (size_t number = 0; number < times.size(); ++number) {
+      const int64_t time = times[number];
       if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
       events_.push_back({time, static_cast<uint32_t>(events_.size()), document, offset, static_cast<uint32_t>(number)});
     }
