@@ -117,10 +117,20 @@ void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entr
   AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, site, values[kName], entries);
 }
 
+// The times of Events, from the cookie's two time fields alone.
+void Times(const RecordSource& source, uint32_t offset, std::vector<int64_t>& times) {
+  const CookieRecord record = CookieRecord::Read(source.image, offset);
+  for (const uint8_t tag : {kCookieExpiryTag, kCookieLastUseTag}) {
+    const std::optional<CookieFieldTime> time = CookieTimeOf(record, tag);
+    const FieldValue value = TimeValue(time ? time->value : 0);
+    if (const int64_t* seconds = std::get_if<int64_t>(&value.value)) times.push_back(*seconds);
+  }
+}
+
 }  // namespace
 
 const KindFields& CookieFields() {
-  static const KindFields fields{kFields, Read, Events};
+  static const KindFields fields{kFields, Read, Events, Times};
   return fields;
 }
 

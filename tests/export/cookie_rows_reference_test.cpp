@@ -1,8 +1,8 @@
-// The cookie rows read in one walk a record (the list's cells, the sort keys
-// and the exported fields) against the frozen reading of a walk per column:
-// the same answers at every offset of the real cookie files and of the
-// example profile, in several zones and date forms, and at the records of
-// many altered copies of them.
+// The cookie rows read in one walk a record (the list's cells, the sort keys,
+// the exported fields and the times of the timeline's events) against the
+// frozen reading of a walk per column: the same answers at every offset of
+// the real cookie files and of the example profile, in several zones and date
+// forms, and at the records of many altered copies of them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -156,6 +156,13 @@ void ExpectSameRow(const RecordSource& source, ByteSpan image, uint32_t offset, 
   CookieFields().read(source, offset, values);
   test::ReferenceCookieFieldValues(source, offset, expected);
   ASSERT_EQ(Shown(values), Shown(expected)) << where;
+  // A timeline keeps the times its events will have when they are written.
+  std::vector<TimelineEntry> entries;
+  CookieFields().events(values, entries);
+  std::vector<int64_t> eventTimes, times;
+  for (const TimelineEntry& entry : entries) eventTimes.push_back(entry.time);
+  CookieFields().times(source, offset, times);
+  ASSERT_EQ(times, eventTimes) << where;
 }
 
 struct Setting {
