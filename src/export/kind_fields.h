@@ -57,6 +57,9 @@ struct KindFields {
   // The times of those entries, in their order, read without the other fields where a kind sets it:
   // a timeline keeps only the times until it writes.
   void (*times)(const RecordSource& source, uint32_t recordOffset, std::vector<int64_t>& times) = nullptr;
+  // As `read`, but only the values `events` uses, the others left as they are, where a kind sets it:
+  // a timeline reads a record again for each of its events.
+  void (*eventValues)(const RecordSource& source, uint32_t recordOffset, std::vector<FieldValue>& values) = nullptr;
 };
 
 const KindFields& KindFieldsOf(DocKind kind);

@@ -88,7 +88,7 @@ bool Timeline::Write(TimelineForm form, TextSink& sink) {
     // The record gives its events again, in the same order, with their texts.
     const Document& document = documents_[place.document];
     const KindFields& kind = KindFieldsOf(document.source.formatter.Kind());
-    kind.read(document.source, place.recordOffset, values);
+    (kind.eventValues ? kind.eventValues : kind.read)(document.source, place.recordOffset, values);
     recordEntries.clear();
     kind.events(values, recordEntries);
     if (place.number >= recordEntries.size()) continue;
