@@ -62,18 +62,25 @@ void AddSite(const CookieRecord& record, std::string& domain, std::string& path)
   if (path.empty()) path += '/';
 }
 
-void SetText(const RecordSource& source, const CookieRecordFields& fields, uint8_t tag, FieldValue& value) {
-  if (const std::optional<ByteSpan> field = fields.Field(tag))
+// The domain and the path, their memory kept from record to record.
+void SetSite(const RecordSource& source, const CookieRecord& record, std::vector<FieldValue>& values) {
+  thread_local std::string domain, path;
+  domain.clear();
+  path.clear();
+  AddSite(record, domain, path);
+  source.DecodeInto(domain, values[kDomain]);
+  source.DecodeInto(path, values[kPath]);
+}
+
+void SetText(const RecordSource& source, std::optional<ByteSpan> field, FieldValue& value) {
+  if (field)
     source.DecodeInto(Text(*field), value);
   else
     HeldText(value).clear();
 }
 
 // A time is the value of all its bytes, none (null) where it has none or more than 8.
-FieldValue TimeOf(const CookieRecordFields& fields, uint8_t tag) {
-  const std::optional<CookieFieldTime> time = fields.Time(tag);
-  return TimeValue(time ? time->value : 0);
-}
+FieldValue TimeValueOf(std::optional<CookieFieldTime> time) { return TimeValue(time ? time->value : 0); }
 
 // The letters are ASCII but for a setting's odd value: only those are decoded as the list's column.
 void SetStateLetters(const RecordSource& source, std::string_view letters, FieldValue& value) {
@@ -88,26 +95,21 @@ void SetStateLetters(const RecordSource& source, std::string_view letters, Field
 void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
   values.resize(kFieldCount);
   const CookieRecordFields fields = CookieRecordFields::Read(source.image, offset);
-  thread_local std::string domain, path;  // their memory is kept from record to record
-  domain.clear();
-  path.clear();
-  AddSite(fields.Record(), domain, path);
-  source.DecodeInto(domain, values[kDomain]);
-  source.DecodeInto(path, values[kPath]);
-  SetText(source, fields, kCookieNameTag, values[kName]);
-  SetText(source, fields, kCookieValueTag, values[kValue]);
-  values[kExpires] = TimeOf(fields, kCookieExpiryTag);
-  values[kLastUsed] = TimeOf(fields, kCookieLastUseTag);
+  SetSite(source, fields.Record(), values);
+  SetText(source, fields.Field(kCookieNameTag), values[kName]);
+  SetText(source, fields.Field(kCookieValueTag), values[kValue]);
+  values[kExpires] = TimeValueOf(fields.Time(kCookieExpiryTag));
+  values[kLastUsed] = TimeValueOf(fields.Time(kCookieLastUseTag));
   values[kSecure] = {fields.HasFlag(kCookieSecureFlag)};
   values[kHttpOnly] = {fields.HasFlag(kCookieHttpOnlyFlag)};
   values[kHostOnly] = {fields.HasFlag(kCookieServerOnlyFlag)};
   values[kExactPath] = {fields.HasFlag(kExactPathFlag)};
   SetStateLetters(source, fields.StateLetters(), values[kState]);
-  SetText(source, fields, 0x14, values[kComment]);
-  SetText(source, fields, 0x15, values[kCommentUrl]);
-  SetText(source, fields, 0x16, values[kReceivedDomain]);
-  SetText(source, fields, 0x17, values[kReceivedPath]);
-  SetText(source, fields, 0x18, values[kPort]);
+  SetText(source, fields.Field(0x14), values[kComment]);
+  SetText(source, fields.Field(0x15), values[kCommentUrl]);
+  SetText(source, fields.Field(0x16), values[kReceivedDomain]);
+  SetText(source, fields.Field(0x17), values[kReceivedPath]);
+  SetText(source, fields.Field(0x18), values[kPort]);
 }
 
 void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
@@ -117,12 +119,21 @@ void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entr
   AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, site, values[kName], entries);
 }
 
+// The values Events uses (the site, the name and the two times), each field found alone.
+void EventValues(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
+  values.resize(kFieldCount);
+  const CookieRecord record = CookieRecord::Read(source.image, offset);
+  SetSite(source, record, values);
+  SetText(source, CookieFieldOf(record, kCookieNameTag), values[kName]);
+  values[kExpires] = TimeValueOf(CookieTimeOf(record, kCookieExpiryTag));
+  values[kLastUsed] = TimeValueOf(CookieTimeOf(record, kCookieLastUseTag));
+}
+
 // The times of Events, from the cookie's two time fields alone.
 void Times(const RecordSource& source, uint32_t offset, std::vector<int64_t>& times) {
   const CookieRecord record = CookieRecord::Read(source.image, offset);
   for (const uint8_t tag : {kCookieExpiryTag, kCookieLastUseTag}) {
-    const std::optional<CookieFieldTime> time = CookieTimeOf(record, tag);
-    const FieldValue value = TimeValue(time ? time->value : 0);
+    const FieldValue value = TimeValueOf(CookieTimeOf(record, tag));
     if (const int64_t* seconds = std::get_if<int64_t>(&value.value)) times.push_back(*seconds);
   }
 }
@@ -130,7 +141,7 @@ void Times(const RecordSource& source, uint32_t offset, std::vector<int64_t>& ti
 }  // namespace
 
 const KindFields& CookieFields() {
-  static const KindFields fields{kFields, Read, Events, Times};
+  static const KindFields fields{kFields, Read, Events, Times, EventValues};
   return fields;
 }
 

@@ -163,6 +163,17 @@ void ExpectSameRow(const RecordSource& source, ByteSpan image, uint32_t offset, 
   for (const TimelineEntry& entry : entries) eventTimes.push_back(entry.time);
   CookieFields().times(source, offset, times);
   ASSERT_EQ(times, eventTimes) << where;
+  std::vector<FieldValue> eventValues;
+  CookieFields().eventValues(source, offset, eventValues);
+  std::vector<TimelineEntry> written;
+  CookieFields().events(eventValues, written);
+  ASSERT_EQ(written.size(), entries.size()) << where;
+  for (size_t n = 0; n < entries.size(); ++n) {
+    ASSERT_EQ(written[n].time, entries[n].time) << where;
+    ASSERT_EQ(written[n].event, entries[n].event) << where;
+    ASSERT_EQ(written[n].url, entries[n].url) << where;
+    ASSERT_EQ(written[n].title, entries[n].title) << where;
+  }
 }
 
 struct Setting {

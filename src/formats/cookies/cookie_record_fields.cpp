@@ -45,13 +45,17 @@ std::optional<char> StateLetter(const TaggedItem& item) {
 
 }  // namespace
 
-std::optional<CookieFieldTime> CookieTimeOf(const CookieRecord& record, uint8_t tag) {
+std::optional<ByteSpan> CookieFieldOf(const CookieRecord& record, uint8_t tag) {
   const CookieEntry* cookie = record.Cookie();
   if (!cookie) return std::nullopt;
   TaggedItemWalker walker = ItemsOf(*cookie);
   while (const std::optional<TaggedItem> item = walker.Next())
-    if (item->tag == tag) return TimeOfField(item->data);
+    if (item->tag == tag) return item->data;
   return std::nullopt;
+}
+
+std::optional<CookieFieldTime> CookieTimeOf(const CookieRecord& record, uint8_t tag) {
+  return TimeOfField(CookieFieldOf(record, tag));
 }
 
 inline void CookieRecordFields::AddLetter(const TaggedItem& item) {

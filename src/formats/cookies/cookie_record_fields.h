@@ -20,9 +20,11 @@ struct CookieFieldTime {
   size_t width = 0;
 };
 
-// The value of the first field of `tag` of the record's cookie, as
-// CookieRecordFields::Time gives it, found without reading the rest of the
-// record: a sort reads one time of every record.
+// The data and the value of the first field of `tag` of the record's
+// cookie, as CookieRecordFields gives them, found without reading the rest
+// of the record: a sort reads one time of every record, a timeline a few
+// fields of a record for each of its events.
+std::optional<ByteSpan> CookieFieldOf(const CookieRecord& record, uint8_t tag);
 std::optional<CookieFieldTime> CookieTimeOf(const CookieRecord& record, uint8_t tag);
 
 class CookieRecordFields {
