@@ -5,8 +5,6 @@
 // forms, and at the records of many altered copies of them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +20,7 @@
 #include "shell/code_page_decoder.h"
 #include "support/cookie_builder.h"
 #include "support/cookieperf_reference_cookie_rows.h"
+#include "support/scoped_time_zone.h"
 
 namespace kemx {
 namespace {
@@ -29,25 +28,6 @@ namespace {
 using test::Bytes;
 using test::operator+;
 using namespace std::string_view_literals;
-
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_)
-      setenv("TZ", old_->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 struct Image {
   std::string name;
@@ -215,7 +195,7 @@ TEST(CookieRowsReference, EveryOffsetOfTheFilesGivesTheSameAnswers) {
   const Latin1Converter converter;
   const CodePageDecoder cells("1252");
   for (const Setting& setting : kSettings) {
-    const ScopedTimeZone zone(setting.tz);
+    const test::ScopedTimeZone zone(setting.tz);
     FormatContext context;
     context.dates = DatesOf(setting);
     context.utfDecode = setting.converting;

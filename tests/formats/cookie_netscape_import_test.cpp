@@ -9,7 +9,9 @@
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
 #include "formats/cookies/cookie_netscape_import.h"
+#include "shell/message_texts.h"
 #include "support/cookie_builder.h"
+#include "support/scoped_time_zone.h"
 
 namespace kemx {
 namespace {
@@ -22,6 +24,7 @@ using test::CookieHeaderBytes;
 using test::DomainHeader;
 using test::PathHeader;
 using test::Raw;
+using test::ScopedTimeZone;
 using test::TextField;
 using test::TimeField;
 
@@ -205,6 +208,50 @@ TEST(NetscapeImport, BadFirstLineReportsOffsetZeroAndLoadsNothing) {
   EXPECT_EQ(LoadMessages(result), Messages{"cookies.txt ファイルの読み込みエラー @ 0"});
 }
 
+// The image limit, reached by a million lines of 31 levels (a label and 30
+// empty ones): each line asks for room for its record and 3 bytes more, and
+// one more per label, as the import always asked, in line order. A line that
+// does not fit fails the whole import, with no message for the bad line
+// before it. The records' sizes are those of each line imported alone.
+TEST(NetscapeImport, ImageLimitIsCheckedLineByLine) {
+  struct LastLine {
+    std::string text;  // its value follows
+    uint32_t labels;
+  };
+  const LastLine deep{"a" + std::string(30, '.') + "\tTRUE\t/\tTRUE\t0\tn\t", 31};
+  const LastLine shallow{"b\tTRUE\t/\tTRUE\t0\tn\t", 1};
+  const auto recordBytes = [](const LastLine& line) {
+    const std::string text = line.text + "\n";
+    const ByteSpan file(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return static_cast<uint32_t>(ImportNetscapeCookies(file, 0, "cookies.txt", FixedZone(0)).image.size() - 12);
+  };
+  const auto room = [&](const LastLine& line) { return recordBytes(line) + 3 + line.labels; };
+  const uint32_t lines = (kMaxImageSize - 12 - room(shallow) - 1000) / recordBytes(deep);
+  std::string bulk = "bad\n";
+  bulk.reserve(lines * (deep.text.size() + 1) + 8000);
+  for (uint32_t i = 0; i < lines; ++i) bulk += deep.text + "\n";
+  const uint32_t left = kMaxImageSize - 12 - lines * recordBytes(deep);  // 1000 or more above a line's room
+
+  for (const LastLine& last : {shallow, deep}) {
+    SCOPED_TRACE(last.labels);
+    const LoadResult fits = Import(bulk + last.text + std::string(left - room(last), 'v') + "\n");
+    ASSERT_TRUE(fits.Ok());
+    EXPECT_EQ(fits->document.count, lines + 1);
+    EXPECT_EQ(fits->document.size, kMaxImageSize - 3 - last.labels);
+    EXPECT_EQ(LoadMessages(fits), Messages{"cookies.txt ファイルの読み込みエラー @ 0"});
+
+    const std::string over = bulk + last.text + std::string(left - room(last) + 1, 'v') + "\n" + shallow.text + "\n";
+    const ByteSpan file(reinterpret_cast<const uint8_t*>(over.data()), over.size());
+    const CookieConversion failed = ImportNetscapeCookies(file, 0, "cookies.txt", FixedZone(0));
+    ASSERT_TRUE(failed.failure);
+    EXPECT_EQ(ErrorText(*failed.failure), FormatMessage(text::kOutOfMemory, "cookies.txt"));
+    EXPECT_TRUE(failed.image.empty());
+    EXPECT_EQ(failed.count, 0u);
+    EXPECT_TRUE(failed.messages.empty());
+    EXPECT_FALSE(failed.stoppedAtReadError);
+  }
+}
+
 TEST(NetscapeImport, OrdersRecordsStablyByLocation) {
   const std::string text =
       "b.com\tTRUE\t/\tFALSE\t1\tfirst\tv\n"
@@ -333,25 +380,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpiryCase{"SessionCookieStaysZero", "0", FixedZone(-32400), 0},
                     ExpiryCase{"NeverBelowZero", "100", FixedZone(-32400), 0}),
     [](const testing::TestParamInfo<ExpiryCase>& info) { return std::string(info.param.name); });
-
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_.empty())
-      unsetenv("TZ");
-    else
-      setenv("TZ", old_.c_str(), 1);
-    tzset();
-  }
-
- private:
-  std::string old_;
-};
 
 TEST(NetscapeExpiry, LibraryLocalTimeDecidesWithoutTimeZoneSettings) {
   const NormalizedTimeZone none;  // mode 0

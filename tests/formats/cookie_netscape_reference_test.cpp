@@ -3,6 +3,7 @@
 // real files and on many generated ones.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "formats/cookies/cookie_netscape_import.h"
 #include "shell/message_texts.h"
 #include "support/cookieperf_reference_netscape_import.h"
+#include "support/scoped_time_zone.h"
 
 namespace kemx {
 namespace {
@@ -29,10 +31,23 @@ NormalizedTimeZone BiasedZone(int32_t outer, int32_t inner) {
   return zone;
 }
 
+// Where a wall-clock time occurs twice, the library's reading follows its
+// previous call, whoever made it: each import starts after the same one.
+void ComposeTheSameTimeFirst() {
+  std::tm fields{};
+  fields.tm_year = 126;
+  fields.tm_mon = 6;
+  fields.tm_mday = 1;
+  fields.tm_isdst = -1;
+  std::mktime(&fields);
+}
+
 void ExpectSameImport(std::string_view text, const NormalizedTimeZone& zone) {
   const ByteSpan file(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   const size_t start = FindNetscapeDataStart(file).value_or(0);
+  ComposeTheSameTimeFirst();
   const CookieConversion expected = test::ReferenceNetscapeImport(file, start, kTitle, zone);
+  ComposeTheSameTimeFirst();
   const CookieConversion actual = ImportNetscapeCookies(file, start, kTitle, zone);
   ASSERT_EQ(actual.failure.has_value(), expected.failure.has_value());
   if (actual.failure) {
@@ -138,6 +153,78 @@ class RandomCookieText {
 
   std::mt19937 rng_;
 };
+
+// Many lines over a few locations, as the import looks each up by its raw
+// fields: raw fields of one location text (".a.com" and "a.com", a path
+// "/a" and "xa", a label holding the blanks that a dot gives), fields that
+// differ in case only, addresses with and without a leading dot, checks that
+// fail (too many levels, an over-long label, the flag's case) beside good
+// locations of the same domain, and expiries around the hour New York's
+// clocks go back, between times of the other season.
+class SharedLocationText {
+ public:
+  explicit SharedLocationText(uint32_t seed) : rng_(seed) {}
+
+  std::string Next(int lines) {
+    std::string text = "# Netscape HTTP Cookie File\n";
+    for (int i = 0; i < lines; ++i) text += Line() + Pick({"\n", "\n", "\r\n", "\r"});
+    if (Chance(50)) text += Line();  // the last line without its end
+    return text;
+  }
+
+ private:
+  int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(rng_); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <size_t kSize>
+  std::string Pick(const std::string (&choices)[kSize]) {
+    return choices[Below(static_cast<int>(kSize))];
+  }
+
+  std::string Line() {
+    if (Chance(3)) return Pick({"# a comment", "", " \t ", "#HttpOnly_"});
+    static const std::string kDeep = std::string("a") + std::string(31, '.') + "com";  // 33 labels
+    static const std::string kLongLabel = std::string(kLongestName + 1, 'L') + ".a.com";
+    static const std::string kLongestLabel = std::string(kLongestName, 'L') + ".a.com";
+    static const std::string kManyComponents = [] {
+      std::string path;
+      for (int i = 0; i < 30; ++i) path += "/p";
+      return path;
+    }();
+    std::string line = Chance(30) ? "#HttpOnly_" : "";
+    line += Chance(2) ? Pick({kLongLabel, kLongestLabel})
+                      : Pick({"a.com", ".a.com", "A.com", ".A.COM", "www.a.com", "a  com", "10.0.0.1", ".10.0.0.1",
+                              "10.0.0.1.", "localhost", kDeep});
+    line += '\t' + Pick({"TRUE", "FALSE", "TRUE", "true"});
+    line += '\t' + Pick({"/", "", "/a", "xa", "/A", "/a/b", "/a/", kManyComponents});
+    line += '\t' + Pick({"TRUE", "FALSE", "TRUE "});
+    line += '\t' + Expiry();
+    line += '\t' + Pick({"id", "ID", "", "n" + std::to_string(Below(9)), "n" + std::to_string(Below(9))});
+    line += '\t' + Pick({"v", "", "a b", "v2", std::string(4097, 'v')});
+    return line;
+  }
+
+  std::string Expiry() {
+    constexpr uint32_t kNovemberFirst2026 = 1793491200;  // read as New York's time, 01:00 to 02:00 occurs twice
+    const int pick = Below(100);
+    if (pick < 10) return Pick({"", "0", "1.5", "4294967296"});
+    if (pick < 25) return std::to_string(kNovemberFirst2026 - 120 * 86400 + Below(86400));  // summer
+    return std::to_string(kNovemberFirst2026 + Below(4 * 3600));
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(CookieNetscapeReference, MatchesOnSharedLocations) {
+  SharedLocationText texts(16);
+  const test::ScopedTimeZone newYork("America/New_York");
+  for (int i = 0; i < 40; ++i) {
+    const std::string text = texts.Next(i < 20 ? 300 : 3000);
+    SCOPED_TRACE(testing::Message() << "text " << i);
+    ExpectSameImport(text, LibraryZone());
+    ExpectSameImport(text, BiasedZone(-18000, -14400));
+    if (HasFatalFailure()) return;
+  }
+}
 
 TEST(CookieNetscapeReference, MatchesOnRandomTexts) {
   RandomCookieText texts(20261225);

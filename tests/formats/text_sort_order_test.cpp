@@ -16,7 +16,7 @@ namespace {
 std::vector<uint32_t> ComparisonOrder(const std::vector<std::string_view>& texts) {
   std::vector<uint32_t> order(texts.size());
   std::iota(order.begin(), order.end(), uint32_t{0});
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     return CompareTextsIgnoringAsciiCase(texts[a], texts[b]) < 0;
   });
   return order;
@@ -39,18 +39,21 @@ TEST(TextSortOrder, IsTheComparisonOrder) {
   EXPECT_EQ(TextSortOrder(texts), ComparisonOrder(texts));
 }
 
+// Every other round repeats texts: equal ones come out side by side, in the
+// order they were given.
 TEST(TextSortOrder, MatchesTheComparisonOnRandomTexts) {
   std::mt19937 rng(20261225);
   for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> owned;
     std::set<std::string> distinct;
     const int count = std::uniform_int_distribution<int>(0, 300)(rng);
-    while (static_cast<int>(distinct.size()) < count) {
+    while (static_cast<int>(owned.size()) < count) {
       // Few letters and lengths around the word size, so that texts share beginnings.
       std::string text(static_cast<size_t>(std::uniform_int_distribution<int>(0, 26)(rng)), ' ');
       for (char& c : text) c = "\0 aAZz_\x7F\x80\xC1\xFF"[std::uniform_int_distribution<int>(0, 10)(rng)];
-      distinct.insert(text);
+      if (distinct.insert(text).second || round % 2) owned.push_back(text);
+      if (round % 2 && !owned.empty() && rng() % 3 == 0) owned.push_back(owned[rng() % owned.size()]);
     }
-    const std::vector<std::string> owned(distinct.begin(), distinct.end());
     std::vector<std::string_view> texts(owned.begin(), owned.end());
     std::shuffle(texts.begin(), texts.end(), rng);
     ASSERT_EQ(TextSortOrder(texts), ComparisonOrder(texts)) << "round " << round;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
+#include <utility>
 
-#include "formats/cookies/cookie_image_order.h"
 #include "formats/cookies/cookie_image_writer.h"
 #include "formats/cookies/cookie_layout.h"
 #include "formats/cookies/cookie_read_error.h"
+#include "formats/cookies/cookie_text_locations.h"
+#include "formats/cookies/cookie_text_separators.h"
+#include "formats/cookies/text_sort_order.h"
 #include "formats/tagged_record.h"
 
 namespace kemx {
@@ -17,44 +21,14 @@ inline constexpr size_t kSearchedBytes = 5000;
 inline constexpr size_t kCommentLineLimit = 250;
 inline constexpr size_t kMinimumData = 20;
 inline constexpr size_t kMaxTextLength = 4096;
-inline constexpr size_t kMaxNameLength = 0xFFFF - 6;  // a header's 16-bit length holds 3 + 3 + name
 inline constexpr uint32_t kLatestExpiry = 2147433247;   // 50400 seconds below the largest signed value
 
 inline constexpr std::string_view kHttpOnlyPrefix = "#HttpOnly_";
-inline constexpr size_t kCookieLineFields = 7;
+inline constexpr size_t kCookieLineTabs = 6;  // seven fields
 inline constexpr uint32_t kLargestExpiryDigits = 0xFFFFFFFF;  // anything larger clamps all the same
-
-struct Line {
-  size_t offset;  // in the file
-  std::string_view text;
-};
-
-// The lines from the first data byte on, ended by a line feed or a carriage
-// return (CR LF gives an empty line, which is skipped anyway).
-class LineReader {
- public:
-  LineReader(ByteSpan file, size_t dataStart)
-      : text_(reinterpret_cast<const char*>(file.data()), file.size()),
-        position_(dataStart),
-        nextReturn_(std::min(text_.find('\r', dataStart), text_.size())) {}
-
-  std::optional<Line> Next() {
-    if (position_ >= text_.size()) return std::nullopt;
-    const size_t start = position_;
-    // A search for one byte is far faster than one for either; the next
-    // carriage return is searched for again only once it is passed, so a
-    // file without any costs one search for it.
-    if (nextReturn_ < start) nextReturn_ = std::min(text_.find('\r', start), text_.size());
-    const size_t end = std::min({text_.find('\n', start), nextReturn_, text_.size()});
-    position_ = end + 1;
-    return Line{start, text_.substr(start, end - start)};
-  }
-
- private:
-  std::string_view text_;
-  size_t position_;
-  size_t nextReturn_;  // the first carriage return not passed; the size for none
-};
+inline constexpr size_t kWriteAhead = 8;  // records
+inline constexpr size_t kLookAhead = 16;  // lines split
+inline constexpr size_t kUsualLineBytes = 64;
 
 bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
   return bytes.size() >= kHttpOnlyPrefix.size() && std::equal(kHttpOnlyPrefix.begin(), kHttpOnlyPrefix.end(), bytes.begin());
@@ -62,207 +36,252 @@ bool StartsWithHttpOnlyPrefix(ByteSpan bytes) {
 
 bool IsEmptyLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// The parts of a text between separators, up to kCapacity of them. Kept as
-// plain pointer and length pairs: a line's arrays are not cleared first.
-template <size_t kCapacity>
-class Parts {
- public:
-  // False when the text has more parts than fit.
-  bool Split(std::string_view text, char separator) {
-    count_ = 0;
-    size_t start = 0;
-    while (true) {
-      const size_t end = text.find(separator, start);
-      if (!Add(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))) return false;
-      if (end == std::string_view::npos) return true;
-      start = end + 1;
-    }
-  }
-  bool Add(std::string_view part) {
-    if (count_ == kCapacity) return false;
-    parts_[count_++] = {part.data(), part.size()};
-    return true;
-  }
-  size_t Size() const { return count_; }
-  std::string_view operator[](size_t i) const { return std::string_view(parts_[i].data, parts_[i].size); }
-  bool NamesFit() const {
-    for (size_t i = 0; i < count_; ++i)
-      if (parts_[i].size > kMaxNameLength) return false;
-    return true;
-  }
-
- private:
-  struct Part {
-    const char* data;
-    size_t size;
-  };
-  std::array<Part, kCapacity> parts_;
-  size_t count_ = 0;
+// A line converted: what its record needs besides its location's rendering.
+struct ConvertedLine {
+  const char* name;  // the value follows the name's tab
+  uint32_t location;
+  uint32_t expiry;  // 0: none
+  uint16_t nameLength;
+  uint16_t valueLength;
+  bool secure;
+  bool httpOnly;
 };
 
-bool IsAddress(std::string_view domain) {
-  return std::all_of(domain.begin(), domain.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+// The 7 bytes of a 4-byte time field.
+[[gnu::always_inline]] inline uint8_t* PutTimeField(uint8_t* at, uint8_t tag, uint32_t time) {
+  at[0] = tag;
+  StoreUnsignedBe(at + 1, 4, 2);
+  StoreUnsignedBe(at + 3, time, 4);
+  return at + 7;
 }
 
-
-// Inlined, so that the copy of the writer a line is written through keeps
-// its fields in registers.
-[[gnu::always_inline]] inline void WriteHeader(CookieImageWriter& out, uint8_t recordTag, uint8_t nameTag, std::string_view name) {
-  const auto length = static_cast<uint16_t>(name.size());
-  out.Byte(recordTag);
-  out.U16Be(static_cast<uint16_t>(length + 3));
-  out.Byte(nameTag);
-  out.U16Be(length);
-  out.Append(name);
+[[gnu::always_inline]] inline uint8_t* PutTextField(uint8_t* at, uint8_t tag, const char* text, size_t length) {
+  at[0] = tag;
+  StoreUnsignedBe(at + 1, length, 2);
+  CopyImageBytes(at + 3, reinterpret_cast<const uint8_t*>(text), length);
+  return at + 3 + length;
 }
 
-[[gnu::always_inline]] inline void WriteTextField(CookieImageWriter& out, uint8_t tag, std::string_view text) {
-  out.Byte(tag);
-  out.U16Be(static_cast<uint16_t>(text.size()));
-  out.Append(text);
-}
-
-[[gnu::always_inline]] inline void WriteTimeField(CookieImageWriter& out, uint8_t tag, uint32_t time) {
-  out.Byte(tag);
-  out.U16Be(4);
-  out.U32Be(time);
-}
-
+// Two passes: the lines are parsed, checked and sized in line order (the
+// local times and the image limit depend on that order), then every record
+// is written once, straight to its place in location order, into an image
+// allocated once.
 class NetscapeImporter {
  public:
   NetscapeImporter(ByteSpan file, size_t dataStart, std::string_view title, const NormalizedTimeZone& zone)
-      : file_(file), lines_(file, dataStart), title_(title), zone_(zone), out_(result_.image) {}
+      : text_(reinterpret_cast<const char*>(file.data()), file.size()), dataStart_(dataStart), title_(title), zone_(zone) {}
 
   CookieConversion Run() {
-    // Headers repeated for every cookie make the image larger than the text;
-    // reserving generously keeps it from being copied while it grows.
-    result_.image.reserve(2 * file_.size() + 64);
-    out_.Append(ByteSpan(kCookieFileHeader));
-    locationStarts_.push_back(0);
-    while (const std::optional<Line> line = lines_.Next()) {
-      if (IsEmptyLine(line->text)) continue;
-      const bool httpOnly = line->text.starts_with(kHttpOnlyPrefix);
-      if (!httpOnly && line->text.front() == '#') continue;  // a comment
-      const size_t lineStart = out_.Size();
-      if (!ImportLine(httpOnly ? line->text.substr(kHttpOnlyPrefix.size()) : line->text, httpOnly)) {
-        if (result_.failure) break;
-        if (!firstBadLine_) firstBadLine_ = line->offset;
-        continue;
-      }
-      recordOffsets_.push_back(static_cast<uint32_t>(lineStart));
-      locationStarts_.push_back(locationTexts_.size());
-      ++result_.count;
-    }
-    out_.Finish();
-    if (result_.failure) {
-      result_.image.clear();
-      result_.count = 0;
-      return std::move(result_);
+    CookieConversion result;
+    if (!ConvertLines()) {
+      // An image that cannot hold every line fails the load.
+      result.failure = kemx::Error{ErrorCode::OutOfMemory, {std::string(title_)}};
+      return result;
     }
     if (firstBadLine_) {
       // One message for all the lines skipped, naming the first.
-      result_.messages.push_back(CookieReadErrorMessage(title_, *firstBadLine_));
-      result_.stoppedAtReadError = true;
+      result.messages.push_back(CookieReadErrorMessage(title_, *firstBadLine_));
+      result.stoppedAtReadError = true;
     }
-    std::vector<std::string_view> locations;
-    locations.reserve(recordOffsets_.size());
-    for (size_t i = 0; i < recordOffsets_.size(); ++i)
-      locations.push_back(std::string_view(locationTexts_).substr(locationStarts_[i], locationStarts_[i + 1] - locationStarts_[i]));
-    OrderCookieRecordsByLocation(result_.image, recordOffsets_, locations);
-    return std::move(result_);
+    result.count = static_cast<uint32_t>(lines_.size());
+    WriteImage(result.image);
+    return result;
   }
 
  private:
-  // False, with nothing written, when the line cannot be converted (or, with
-  // `failure` set, when the image cannot grow).
-  bool ImportLine(std::string_view text, bool httpOnly) {
-    Parts<kCookieLineFields> fields;
-    if (!fields.Split(text, '\t') || fields.Size() != kCookieLineFields) return false;
-    const std::string_view domain = fields[0], subdomain = fields[1], path = fields[2], secure = fields[3],
-                           expiry = fields[4], name = fields[5], value = fields[6];
+  // A line of seven fields, its location's table slot asked for ahead.
+  struct SplitLine {
+    size_t start;  // of the line, in the text
+    size_t fieldsStart;
+    std::array<size_t, kCookieLineTabs> tabs;
+    size_t end;
+    bool httpOnly;
+    uint32_t hash;  // of its location fields
 
-    if (domain.empty()) return false;
-    // More levels than a record holds do not fit either way.
-    Parts<kMaxCookieLevels> labels;
-    if (IsAddress(domain)) {
-      labels.Add(domain);
-    } else if (!labels.Split(domain.starts_with('.') ? domain.substr(1) : domain, '.')) {
-      return false;
+    std::string_view Field(std::string_view text, size_t field) const {
+      const size_t from = field == 0 ? fieldsStart : tabs[field - 1] + 1;
+      return text.substr(from, (field == kCookieLineTabs ? end : tabs[field]) - from);
     }
-    if (labels.Size() >= kMaxCookieLevels || !labels.NamesFit()) return false;
-    if (subdomain != "TRUE" && subdomain != "FALSE") return false;
-    Parts<kMaxCookieLevels> components;
-    if (path.size() >= 2 && !components.Split(path.substr(1), '/')) return false;
-    if (labels.Size() + components.Size() >= kMaxCookieLevels || !components.NamesFit()) return false;
-    if (name.empty() || name.size() > kMaxTextLength) return false;
-    if (value.size() > kMaxTextLength) return false;
+    std::string_view Key(std::string_view text) const { return text.substr(fieldsStart, tabs[2] - fieldsStart); }
+  };
 
-    const bool isSecure = secure == "TRUE";
-    const bool serverOnly = subdomain == "FALSE";
-    // A session cookie gets no expiry field: a zero one would take a
-    // neighbour's expiry when the saved file is loaded again.
-    const uint32_t expiryTime = ImportedExpiry(expiry, zone_, localTime_);
-    const size_t expiryField = expiryTime != 0 ? 7 : 0;
-    const size_t cookieData =
-        3 + name.size() + 3 + value.size() + expiryField + 7 + isSecure + serverOnly + httpOnly;
-    size_t needed = 3 + cookieData + 3 + labels.Size() * 2 + components.Size();
-    for (size_t i = 0; i < labels.Size(); ++i) needed += 7 + labels[i].size();
-    for (size_t i = 0; i < components.Size(); ++i) needed += 6 + components[i].size();
-    if (!out_.Fits(needed)) {
-      result_.failure = kemx::Error{ErrorCode::OutOfMemory, {std::string(title_)}};  // an image that cannot grow fails the load
-      return false;
-    }
-
-    // Written through a copy, whose fields stay in registers (see the writer).
-    CookieImageWriter out = out_;
-    // Domain labels nest from the last to the first; a 0x85 follows every
-    // header but the innermost. Path components nest from the first down.
-    // The location text reads a blank before each name and one for each 0x85.
-    for (size_t i = labels.Size(); i-- > 0;) {
-      WriteHeader(out, kCookieDomainTag, kCookieDomainNameTag, labels[i]);
-      locationTexts_ += ' ';
-      locationTexts_ += labels[i];
-      if (i > 0) {
-        out.Byte(kCookieEndPath);
-        locationTexts_ += ' ';
+  // False when a line does not fit under the image limit. Lines are split
+  // some lines ahead of their conversion, and their locations fetched from
+  // memory meanwhile: a file's lines seldom repeat their neighbours'
+  // locations, so each lookup would otherwise wait for memory.
+  bool ConvertLines() {
+    // Room for lines of the usual length, so that the list is seldom copied as it grows.
+    lines_.reserve((text_.size() - dataStart_) / kUsualLineBytes);
+    CookieTextSeparators separators(text_, dataStart_);
+    std::array<SplitLine, kLookAhead> ahead;
+    size_t split = 0, converted = 0;  // lines split and converted so far
+    for (size_t position = dataStart_; position < text_.size();) {
+      // A line ends at a line feed or a carriage return (CR LF gives an
+      // empty line, which is skipped anyway); its first six tabs are kept.
+      SplitLine& line = ahead[split % kLookAhead];
+      line.start = position;
+      size_t tabCount = 0;
+      size_t end = separators.Next();
+      for (; end < text_.size() && text_[end] == '\t'; end = separators.Next()) {
+        if (tabCount < kCookieLineTabs) line.tabs[tabCount] = end;
+        ++tabCount;
       }
+      position = end + 1;
+      line.end = end;
+      const std::string_view text = text_.substr(line.start, end - line.start);
+      if (text.empty() || ((text.front() == ' ' || text.front() == '\t') && IsEmptyLine(text))) continue;
+      line.httpOnly = text.starts_with(kHttpOnlyPrefix);
+      if (!line.httpOnly && text.front() == '#') continue;  // a comment
+      if (tabCount != kCookieLineTabs) {
+        NoteBadLine(line.start);
+        continue;
+      }
+      line.fieldsStart = line.start + (line.httpOnly ? kHttpOnlyPrefix.size() : 0);
+      line.hash = CookieTextLocations::HashOf(line.Key(text_));
+      locations_.PrefetchSlot(line.hash);
+      if (++split - converted > kLookAhead / 2) locations_.PrefetchLocation(ahead[(split - 1 - kLookAhead / 2) % kLookAhead].hash);
+      if (split - converted == kLookAhead && !ConvertLine(ahead[converted++ % kLookAhead])) return false;
     }
-    for (size_t i = 0; i < components.Size(); ++i) {
-      const std::string_view component = components[i];
-      WriteHeader(out, kCookiePathTag, kCookiePathNameTag, component);
-      locationTexts_ += ' ';
-      locationTexts_ += component;
-    }
-
-    out.Byte(kCookieRecordTag);
-    out.U16Be(static_cast<uint16_t>(cookieData));
-    WriteTextField(out, kCookieNameTag, name);
-    WriteTextField(out, kCookieValueTag, value);
-    if (expiryTime != 0) WriteTimeField(out, kCookieExpiryTag, expiryTime);
-    WriteTimeField(out, kCookieLastUseTag, 0);
-    if (isSecure) out.Byte(kCookieSecureFlag);
-    if (serverOnly) out.Byte(kCookieServerOnlyFlag);
-    if (httpOnly) out.Byte(kCookieHttpOnlyFlag);
-
-    out.Byte(kCookieEndPath);
-    for (size_t i = 0; i < components.Size(); ++i) out.Byte(kCookieEndPath);
-    for (size_t i = 0; i < labels.Size(); ++i) out.Byte(kCookieEndDomain);
-    out_ = out;
+    while (converted < split)
+      if (!ConvertLine(ahead[converted++ % kLookAhead])) return false;
     return true;
   }
 
-  ByteSpan file_;
-  LineReader lines_;
+  // The first bad line is the one named; lines are found bad out of order.
+  void NoteBadLine(size_t start) { firstBadLine_ = std::min(firstBadLine_.value_or(start), start); }
+
+  // False when the line's record does not fit; a line that cannot be
+  // converted is noted.
+  bool ConvertLine(const SplitLine& line) {
+    const uint32_t number = locations_.Find(line.Field(text_, 0), line.Field(text_, 1), line.Field(text_, 2), line.hash);
+    if (number == locationBytes_.size()) locationBytes_.push_back(0);
+    const CookieTextLocation& location = locations_[number];
+    const std::string_view secure = line.Field(text_, 3), expiry = line.Field(text_, 4), name = line.Field(text_, 5),
+                           value = line.Field(text_, 6);
+    if (!location.valid || name.empty() || name.size() > kMaxTextLength || value.size() > kMaxTextLength) {
+      NoteBadLine(line.start);
+      return true;
+    }
+
+    const bool isSecure = secure == "TRUE";
+    // A session cookie gets no expiry field: a zero one would take a
+    // neighbour's expiry when the saved file is loaded again.
+    const uint32_t expiryTime = ImportedExpiry(expiry, zone_, localTime_);
+    const size_t recordBytes = RecordBytes(location, name.size(), value.size(), expiryTime, isSecure, line.httpOnly);
+    // The room asked for is a little more than the record takes, as it always was.
+    if (recordBytes + location.fitSlack > kMaxImageSize - imageSize_) return false;
+    imageSize_ += recordBytes;
+    locationBytes_[number] += static_cast<uint32_t>(recordBytes);
+    lines_.push_back({name.data(), number, expiryTime, static_cast<uint16_t>(name.size()),
+                      static_cast<uint16_t>(value.size()), isSecure, line.httpOnly});
+    return true;
+  }
+
+  static size_t CookieDataBytes(size_t nameLength, size_t valueLength, uint32_t expiry, bool secure, bool serverOnly,
+                                bool httpOnly) {
+    return 3 + nameLength + 3 + valueLength + (expiry != 0 ? 7 : 0) + 7 + secure + serverOnly + httpOnly;
+  }
+  static size_t RecordBytes(const CookieTextLocation& location, size_t nameLength, size_t valueLength, uint32_t expiry,
+                            bool secure, bool httpOnly) {
+    return location.headerBytes + 3 + CookieDataBytes(nameLength, valueLength, expiry, secure, location.serverOnly, httpOnly) +
+           location.closingBytes;
+  }
+
+  // The records in ascending order of their location texts, stably: the
+  // distinct locations are sorted, equal texts (".a.com" and "a.com") made
+  // one rank, each rank's bytes summed into where it starts, and each record
+  // written at its rank's next place in line order. The text is then read
+  // in order; the writes all over the image do not wait for memory as reads
+  // would.
+  void WriteImage(std::vector<uint8_t>& image) const {
+    const std::vector<Placing> placing = PlacingOfLocations();
+    std::vector<size_t> place = RankStarts(placing);
+    // At least its size and the loader's closing zero byte; as much as the
+    // import always reserved (twice the text), as glibc then keeps the memory
+    // of one import for the next where an exact size made it hand its heap
+    // back after every import, and fresh pages cost more than the import.
+    image.reserve(std::max(imageSize_ + 1, 2 * text_.size() + 64));
+    image.resize(imageSize_);
+    std::memcpy(image.data(), kCookieFileHeader.data(), kCookieFileHeader.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (i + kWriteAhead < lines_.size()) {
+        const Placing& ahead = placing[lines_[i + kWriteAhead].location];
+        __builtin_prefetch(ahead.rendering);
+        __builtin_prefetch(image.data() + place[ahead.rank], 1);
+      }
+      const ConvertedLine& line = lines_[i];
+      const Placing& location = placing[line.location];
+      size_t& at = place[location.rank];
+      at += WriteRecord(image.data() + at, line, location);
+    }
+  }
+
+  // What writing a location's records needs, by location number.
+  struct Placing {
+    const uint8_t* rendering;
+    uint32_t headerBytes;
+    uint32_t rank;
+    uint32_t bytes;  // of all its records
+    uint8_t closingBytes;
+    bool serverOnly;
+  };
+
+  std::vector<Placing> PlacingOfLocations() const {
+    std::vector<std::string_view> texts(locations_.Size());
+    for (uint32_t number = 0; number < texts.size(); ++number) texts[number] = locations_.Text(number);
+    const std::vector<uint32_t> byText = TextSortOrder(texts);
+    std::vector<Placing> placing(texts.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < byText.size(); ++i) {
+      const uint32_t number = byText[i];
+      if (i > 0 && texts[number] != texts[byText[i - 1]]) ++rank;
+      const CookieTextLocation& location = locations_[number];
+      placing[number] = {locations_.Rendering(number), location.headerBytes, rank, locationBytes_[number],
+                         location.closingBytes, location.serverOnly};
+    }
+    return placing;
+  }
+
+  // Where each rank starts in the image.
+  static std::vector<size_t> RankStarts(const std::vector<Placing>& placing) {
+    std::vector<size_t> bytes;
+    for (const Placing& location : placing) {
+      if (location.rank >= bytes.size()) bytes.resize(location.rank + 1, 0);
+      bytes[location.rank] += location.bytes;
+    }
+    size_t start = kCookieFileHeader.size();
+    for (size_t& rank : bytes) start += std::exchange(rank, start);
+    return bytes;
+  }
+
+  // The record's size.
+  static size_t WriteRecord(uint8_t* start, const ConvertedLine& line, const Placing& location) {
+    uint8_t* out = start;
+    CopyImageBytes(out, location.rendering, location.headerBytes);
+    out += location.headerBytes;
+    out[0] = kCookieRecordTag;
+    StoreUnsignedBe(out + 1, CookieDataBytes(line.nameLength, line.valueLength, line.expiry, line.secure,
+                                             location.serverOnly, line.httpOnly), 2);
+    out = PutTextField(out + 3, kCookieNameTag, line.name, line.nameLength);
+    out = PutTextField(out, kCookieValueTag, line.name + line.nameLength + 1, line.valueLength);
+    if (line.expiry != 0) out = PutTimeField(out, kCookieExpiryTag, line.expiry);
+    out = PutTimeField(out, kCookieLastUseTag, 0);
+    if (line.secure) *out++ = kCookieSecureFlag;
+    if (location.serverOnly) *out++ = kCookieServerOnlyFlag;
+    if (line.httpOnly) *out++ = kCookieHttpOnlyFlag;
+    CopyImageBytes(out, location.rendering + location.headerBytes, location.closingBytes);
+    return static_cast<size_t>(out - start) + location.closingBytes;
+  }
+
+  std::string_view text_;
+  size_t dataStart_;
   std::string_view title_;
   const NormalizedTimeZone& zone_;
   LibraryLocalTime localTime_;
-  CookieConversion result_;
-  CookieImageWriter out_;
-  std::vector<uint32_t> recordOffsets_;
-  // The location texts of the records, one after the other, and where each
-  // starts (and the last ends): the order they are sorted in.
-  std::string locationTexts_;
-  std::vector<size_t> locationStarts_;
+  CookieTextLocations locations_;
+  std::vector<uint32_t> locationBytes_;  // the bytes of each location's records
+  std::vector<ConvertedLine> lines_;
+  size_t imageSize_ = kCookieFileHeader.size();
   std::optional<size_t> firstBadLine_;
 };
 

@@ -17,9 +17,9 @@ std::optional<size_t> FindNetscapeDataStart(ByteSpan file);
 // Imports the lines from `dataStart` on, skipping comment and empty lines
 // anywhere; a "#HttpOnly_" line is a cookie marked HttpOnly. Lines that
 // cannot be converted are skipped, and one read error at the end names the
-// first one's offset: the import still succeeds (it fails only when the
-// image could not grow). The records are then put in ascending order of
-// their location texts, stably.
+// first one's offset: the import still succeeds (it fails only when a line
+// does not fit under the image limit). The records are in ascending order
+// of their location texts, stably.
 CookieConversion ImportNetscapeCookies(ByteSpan file, size_t dataStart, std::string_view fileTitle,
                                        const NormalizedTimeZone& zone);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The order of distinct texts as CompareTextsIgnoringAsciiCase gives it
+// The order of texts as CompareTextsIgnoringAsciiCase gives it
 // (letters as lower case, ties by the bytes), found by the chunk sort rather than by
 // comparing texts: a file's locations share long beginnings (" com
 // example ..."), which every comparison would read again.
@@ -10,7 +10,8 @@
 
 namespace kemx {
 
-// The indices of `texts`, which must all differ, in ascending order of them.
+// The indices of `texts` in ascending order of them; equal texts side by
+// side, in the order given.
 std::vector<uint32_t> TextSortOrder(std::span<const std::string_view> texts);
 
 }  // namespace kemx
