@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "export/kind_fields.h"
-#include "formats/code_page_list.h"
 #include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_loader.h"
 #include "shell/code_page_decoder.h"
