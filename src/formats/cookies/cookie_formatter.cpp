@@ -1,7 +1,6 @@
 #include "formats/cookies/cookie_formatter.h"
 
 #include <algorithm>
-#include <array>
 
 #include "formats/cookies/cookie_record_fields.h"
 #include "formats/tagged_record.h"

@@ -1,9 +1,9 @@
 #pragma once
-// What the list's cells, the sort keys and the exported fields read of one
-// cookie record, gathered in one walk over its entries: the cookie's first
-// field of each tag from 0x10 to 0x18, the one-byte flags it holds, and the
-// 状態 letters of its domains and its cookie. Texts are views of the data the
-// record was read from: reading a record allocates nothing.
+// What the list's cells and the exported fields read of one cookie record,
+// gathered in one walk over its entries: the cookie's first field of each tag
+// from 0x10 to 0x18, the one-byte flags it holds, and the 状態 letters of its
+// domains and its cookie. Texts are views of the data the record was read
+// from: reading a record allocates nothing.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -42,7 +42,7 @@ class CookieRecordFields {
   // Whether the cookie holds the one-byte flag `tag` (0x80 to 0xFF).
   bool HasFlag(uint8_t tag) const { return IsOneByteTag(tag) && (flags_[(tag >> 6) & 1] >> (tag & 63) & 1) != 0; }
   // The 状態 text: a letter for each flag and domain setting of the domains
-  // and the cookie in order, at most 63, ending at a zero letter.
+  // and the cookie in order, at most 63; fewer end at a zero letter.
   std::string_view StateLetters() const;
 
  private:
