@@ -26,10 +26,19 @@ void CheckPiecewiseWalk(const std::vector<uint8_t>& bytes) {
     __builtin_trap();
 }
 
-void FormatAll(const kemx::LoadedDocument& document, const kemx::RowFormatter& formatter) {
+// A history that loads gets, from the walk that keeps record ends, the index the index rule finds.
+void CheckKeptRecordEnds(const std::vector<uint8_t>& bytes, const kemx::RecordIndex& index) {
+  kemx::GlobalHistoryLayoutCheck kept(bytes, kemx::RecordEnds::Kept);
+  kept.Advance(bytes.size());
+  if (kept.TakeRecordIndex() != index) __builtin_trap();
+}
+
+void FormatAll(const std::vector<uint8_t>& bytes, const kemx::LoadedDocument& document,
+               const kemx::RowFormatter& formatter) {
   const std::optional<kemx::RecordIndex> index =
       kemx::BuildRecordIndex(document.kind, document.image, document.size, document.count, formatter);
   if (!index) __builtin_trap();  // every image the loader accepts can be indexed
+  if (document.kind == kemx::DocKind::GH) CheckKeptRecordEnds(bytes, *index);
   for (uint32_t row = 0; row < document.count; ++row) {
     const uint32_t offset = (*index)[row] & kemx::OffsetMask;
     for (int column = 0; column <= 5; ++column) formatter.ColumnText(document.image, offset, column);
@@ -52,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const kemx::LoadResult result = kemx::CheckVisitedOrHistory(bytes, isGlobalHistory, "F", "/F", 0);
     if (!result) continue;
     const kemx::LoadedDocument& document = result->document;
-    FormatAll(document, *kemx::MakeRowFormatter(document.kind, context, document.historyLayout));
+    FormatAll(bytes, document, *kemx::MakeRowFormatter(document.kind, context, document.historyLayout));
   }
   return 0;
 }

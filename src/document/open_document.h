@@ -12,6 +12,7 @@
 #include "formats/row_formatter.h"
 #include "shell/doc_kind.h"
 #include "shell/file_helpers.h"
+#include "shell/mapped_file.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
 #include "shell/settings.h"
@@ -43,6 +44,27 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
                          std::string_view noCachedFilesPlace, const Settings& settings,
                          const FormatContext& context, ProgressPort& progress,
                          HistoryOrderOnOpen historyOrder = HistoryOrderOnOpen::Found);
+
+// A document opened only to be read (an export, a timeline): a visited-links
+// file or global history is mapped rather than copied into memory of its
+// own, and checked and indexed as OpenDocument does, with the same messages.
+// The other kinds, and a file that cannot be mapped, open by OpenDocument.
+// Its history order is left (HistoryOrderOnOpen::Left).
+struct ReadOnlyDocument {
+  OpenedDocument opened;              // its image is empty when `mapping` holds the bytes
+  std::optional<MappedFile> mapping;
+
+  ByteSpan Image() const { return mapping ? mapping->Image() : opened.document.Image(); }
+};
+
+struct ReadOnlyOutcome {
+  std::optional<ReadOnlyDocument> opened;  // nothing when the file did not open
+  Messages messages;                       // to be shown in order, also when it opened
+};
+
+ReadOnlyOutcome OpenDocumentToRead(DocKind kind, const std::filesystem::path& path, std::string_view fileTitle,
+                                   std::string_view noCachedFilesPlace, const Settings& settings,
+                                   const FormatContext& context, ProgressPort& progress);
 
 // The order of a global history's visits in its index as it was opened: +1
 // oldest first, -1 newest first (also when it has no times).

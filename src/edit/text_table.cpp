@@ -33,44 +33,50 @@ void TextTable::CellTexts(size_t row, std::array<std::string, kMaxColumns>& cell
 }
 
 template <typename Cell>
-void TextTable::MakeLine(std::string& line, Cell cell, std::array<size_t, kMaxColumns>& starts) const {
+void TextTable::AppendLine(std::string& out, Cell cell, std::array<size_t, kMaxColumns>& starts) const {
+  const size_t lineStart = out.size();
   size_t columnStart = 0;
   size_t lineEnd = 0;
-  line.assign(lineWidth_, ' ');
+  out.append(lineWidth_, ' ');
   for (int n = 0; n < columnCount_; ++n) {
     const std::string_view text = cell(n);
     const size_t textStart = table_.align[n] == kAlignRight ? columnStart + widths_[n] - 1 - text.size() : columnStart;
-    std::copy(text.begin(), text.end(), line.begin() + textStart);
+    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(lineStart + textStart));
     starts[n] = textStart;
     lineEnd = textStart + text.size();
     columnStart += widths_[n];
   }
-  line.resize(lineEnd);
-  line += "\r\n";
+  out.resize(lineStart + lineEnd);
+  out += "\r\n";
 }
 
 bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) const {
   if (recordCount_ == 0) return true;
-  std::string line;
+  // Lines are gathered up to this size before they go to the sink.
+  constexpr size_t kFlushSize = 64 * 1024;
+  std::string out;
   std::array<size_t, kMaxColumns> starts{};
-  MakeLine(line, [&](int n) { return table_.titles[n]; }, starts);
-  if (!sink.Write(line)) return false;
-  size_t lineOffset = line.size();
+  AppendLine(out, [&](int n) { return table_.titles[n]; }, starts);
+  size_t lineOffset = out.size();
   const LibraryZoneHours zoneHours;
   std::array<std::string, kMaxColumns> cells;
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
     CellTexts(row, cells);
-    MakeLine(line, [&](int n) { return std::string_view(cells[n]); }, starts);
-    if (!sink.Write(line)) return false;
+    const size_t lineStart = out.size();
+    AppendLine(out, [&](int n) { return std::string_view(cells[n]); }, starts);
     for (int n = 0; cellSpans && n < columnCount_; ++n) {
       const std::string& text = cells[n];
       if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) continue;
       cellSpans->push_back({lineOffset + starts[n], text.size(), formatter_.ConvertsColumn(n + 1)});
     }
-    lineOffset += line.size();
+    lineOffset += out.size() - lineStart;
+    if (out.size() >= kFlushSize) {
+      if (!sink.Write(out)) return false;
+      out.clear();
+    }
   }
-  return true;
+  return sink.Write(out);
 }
 
 std::string BuildTextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,

@@ -34,7 +34,7 @@ class TextTable {
 
   // At least the size of the whole table.
   size_t SizeBound() const { return recordCount_ == 0 ? 0 : (recordCount_ + 1) * (lineWidth_ + 2); }
-  // Line by line; false when the sink refused a line. With `cells`, also
+  // Lines gathered into pieces of some 64 KB; false when the sink refused one. With `cells`, also
   // notes the cells beyond ASCII, counting offsets from the table's start.
   bool WriteTo(TextSink& sink, std::vector<TableCellSpan>* cells = nullptr) const;
 
@@ -42,10 +42,10 @@ class TextTable {
   bool Written(size_t row) const { return !selectedOnly_ || (index_[row] & SelectedBit) != 0; }
   // The texts of the row's columns, the formatter reading its record once.
   void CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const;
-  // `cell(n)` gives the text of 0-based column n.
+  // Appends one line to `out`; `cell(n)` gives the text of 0-based column n.
   // `starts` receives where each cell's text starts in the line.
   template <typename Cell>
-  void MakeLine(std::string& line, Cell cell, std::array<size_t, kMaxColumns>& starts) const;
+  void AppendLine(std::string& out, Cell cell, std::array<size_t, kMaxColumns>& starts) const;
 
   const RowFormatter& formatter_;
   ByteSpan image_;

@@ -1,6 +1,7 @@
 #include "export/iso_time.h"
 
 #include <array>
+#include <cstring>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -114,12 +115,18 @@ void AppendIsoTime(std::string& out, int64_t seconds) {
   thread_local constinit std::array<KeptDate, 8> kept = NoKeptDates();
   KeptDate& date = kept[static_cast<uint64_t>(days) % kept.size()];
   if (date.day != days) date = DateOf(days);
-  char timeOfDay[10] = {'T', 0, 0, ':', 0, 0, ':', 0, 0, 'Z'};
+  // Made whole in place and appended once.
+  char text[sizeof date.text + 10];
+  std::memcpy(text, date.text, sizeof date.text);
+  char* timeOfDay = text + date.size;
+  timeOfDay[0] = 'T';
   WriteDigits(timeOfDay + 1, secondOfDay / 3600, 2);
+  timeOfDay[3] = ':';
   WriteDigits(timeOfDay + 4, secondOfDay / 60 % 60, 2);
+  timeOfDay[6] = ':';
   WriteDigits(timeOfDay + 7, secondOfDay % 60, 2);
-  out.append(date.text, date.size);
-  out.append(timeOfDay, sizeof timeOfDay);
+  timeOfDay[9] = 'Z';
+  out.append(text, date.size + 10u);
 }
 
 std::optional<ParsedTime> ParseIsoTime(std::string_view text) {

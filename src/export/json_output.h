@@ -11,7 +11,7 @@ namespace kemx {
 
 void AppendJsonString(std::string_view text, std::string& out);
 
-// `"key":`
+// `"key":` of a field name, which is snake_case: nothing in it to escape.
 void AppendJsonKey(std::string_view key, std::string& out);
 
 void AppendJsonNumber(int64_t number, std::string& out);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "shell/byte_search.h"
 #include "shell/utf8_text.h"
 
 namespace kemx {
@@ -17,20 +18,6 @@ const std::string& TextOf(const FieldValue& value) {
 std::string ToUtf8(const RecordSource& source, std::string bytes, bool converted) {
   if (CellIsUnicode(bytes, converted, source.unicodeDisplay)) return bytes;
   return source.cells.ToUtf8(bytes);
-}
-
-// Eight bytes at a time: an export asks this of every text of every record.
-bool IsAscii(std::string_view text) {
-  constexpr uint64_t kHighBits = 0x8080808080808080;
-  size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    if (word & kHighBits) return false;
-  }
-  for (; at < text.size(); ++at)
-    if (text[at] & 0x80) return false;
-  return true;
 }
 
 }  // namespace

@@ -6,36 +6,39 @@
 #include "export/csv_cell.h"
 #include "export/iso_time.h"
 #include "export/json_output.h"
+#include "shell/stable_radix_sort.h"
 
 namespace kemx {
 namespace {
 
 constexpr size_t kFlushSize = 64 * 1024;
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
 
-void AppendCsvEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
-  out += time;
+// `source` is the source field as its cell is written: a CSV cell or a JSON string.
+void AppendCsvEvent(const TimelineEntry& entry, std::string_view source, std::string& out) {
+  AppendIsoTime(out, entry.time);  // digits, dashes and colons: never quoted
   out += ',';
-  out += TimelineEventName(entry.event);
+  out += TimelineEventName(entry.event);  // letters and blanks only
   out += ',';
   AppendCsvCell(entry.url, out);
   out += ',';
   AppendCsvCell(entry.title, out);
   out += ',';
-  AppendCsvCell(source, out);
+  out += source;
   out += "\r\n";
 }
 
-void AppendJsonEvent(const TimelineEntry& entry, std::string_view time, std::string_view source, std::string& out) {
-  out += "{\"time\":";
-  AppendJsonString(time, out);
-  out += ",\"event\":";
-  AppendJsonString(TimelineEventName(entry.event), out);
-  out += ",\"url\":";
+void AppendJsonEvent(const TimelineEntry& entry, std::string_view source, std::string& out) {
+  out += "{\"time\":\"";
+  AppendIsoTime(out, entry.time);  // nothing to escape
+  out += "\",\"event\":\"";
+  out += TimelineEventName(entry.event);
+  out += "\",\"url\":";
   AppendJsonString(entry.url, out);
   out += ",\"title\":";
   AppendJsonString(entry.title, out);
   out += ",\"source\":";
-  AppendJsonString(source, out);
+  out += source;
   out += "}\n";
 }
 
@@ -55,6 +58,7 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   std::vector<TimelineEntry> recordEntries;
   std::vector<int64_t> times;
   const size_t rows = std::min<size_t>(count, index.size());
+  events_.reserve(events_.size() + rows);  // most records give one event
   for (size_t row = 0; row < rows; ++row) {
     const uint32_t offset = index[row] & OffsetMask;
     times.clear();
@@ -69,19 +73,26 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
     for (size_t number = 0; number < times.size(); ++number) {
       const int64_t time = times[number];
       if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
-      events_.push_back({time, static_cast<uint32_t>(events_.size()), document, offset, static_cast<uint32_t>(number)});
+      events_.push_back({static_cast<uint64_t>(time) ^ kSignBit, document, offset, static_cast<uint32_t>(number)});
     }
   }
 }
 
 bool Timeline::Write(TimelineForm form, TextSink& sink) {
-  // Unique keys: the sort is stable without a stable sort's buffer.
-  std::sort(events_.begin(), events_.end(), [](const EventPlace& a, const EventPlace& b) {
-    return a.time != b.time ? a.time < b.time : a.sequence < b.sequence;
-  });
+  // Stable: events of one second keep the order they were added in.
+  std::vector<EventPlace> scratch;
+  StableRadixSort(std::span(events_), scratch, false);
+  // A document's source field is the same in each of its events: its cell is made once.
+  std::vector<std::string> sourceCells;
+  for (const Document& document : documents_) {
+    std::string& cell = sourceCells.emplace_back();
+    if (form == TimelineForm::Csv)
+      AppendCsvCell(document.name, cell);
+    else
+      AppendJsonString(document.name, cell);
+  }
   std::string out;
   if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
-  std::string time;
   std::vector<FieldValue> values;
   std::vector<TimelineEntry> recordEntries;
   for (const EventPlace& place : events_) {
@@ -93,12 +104,10 @@ bool Timeline::Write(TimelineForm form, TextSink& sink) {
     kind.events(values, recordEntries);
     if (place.number >= recordEntries.size()) continue;
     const TimelineEntry& entry = recordEntries[place.number];
-    time.clear();
-    AppendIsoTime(time, entry.time);
     if (form == TimelineForm::Csv)
-      AppendCsvEvent(entry, time, document.name, out);
+      AppendCsvEvent(entry, sourceCells[place.document], out);
     else
-      AppendJsonEvent(entry, time, document.name, out);
+      AppendJsonEvent(entry, sourceCells[place.document], out);
     if (out.size() >= kFlushSize) {
       if (!sink.Write(out)) return false;
       out.clear();

@@ -45,8 +45,7 @@ class Timeline {
   };
   // An event as it is kept until it is written: its time and where its record is.
   struct EventPlace {
-    int64_t time;
-    uint32_t sequence;  // in adding order, which events of one second keep
+    uint64_t value;  // the time, its sign bit flipped: unsigned order is time order
     uint32_t document;
     uint32_t recordOffset;
     uint32_t number;  // among the events its record gives

@@ -14,12 +14,6 @@
 namespace kemx {
 namespace {
 
-RecordCheckOutcome CheckGlobalHistory(ByteSpan file) {
-  GlobalHistoryLayoutCheck check(file);
-  check.Advance(file.size());
-  return check.Outcome();
-}
-
 std::string HexOffset(uint32_t offset) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%#lx", static_cast<unsigned long>(offset));
@@ -37,7 +31,19 @@ std::optional<Error> SizeFailure(uint64_t size, bool isGlobalHistory, std::strin
   return std::nullopt;
 }
 
-LoadResult Conclude(std::vector<uint8_t> bytes, bool isGlobalHistory, const RecordCheckOutcome& outcome,
+// The check of either kind on the whole file; a global history's walk also
+// gives its record index where `index` asks for it.
+RecordCheckOutcome CheckBytes(ByteSpan bytes, bool isGlobalHistory, std::optional<RecordOffsets>* index) {
+  if (!isGlobalHistory) return CheckVisitedLinks(bytes);
+  GlobalHistoryLayoutCheck check(bytes, index ? RecordEnds::Kept : RecordEnds::Dropped);
+  check.Advance(bytes.size());
+  if (index) *index = check.TakeRecordIndex();
+  return check.Outcome();
+}
+
+// The document the check found in `bytes`, without its image: the caller
+// supplies the bytes and the zero after them.
+LoadResult Conclude(ByteSpan bytes, bool isGlobalHistory, const RecordCheckOutcome& outcome,
                     std::string_view fileTitle, std::string_view pathText, FileTime fileTime) {
   if (outcome.noLines) return NoLines(pathText);
   if (outcome.errorOffset) return ReadErrorAt(fileTitle, *outcome.errorOffset);
@@ -48,9 +54,19 @@ LoadResult Conclude(std::vector<uint8_t> bytes, bool isGlobalHistory, const Reco
   document.count = outcome.count;
   document.historyLayout = outcome.historyLayout;
   document.fileTime = fileTime;
-  document.image = std::move(bytes);
-  document.image.push_back(0);
   return result;
+}
+
+// The image of a concluded load: the bytes read and the terminating zero.
+LoadResult WithImage(LoadResult result, std::vector<uint8_t> bytes) {
+  if (!result) return result;
+  result->document.image = std::move(bytes);
+  result->document.image.push_back(0);
+  return result;
+}
+
+void NoteWhenDeleted(LoadResult& result, const std::optional<FileTime>& fileTime, std::string_view fileTitle) {
+  if (result && !fileTime) result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
 }
 
 // Fresh memory for a large file is taken in huge pages where the system
@@ -74,8 +90,22 @@ LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistor
                                  std::string_view pathText, FileTime fileTime) {
   if (std::optional<Error> failure = SizeFailure(bytes.size(), isGlobalHistory, fileTitle, pathText))
     return std::move(*failure);
-  const RecordCheckOutcome outcome = isGlobalHistory ? CheckGlobalHistory(bytes) : CheckVisitedLinks(bytes);
-  return Conclude(std::move(bytes), isGlobalHistory, outcome, fileTitle, pathText, fileTime);
+  const RecordCheckOutcome outcome = CheckBytes(bytes, isGlobalHistory, nullptr);
+  LoadResult result = Conclude(bytes, isGlobalHistory, outcome, fileTitle, pathText, fileTime);
+  return WithImage(std::move(result), std::move(bytes));
+}
+
+LoadResult CheckMappedRecordFile(const MappedFile& file, DocKind kind, std::string_view fileTitle,
+                                 std::string_view pathText, std::optional<RecordOffsets>& index) {
+  const ByteSpan bytes = file.Bytes();
+  const bool isGlobalHistory = kind == DocKind::GH;
+  if (std::optional<Error> failure = SizeFailure(bytes.size(), isGlobalHistory, fileTitle, pathText))
+    return std::move(*failure);
+  const RecordCheckOutcome outcome = CheckBytes(bytes, isGlobalHistory, &index);
+  const std::optional<FileTime> fileTime = file.ModificationTime();
+  LoadResult result = Conclude(bytes, isGlobalHistory, outcome, fileTitle, pathText, fileTime.value_or(0));
+  NoteWhenDeleted(result, fileTime, fileTitle);
+  return result;
 }
 
 LoadResult LoadRecordFile(const std::filesystem::path& path, DocKind kind, std::string_view fileTitle,
@@ -94,10 +124,9 @@ LoadResult LoadRecordFile(const std::filesystem::path& path, DocKind kind, std::
   if (!outcome) return ReadErrorAt(fileTitle, static_cast<uint32_t>(file->BytesRead()));
 
   const std::optional<FileTime> fileTime = file->ModificationTime();
-  LoadResult result =
-      Conclude(std::move(bytes), kind == DocKind::GH, *outcome, fileTitle, pathText, fileTime.value_or(0));
-  if (result && !fileTime) result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
-  return result;
+  LoadResult result = Conclude(bytes, kind == DocKind::GH, *outcome, fileTitle, pathText, fileTime.value_or(0));
+  NoteWhenDeleted(result, fileTime, fileTitle);
+  return WithImage(std::move(result), std::move(bytes));
 }
 
 }  // namespace kemx

@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/index_rules.h"
 #include "formats/loaded_document.h"
 #include "formats/record_check_outcome.h"
 #include "shell/doc_kind.h"
 #include "shell/file_for_loading.h"
+#include "shell/mapped_file.h"
 
 namespace kemx {
 
@@ -38,6 +40,14 @@ LoadResult LoadRecordFile(const std::filesystem::path& path, DocKind kind, std::
 // path of the no-lines message.
 LoadResult CheckVisitedOrHistory(std::vector<uint8_t> bytes, bool isGlobalHistory, std::string_view fileTitle,
                                  std::string_view pathText, FileTime fileTime);
+
+// The same checks, counts and messages on a mapped file of `kind` (VL or
+// GH) as the loader's on the bytes it reads; the document's image stays
+// empty, since the mapping holds the bytes and the zero after them. A
+// global history that loads gets its record index (the index rule's) from
+// the check's walk, in `index`; it stays empty for visited links.
+LoadResult CheckMappedRecordFile(const MappedFile& file, DocKind kind, std::string_view fileTitle,
+                                 std::string_view pathText, std::optional<RecordOffsets>& index);
 
 // The read error at `offset`, shown "%s ファイルの読み込みエラー @ 0x1f" with the
 // title in place of %s; an offset of 0 is written "0", as printf's "%#lx" does.

@@ -1,32 +1,76 @@
 #pragma once
-// Whether a text holds any of a few bytes, eight bytes at a time: an export
-// asks it of every cell, a history paste of every title and URL.
+// The first of a few bytes in a text, and whether a text is ASCII, sixteen
+// bytes at a time where the processor has SSE2 and eight at a time
+// otherwise: the checks and indexes of history lines and the exports' cells
+// ask it of every byte they read.
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kemx {
 
 // The high bit of each byte of `word` that is `byte` set (and maybe of a
-// byte above one that is: only whether any is set counts here).
+// byte above one that is: the lowest mark is always a byte that is `byte`).
 inline uint64_t BytesEqualTo(uint64_t word, uint8_t byte) {
   constexpr uint64_t kOnes = 0x0101010101010101;
   const uint64_t zeroWhereEqual = word ^ (kOnes * byte);
   return (zeroWhereEqual - kOnes) & ~zeroWhereEqual & (kOnes << 7);
 }
 
-template <char... Bytes>
-bool HoldsAnyOf(std::string_view text) {
-  size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
+// The offset of the first byte of [begin, end) of `data` that is one of
+// `Bytes`, or `end`. Nothing outside the range is read.
+template <uint8_t... Bytes>
+size_t FindAnyOf(const uint8_t* data, size_t begin, size_t end) {
+  size_t at = begin;
+#if defined(__SSE2__)
+  for (; end - at >= 16; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    const __m128i equal = (_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Bytes))) | ...);
+    if (const int mask = _mm_movemask_epi8(equal)) return at + static_cast<size_t>(std::countr_zero(unsigned(mask)));
+  }
+#endif
+  for (; end - at >= 8; at += 8) {
     uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
+    std::memcpy(&word, data + at, 8);
     // One test of all the bytes' marks: no branch per byte looked for.
-    if ((BytesEqualTo(word, static_cast<uint8_t>(Bytes)) | ...)) return true;
+    if (const uint64_t marks = (BytesEqualTo(word, Bytes) | ...)) {
+      if constexpr (std::endian::native == std::endian::little) return at + (std::countr_zero(marks) >> 3);
+      break;  // the bytes below are looked at one by one
+    }
+  }
+  for (; at < end; ++at)
+    if (((data[at] == Bytes) || ...)) return at;
+  return end;
+}
+
+// Whether no byte of `text` has its high bit set.
+inline bool IsAscii(std::string_view text) {
+  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  size_t at = 0;
+#if defined(__SSE2__)
+  for (; text.size() - at >= 16; at += 16)
+    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at))) != 0) return false;
+#endif
+  for (; text.size() - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + at, 8);
+    if (word & 0x8080808080808080) return false;
   }
   for (; at < text.size(); ++at)
-    if (((text[at] == Bytes) || ...)) return true;
-  return false;
+    if (data[at] & 0x80) return false;
+  return true;
+}
+
+template <char... Bytes>
+bool HoldsAnyOf(std::string_view text) {
+  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  return FindAnyOf<static_cast<uint8_t>(Bytes)...>(data, 0, text.size()) != text.size();
 }
 
 }  // namespace kemx

@@ -40,11 +40,16 @@ constexpr int64_t DaysFromCivil(int64_t year, int month, int day) {
 // no year overflows (the browser writes 9999-12-31 as "never").
 constexpr int64_t kEndOfTime = DaysFromCivil(10001, 1, 1) * kSecondsPerDay;
 
-// Calendar fields of a count of seconds since 1970 in UTC; nothing before 1970.
-std::optional<Breakdown> UtcBreakdown(int64_t time) {
-  if (time < 0) return std::nullopt;
-  const int64_t days = time / kSecondsPerDay;
-  const int64_t seconds = time % kSecondsPerDay;
+// The calendar fields of one day since 1970.
+struct DayFields {
+  int64_t day = 0;
+  int monthDay = 0;
+  int month = 0;  // 0 to 11
+  int year = 0;   // years since 1900
+  int yearDay = 0;
+};
+
+DayFields DayFieldsOf(int64_t days) {
   const int64_t shifted = days + 719468;
   const int64_t era = shifted / 146097;
   const int64_t dayOfEra = shifted - era * 146097;
@@ -53,15 +58,37 @@ std::optional<Breakdown> UtcBreakdown(int64_t time) {
   const int64_t monthIndex = (5 * dayOfYear + 2) / 153;  // 0 = March
   const int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
   const int64_t year = yearOfEra + era * 400 + (month <= 2);
+  return {days, static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1), month - 1,
+          static_cast<int>(year - 1900), static_cast<int>(days - DaysFromCivil(year, 1, 1))};
+}
+
+// Each slot starts with a day of another slot (slot n holds days n modulo
+// eight), so it gives no fields before a day is kept in it.
+constexpr std::array<DayFields, 8> NoKeptDays() {
+  std::array<DayFields, 8> days{};
+  for (size_t slot = 0; slot < days.size(); ++slot) days[slot].day = static_cast<int64_t>(slot) + 1;
+  return days;
+}
+
+// Calendar fields of a count of seconds since 1970 in UTC; nothing before 1970.
+std::optional<Breakdown> UtcBreakdown(int64_t time) {
+  if (time < 0) return std::nullopt;
+  const int64_t days = time / kSecondsPerDay;
+  const int64_t seconds = time % kSecondsPerDay;
+  // A list or an export asks about row after row of times a few days apart:
+  // the fields of recent days are kept, a slot per day.
+  thread_local constinit std::array<DayFields, 8> kept = NoKeptDays();
+  DayFields& day = kept[static_cast<uint64_t>(days) % kept.size()];
+  if (day.day != days) day = DayFieldsOf(days);
 
   Breakdown result;
   result.second = static_cast<int>(seconds % 60);
   result.minute = static_cast<int>(seconds / 60 % 60);
   result.hour = static_cast<int>(seconds / 3600);
-  result.monthDay = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  result.month = month - 1;
-  result.year = static_cast<int>(year - 1900);
-  result.yearDay = static_cast<int>(days - DaysFromCivil(year, 1, 1));
+  result.monthDay = day.monthDay;
+  result.month = day.month;
+  result.year = day.year;
+  result.yearDay = day.yearDay;
   return result;
 }
 

@@ -34,12 +34,22 @@ std::filesystem::path FolderOf(const std::filesystem::path& indexPath) {
 
 std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesystem::path& path,
                                                const Settings& settings,
-                                               const std::filesystem::path& programDirectory, Messages& messages) {
+                                               const std::filesystem::path& programDirectory, Messages& messages,
+                                               DumpUse use) {
   std::unique_ptr<DumpSession> session(new DumpSession);
   session->context_.dates = settings.MakeDateDisplay();
   NoProgress progress;
-  OpenOutcome outcome = OpenDocument(kind, path, PathText(path.filename()), PathText(FolderOf(path)), settings,
-                                     session->context_, progress, HistoryOrderOnOpen::Left);
+  const std::string fileTitle = PathText(path.filename());
+  const std::string folder = PathText(FolderOf(path));
+  ReadOnlyOutcome outcome;
+  if (use == DumpUse::ExportOnly) {
+    outcome = OpenDocumentToRead(kind, path, fileTitle, folder, settings, session->context_, progress);
+  } else {
+    OpenOutcome opened =
+        OpenDocument(kind, path, fileTitle, folder, settings, session->context_, progress, HistoryOrderOnOpen::Left);
+    outcome.messages = std::move(opened.messages);
+    if (opened.opened) outcome.opened.emplace(ReadOnlyDocument{std::move(*opened.opened), std::nullopt});
+  }
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
   if (!outcome.opened) return nullptr;
   // The formatter reads the conversion from the context when it formats, so
@@ -51,8 +61,9 @@ std::unique_ptr<DumpSession> DumpSession::Open(DocKind kind, const std::filesyst
   }
   session->context_.utfDecode = session->converter_ != nullptr;
   session->context_.converter = session->converter_.get();
-  OpenedDocument& opened = *outcome.opened;
+  OpenedDocument& opened = outcome.opened->opened;
   session->document_ = std::move(opened.document);
+  session->mapping_ = std::move(outcome.opened->mapping);
   session->formatter_ = std::move(opened.formatter);
   session->readInPart_ = opened.readInPart;
   session->order_.fileOrderKey = FileOrderKeyOf(kind);
@@ -125,13 +136,13 @@ bool DumpSession::SaveAs(const std::filesystem::path& target, Messages& messages
 }
 
 bool DumpSession::WriteExport(ExportFormat format, TextSink& sink) const {
-  return ExporterFor(format).Write({*formatter_, context_, document_.Image(), document_.index, document_.recordCount,
+  return ExporterFor(format).Write({*formatter_, context_, Image(), document_.index, document_.recordCount,
                                     RowChoice::All, *cells_, unicodeDisplay_},
                                    sink);
 }
 
 void DumpSession::AddToTimeline(Timeline& timeline, std::string sourceName) const {
-  timeline.Add({*formatter_, context_, document_.Image(), *cells_, unicodeDisplay_}, document_.index,
+  timeline.Add({*formatter_, context_, Image(), *cells_, unicodeDisplay_}, document_.index,
                document_.recordCount, std::move(sourceName));
 }
 

@@ -13,6 +13,7 @@
 #include "edit/edit_order.h"
 #include "document/list_document.h"
 #include "shell/code_page_decoder.h"
+#include "shell/mapped_file.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/text_sink.h"
@@ -21,12 +22,18 @@
 
 namespace kemx {
 
+// What a session is opened for. One that is only exported (or put in a
+// timeline) reads a visited-links file or global history where it lies,
+// mapped: such a session is never sorted, selected in, edited or saved.
+enum class DumpUse { Edit, ExportOnly };
+
 class DumpSession {
  public:
   // Nothing when the file cannot be loaded; `messages` receives what the loader said.
   // Code page tables are looked for in `programDirectory`.
   static std::unique_ptr<DumpSession> Open(DocKind kind, const std::filesystem::path& path, const Settings& settings,
-                                           const std::filesystem::path& programDirectory, Messages& messages);
+                                           const std::filesystem::path& programDirectory, Messages& messages,
+                                           DumpUse use = DumpUse::Edit);
 
   DocKind Kind() const { return document_.kind; }
   // The document, or one pasted into it, holds only the records before a read error.
@@ -57,13 +64,16 @@ class DumpSession {
   DumpSession() = default;
   // An export never needs the history's order: it is found only before a sort, an edit or a save.
   void KeepHistoryOrder();
+  // The document's bytes and the zero after them: its own, or the mapped file's.
+  ByteSpan Image() const { return mapping_ ? mapping_->Image() : document_.Image(); }
 
   std::unique_ptr<CodePageConverter> converter_;
   FormatContext context_;
   std::unique_ptr<RowFormatter> formatter_;
   std::unique_ptr<CodePageDecoder> cells_;
   bool unicodeDisplay_ = false;
-  ListDocument document_;
+  ListDocument document_;  // its image is empty when `mapping_` holds the bytes
+  std::optional<MappedFile> mapping_;
   EditOrder order_;
   // A history's order of visits, found before the first change of its index (none: not yet).
   std::optional<int> historyOrder_;

@@ -1,5 +1,8 @@
 // kemx-dump: prints a document as save as text would write it, and edits it
 // in scripts with the same operations as the list windows.
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -133,7 +136,7 @@ int RunTimeline(const kemx::DumpArguments& arguments, const kemx::Settings& sett
   for (const kemx::ProfileFile& file : files) {
     kemx::Messages messages;
     std::unique_ptr<kemx::DumpSession> session =
-        kemx::DumpSession::Open(file.kind, file.path, settings, programDirectory, messages);
+        kemx::DumpSession::Open(file.kind, file.path, settings, programDirectory, messages, kemx::DumpUse::ExportOnly);
     PrintMessages(messages);
     if (!session) {
       allRead = false;
@@ -152,8 +155,9 @@ int RunTimeline(const kemx::DumpArguments& arguments, const kemx::Settings& sett
 int RunDocument(const kemx::DumpArguments& arguments, const kemx::Settings& settings,
                 const std::filesystem::path& programDirectory) {
   kemx::Messages messages;
+  const kemx::DumpUse use = arguments.operations.empty() ? kemx::DumpUse::ExportOnly : kemx::DumpUse::Edit;
   const std::unique_ptr<kemx::DumpSession> session =
-      kemx::DumpSession::Open(*arguments.kind, arguments.files[0], settings, programDirectory, messages);
+      kemx::DumpSession::Open(*arguments.kind, arguments.files[0], settings, programDirectory, messages, use);
   PrintMessages(messages);
   if (!session) return kExitFailed;
 
@@ -168,12 +172,29 @@ int RunDocument(const kemx::DumpArguments& arguments, const kemx::Settings& sett
   return WriteOut(written) ? 0 : kExitFailed;
 }
 
+// A file cut shorter by another program while it is mapped is met as SIGBUS
+// at the first byte read past its new end: the run ends with a message, as
+// a read error would end it, rather than by the signal.
+void EndOnBusError(int) {
+  constexpr char kMessage[] = "kemx-dump: a file being read was cut short by another program\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  _exit(kExitFailed);
+}
+
+void HandleBusErrors() {
+  struct sigaction action {};
+  action.sa_handler = EndOnBusError;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGBUS, &action, nullptr);
+}
+
 int Run(int argc, char** argv) {
   const std::variant<kemx::DumpArguments, kemx::UsageError> parsed = kemx::ParseDumpArguments(argc, argv);
   if (const kemx::UsageError* error = std::get_if<kemx::UsageError>(&parsed)) return UsageFailure(*error);
   const kemx::DumpArguments& arguments = std::get<kemx::DumpArguments>(parsed);
   if (arguments.mode == kemx::DumpMode::Help)
     return WriteOut(std::fputs(kemx::kDumpUsage, stdout) >= 0) ? 0 : kExitFailed;
+  HandleBusErrors();
   const kemx::Settings settings = LoadSettings(arguments.iniPath);
   const std::filesystem::path programDirectory = ProgramDirectory(argv[0]);
   if (arguments.mode == kemx::DumpMode::Timeline) return RunTimeline(arguments, settings, programDirectory);

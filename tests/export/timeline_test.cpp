@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,49 @@ TEST(TimelineTest, EventsOfOneSecondKeepTheOrderTheyWereAddedIn) {
   }
   const std::string text = TimelineOf(profile, {}, TimelineForm::Csv);
   EXPECT_LT(text.find(",first.dat\r\n"), text.find(",second.dat\r\n"));
+}
+
+// A source name is written as any other cell: quoted in CSV, escaped in JSON.
+TEST(TimelineTest, ASourceNameWithACommaAndQuotesIsQuotedOrEscaped) {
+  using namespace test;
+  Profile profile;
+  const std::string history = HistoryRecord("T", "http://x.example/", std::to_string(kStart));
+  profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+  profile.names.push_back("my \"old\", profile\\GLOBAL.DAT");
+  EXPECT_EQ(TimelineOf(profile, {}, TimelineForm::Csv),
+            "time,event,url,title,source\r\n"
+            "2003-01-01T00:00:00Z,page visited,http://x.example/,T,\"my \"\"old\"\", profile\\GLOBAL.DAT\"\r\n");
+  EXPECT_EQ(TimelineOf(profile, {}, TimelineForm::JsonLines),
+            "{\"time\":\"2003-01-01T00:00:00Z\",\"event\":\"page visited\",\"url\":\"http://x.example/\","
+            "\"title\":\"T\",\"source\":\"my \\\"old\\\", profile\\\\GLOBAL.DAT\"}\n");
+}
+
+// Many events over few seconds far apart (times that differ in every byte
+// of their 32 bits), added out of order: sorted by time, and within a
+// second in the order added.
+TEST(TimelineTest, ManyEventsSortedByTimeThenByAddingOrder) {
+  using namespace test;
+  const uint32_t seconds[] = {kStart, 1, 0x7FFFFFFF, kStart + 0x01010101, 0xFFFFFFFF, kStart - 0x00FF00FF};
+  std::vector<std::pair<uint32_t, int>> added;
+  std::string history;
+  for (int i = 0; i < 600; ++i) {
+    const uint32_t time = seconds[(i * 7919) % std::size(seconds)];
+    history += HistoryRecord("r" + std::to_string(i), "http://x.example/", std::to_string(time));
+    added.emplace_back(time, i);
+  }
+  Profile profile;
+  profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+  profile.names.push_back("GLOBAL.DAT");
+  std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string titles;
+  const std::string text = TimelineOf(profile, {}, TimelineForm::Csv);
+  for (size_t at = text.find("\r\n") + 2; at < text.size(); at = text.find("\r\n", at) + 2) {
+    const size_t title = text.find(",r", at) + 1;
+    titles += text.substr(title, text.find(',', title) - title) + " ";
+  }
+  std::string expected;
+  for (const auto& [time, i] : added) expected += "r" + std::to_string(i) + " ";
+  EXPECT_EQ(titles, expected);
 }
 
 }  // namespace

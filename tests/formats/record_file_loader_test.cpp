@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/global_history/global_history_index.h"
 #include "formats/global_history/global_history_layout_check.h"
+#include "formats/row_formatters.h"
 #include "formats/tagged_record.h"
 #include "formats/visited_links/visited_links_record.h"
 #include "support/tagged_builder.h"
@@ -54,6 +56,8 @@ std::vector<Case> Cases() {
       {"GhTwoRecords", ToBytes(two), true, "", 2},
       {"GhCarriageReturnsInTitleAndUrl", ToBytes(HistoryRecord("Ti\rtle", "http://x/\r", "12")), true, "", 1},
       {"GhEmptyTimeLine", ToBytes(HistoryRecord("Title", "http://x.example/", "")), true, "", 1},
+      // A last title line without its line feed belongs to the last record.
+      {"GhLastTitleLineWithoutLineFeed", ToBytes(two + "Title three"), true, "", 2},
       {"GhLastTimeLineWithoutLineFeed", ToBytes(two.substr(0, two.size() - 1)), true,
        ReadError("0x41"), 0},
       {"GhSingleRecordWithoutFinalLineFeed", ToBytes("Title\nhttp://x.example/\n12"), true, kNoLines},
@@ -119,6 +123,37 @@ TEST_P(CheckVisitedOrHistoryTest, ResultMessageAndCount) {
   EXPECT_EQ(document.image, image);
 }
 
+// A mapped file is checked as the loader checks what it reads: the same
+// outcome, messages and document, the image aside (the mapping holds it).
+TEST_P(CheckVisitedOrHistoryTest, AMappedFileGivesTheLoadersOutcome) {
+  const Case& c = GetParam();
+  const test::TempDir dir;
+  const std::filesystem::path path = dir.Write(kTitle, c.bytes);
+  const LoadResult loaded = c.isGlobalHistory ? LoadGlobalHistory(path, kTitle) : LoadVisitedLinks(path, kTitle);
+  const std::optional<MappedFile> file = MappedFile::Map(path);
+  ASSERT_TRUE(file);
+  std::optional<RecordOffsets> index;
+  const LoadResult mapped =
+      CheckMappedRecordFile(*file, c.isGlobalHistory ? DocKind::GH : DocKind::VL, kTitle, PathText(path), index);
+  EXPECT_EQ(LoadMessages(mapped), LoadMessages(loaded));
+  ASSERT_EQ(mapped.Ok(), loaded.Ok());
+  if (!loaded) return;
+  EXPECT_EQ(mapped->document.kind, loaded->document.kind);
+  EXPECT_EQ(mapped->document.count, loaded->document.count);
+  EXPECT_EQ(mapped->document.size, loaded->document.size);
+  EXPECT_EQ(mapped->document.historyLayout, loaded->document.historyLayout);
+  EXPECT_EQ(mapped->document.fileTime, loaded->document.fileTime);
+  EXPECT_TRUE(mapped->document.image.empty());
+  EXPECT_EQ(Bytes(file->Image().begin(), file->Image().end()), loaded->document.image);
+  // A history's index comes from the check's walk, as the index rule finds it.
+  ASSERT_EQ(index.has_value(), c.isGlobalHistory);
+  if (!index) return;
+  const FormatContext context = test::UtcFormatContext();
+  const std::unique_ptr<RowFormatter> formatter =
+      MakeRowFormatter(DocKind::GH, context, loaded->document.historyLayout);
+  EXPECT_EQ(index, GlobalHistoryIndex(file->Image(), file->Bytes(), loaded->document.count, *formatter));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CheckVisitedOrHistoryTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
@@ -178,6 +213,31 @@ TEST(LoadVisitedOrHistoryTest, ReadsFileWithItsModificationTime) {
   EXPECT_EQ(result->document.count, 1u);
   EXPECT_EQ(result->document.image.size(), text.size() + 1);
   EXPECT_EQ(result->document.fileTime, FileModificationTime(path).value());
+}
+
+// Files of many records in either layout: the check's walk gives the index
+// the index rule finds.
+TEST(LoadVisitedOrHistoryTest, AMappedHistorysIndexIsTheIndexRulesInEitherLayout) {
+  const test::TempDir dir;
+  std::string three;
+  std::string four;
+  for (int i = 0; i < 20000; ++i) {
+    three += HistoryRecord("Page " + std::to_string(i), "http://www.example.com/" + std::to_string(i), "1041379200");
+    four += test::FourLineHistoryRecord("P" + std::to_string(i), "http://x/" + std::to_string(i), "12", "-1");
+  }
+  const FormatContext context = test::UtcFormatContext();
+  for (const std::string& text : {three, four}) {
+    const std::optional<MappedFile> file = MappedFile::Map(dir.Write("GLOBAL.DAT", text));
+    ASSERT_TRUE(file);
+    std::optional<RecordOffsets> index;
+    const LoadResult mapped = CheckMappedRecordFile(*file, DocKind::GH, "GLOBAL.DAT", "/GLOBAL.DAT", index);
+    ASSERT_TRUE(mapped.Ok());
+    EXPECT_EQ(mapped->document.count, 20000u);
+    const std::unique_ptr<RowFormatter> formatter =
+        MakeRowFormatter(DocKind::GH, context, mapped->document.historyLayout);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(index, GlobalHistoryIndex(file->Image(), file->Bytes(), 20000, *formatter));
+  }
 }
 
 // Several read chunks: the walk runs on across their boundaries.

@@ -177,6 +177,25 @@ TEST(FormatDateTime, TimesBeyondThirtyTwoBits) {
   EXPECT_EQ(FormatDateTime(utc, INT64_MAX), "");
 }
 
+// Rows of times days apart, forwards and back, and days that share a slot of
+// the kept days (eight apart): each as the C library reads it in UTC.
+TEST(FormatDateTime, DaysOneAfterAnotherAndBackAsTheLibraryReadsThem) {
+  DateDisplay display = Display(FixedZone(10000), 2);
+  display.yearDigits = 4;
+  const int64_t start = Utc(2003, 12, 25, 13, 14, 15);
+  for (const int64_t dayStep : {0, 1, -1, 8, -8, 16, 200, -200}) {
+    for (int step = 0; step < 40; ++step) {
+      const int64_t time = start + (step % 3 == 2 ? -1 : 1) * step * dayStep * 86400 + step * 3607;
+      const std::time_t value = time;
+      std::tm fields{};
+      ASSERT_NE(gmtime_r(&value, &fields), nullptr);
+      char expected[32];
+      std::strftime(expected, sizeof expected, "%Y/%m/%d  %H:%M:%S", &fields);
+      EXPECT_EQ(FormatDateTime(display, time), expected) << dayStep << " " << step;
+    }
+  }
+}
+
 TEST(FormatDateTime, TimesThatCannotBeShownAreEmpty) {
   EXPECT_EQ(FormatDateTime(Display(FixedZone(9460)), 0), "");
   EXPECT_EQ(FormatDateTime(Display(FixedZone(9460)), -1), "");

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "shell/byte_search.h"
+
 namespace kemx {
 namespace {
-
-inline constexpr size_t kSearchBlock = 64 * 1024;
 
 bool IsDigit(uint8_t byte) { return byte >= '0' && byte <= '9'; }
 
@@ -33,28 +33,12 @@ size_t SkipDigits(const uint8_t* data, size_t begin, size_t end) {
 
 }  // namespace
 
-// A refused byte in a time line ends the walk there as a non-digit, so the
-// first refused byte of the file is the only one a text line can meet; it is
-// searched a block at a time just ahead of the walk.
-size_t GlobalHistoryCheck::FirstRefusedBefore(size_t end, size_t available) {
-  while (firstRefused_ == file_.size() && searched_ < end) {
-    const size_t blockEnd = std::min(available, searched_ + kSearchBlock);
-    for (uint8_t refused : {uint8_t{0x1A}, uint8_t{0x00}}) {
-      const void* found = std::memchr(file_.data() + searched_, refused, blockEnd - searched_);
-      if (found)
-        firstRefused_ =
-            std::min(firstRefused_, static_cast<size_t>(static_cast<const uint8_t*>(found) - file_.data()));
-    }
-    searched_ = blockEnd;
-  }
-  return firstRefused_;
-}
-
 void GlobalHistoryCheck::EndLine(size_t lineFeed) {
   ++lines_;
   lineInRecord_ = lineInRecord_ + 1 == linesPerRecord_ ? 0 : lineInRecord_ + 1;
   position_ = lineFeed + 1;
   lineStart_ = position_;
+  if (keepEnds_ && lineInRecord_ == 0) recordStarts_.push_back(static_cast<uint32_t>(position_));
 }
 
 // The time line takes digits only (none is a time of 0); the fourth line an
@@ -75,6 +59,9 @@ bool GlobalHistoryCheck::WalkNumberLine(size_t available) {
   return true;
 }
 
+// A text line ends at its line feed, and the walk at a refused byte before
+// it: both are found in one search. A refused byte in a time line ends the
+// walk there as a non-digit.
 void GlobalHistoryCheck::Advance(size_t available) {
   const uint8_t* data = file_.data();
   const size_t size = file_.size();
@@ -84,21 +71,19 @@ void GlobalHistoryCheck::Advance(size_t available) {
       if (!WalkNumberLine(available)) return;
       continue;
     }
-    const void* found = std::memchr(data + position_, '\n', available - position_);
-    if (!found && available < size) return;  // the line goes on in bytes not read yet
-    const size_t lineEnd = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - data) : size;
-    const size_t refused = lineEnd <= searched_ ? firstRefused_ : FirstRefusedBefore(lineEnd, available);
-    if (refused < lineEnd) {
+    const size_t found = FindAnyOf<'\n', 0x1A, 0x00>(data, position_, available);
+    if (found < available && data[found] != '\n') {
       ended_ = true;
       readError_ = true;
-      stop_ = refused;
+      stop_ = found;
       return;
     }
-    if (!found) {
+    if (found == available) {
+      if (available < size) return;  // the line goes on in bytes not read yet
       position_ = size;
       return;
     }
-    EndLine(lineEnd);
+    EndLine(found);
   }
 }
 

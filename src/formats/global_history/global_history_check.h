@@ -5,6 +5,8 @@
 // four-line record an integer with an optional leading "-". Walks while the
 // file is being read, so that it meets each byte while it is still in cache.
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "formats/global_history/history_layout.h"
 #include "formats/record_check_outcome.h"
@@ -12,11 +14,23 @@
 
 namespace kemx {
 
+// Whether a walk keeps where each record it walked over ends: a file that
+// fits then has its record index without another walk.
+enum class RecordEnds { Dropped, Kept };
+
 class GlobalHistoryCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
-  GlobalHistoryCheck(ByteSpan file, HistoryLayout layout)
-      : file_(file), layout_(layout), linesPerRecord_(LinesPerRecordOf(layout)), firstRefused_(file.size()) {}
+  GlobalHistoryCheck(ByteSpan file, HistoryLayout layout, RecordEnds recordEnds = RecordEnds::Dropped)
+      : file_(file),
+        layout_(layout),
+        linesPerRecord_(LinesPerRecordOf(layout)),
+        keepEnds_(recordEnds == RecordEnds::Kept) {
+    if (!keepEnds_) return;
+    // Records are mostly longer than 64 bytes: the ends rarely need moving.
+    recordStarts_.reserve(file.size() / 64 + 1);
+    recordStarts_.push_back(0);
+  }
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
@@ -26,10 +40,10 @@ class GlobalHistoryCheck {
   size_t StopOffset() const { return ended_ ? stop_ : file_.size(); }
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
+  // With RecordEnds::Kept: 0, then the offset just past each record walked over, in file order.
+  std::vector<uint32_t> TakeRecordStarts() { return std::move(recordStarts_); }
 
  private:
-  // The first byte 0x1A or 0x00 of the file if there is one before `end`, else the file size.
-  size_t FirstRefusedBefore(size_t end, size_t available);
   void EndLine(size_t lineFeed);
   // Steps over the line's number; false when a byte ends the walk.
   bool WalkNumberLine(size_t available);
@@ -44,8 +58,8 @@ class GlobalHistoryCheck {
   bool ended_ = false;
   bool readError_ = false;
   size_t stop_ = 0;
-  size_t firstRefused_;
-  size_t searched_ = 0;
+  bool keepEnds_;
+  std::vector<uint32_t> recordStarts_;
 };
 
 }  // namespace kemx

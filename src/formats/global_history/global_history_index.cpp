@@ -1,6 +1,6 @@
 #include "formats/global_history/global_history_index.h"
 
-#include <cstring>
+#include "shell/byte_search.h"
 
 namespace kemx {
 
@@ -17,9 +17,9 @@ std::optional<RecordOffsets> GlobalHistoryIndex(ByteSpan, ByteSpan data, uint32_
   int lines = 0;
   size_t p = 0;
   while (p < scanEnd && index.size() < count) {
-    const void* found = std::memchr(data.data() + p, '\n', scanEnd - p);
-    if (!found) break;
-    p = static_cast<size_t>(static_cast<const uint8_t*>(found) - data.data()) + 1;
+    const size_t found = FindAnyOf<'\n'>(data.data(), p, scanEnd);
+    if (found == scanEnd) break;
+    p = found + 1;
     if (++lines == linesPerRecord) {
       lines = 0;
       index.push_back(static_cast<uint32_t>(p));

@@ -16,12 +16,22 @@ void GlobalHistoryLayoutCheck::Advance(size_t available) {
     fourLines_.Advance(available);
 }
 
+bool GlobalHistoryLayoutCheck::FourLinesChosen() const {
+  if (Fits(threeLines_.Outcome())) return false;
+  return Fits(fourLines_.Outcome()) || fourLines_.StopOffset() > threeLines_.StopOffset();
+}
+
 RecordCheckOutcome GlobalHistoryLayoutCheck::Outcome() const {
-  const RecordCheckOutcome three = threeLines_.Outcome();
-  if (Fits(three)) return three;
-  const RecordCheckOutcome four = fourLines_.Outcome();
-  if (Fits(four) || fourLines_.StopOffset() > threeLines_.StopOffset()) return four;
-  return three;
+  return FourLinesChosen() ? fourLines_.Outcome() : threeLines_.Outcome();
+}
+
+std::optional<std::vector<uint32_t>> GlobalHistoryLayoutCheck::TakeRecordIndex() {
+  const RecordCheckOutcome outcome = Outcome();
+  if (!Fits(outcome)) return std::nullopt;
+  std::vector<uint32_t> starts = FourLinesChosen() ? fourLines_.TakeRecordStarts() : threeLines_.TakeRecordStarts();
+  if (starts.size() != size_t{outcome.count} + 1) return std::nullopt;  // the walks were not asked to keep them
+  starts.back() = static_cast<uint32_t>(file_.size());
+  return starts;
 }
 
 }  // namespace kemx

@@ -4,6 +4,9 @@
 // gets the outcome of the walk that read further (the three-line one when
 // both stop at one offset). Walks while the file is being read.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "formats/global_history/global_history_check.h"
 #include "formats/record_check_outcome.h"
@@ -14,15 +17,24 @@ namespace kemx {
 class GlobalHistoryLayoutCheck {
  public:
   // `file` is the whole file; its bytes need to be there only up to what Advance is told.
-  explicit GlobalHistoryLayoutCheck(ByteSpan file)
-      : file_(file), threeLines_(file, HistoryLayout::ThreeLines), fourLines_(file, HistoryLayout::FourLines) {}
+  explicit GlobalHistoryLayoutCheck(ByteSpan file, RecordEnds recordEnds = RecordEnds::Dropped)
+      : file_(file),
+        threeLines_(file, HistoryLayout::ThreeLines, recordEnds),
+        fourLines_(file, HistoryLayout::FourLines, recordEnds) {}
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
+  // With RecordEnds::Kept, after Advance(size of the file), for a file that
+  // fits: its record index as the index rule finds it, each record's start
+  // and then the end of the file (a last text line without its line feed
+  // belongs to the last record). Nothing for a file that does not fit.
+  std::optional<std::vector<uint32_t>> TakeRecordIndex();
 
  private:
+  bool FourLinesChosen() const;
+
   ByteSpan file_;
   GlobalHistoryCheck threeLines_;
   GlobalHistoryCheck fourLines_;

@@ -1,15 +1,15 @@
 #include "formats/global_history/history_record.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "shell/byte_search.h"
 
 namespace kemx {
 
 HistoryLine HistoryLineAt(ByteSpan image, size_t begin) {
   begin = std::min(begin, image.size());
-  const void* found = std::memchr(image.data() + begin, '\n', image.size() - begin);
-  const size_t end = found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - image.data()) : image.size();
-  return {image.subspan(begin, end - begin), found ? end + 1 : end};
+  const size_t end = FindAnyOf<'\n'>(image.data(), begin, image.size());
+  return {image.subspan(begin, end - begin), end < image.size() ? end + 1 : end};
 }
 
 std::optional<HistoryRecord> ReadHistoryRecord(ByteSpan image, uint32_t offset) {
