@@ -54,6 +54,12 @@ struct KindFields {
   void (*read)(const RecordSource& source, uint32_t recordOffset, std::vector<FieldValue>& values);
   // The timeline entries of one record's values, always in the same order.
   void (*events)(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries);
+  // The times of those entries, in their order, read without the other fields where a kind sets it:
+  // a timeline keeps only the times until it writes.
+  void (*times)(const RecordSource& source, uint32_t recordOffset, std::vector<int64_t>& times) = nullptr;
+  // As `read`, but only the values `events` uses, the others left as they are, where a kind sets it:
+  // a timeline reads a record again for each of its events.
+  void (*eventValues)(const RecordSource& source, uint32_t recordOffset, std::vector<FieldValue>& values) = nullptr;
 };
 
 const KindFields& KindFieldsOf(DocKind kind);

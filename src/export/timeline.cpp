@@ -56,15 +56,22 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   documents_.push_back({source, std::move(sourceName)});
   std::vector<FieldValue> values;
   std::vector<TimelineEntry> recordEntries;
+  std::vector<int64_t> times;
   const size_t rows = std::min<size_t>(count, index.size());
   events_.reserve(events_.size() + rows);  // most records give one event
   for (size_t row = 0; row < rows; ++row) {
     const uint32_t offset = index[row] & OffsetMask;
-    kind.read(source, offset, values);
-    recordEntries.clear();
-    kind.events(values, recordEntries);
-    for (size_t number = 0; number < recordEntries.size(); ++number) {
-      const int64_t time = recordEntries[number].time;
+    times.clear();
+    if (kind.times) {
+      kind.times(source, offset, times);
+    } else {
+      kind.read(source, offset, values);
+      recordEntries.clear();
+      kind.events(values, recordEntries);
+      for (const TimelineEntry& entry : recordEntries) times.push_back(entry.time);
+    }
+    for (size_t number = 0; number < times.size(); ++number) {
+      const int64_t time = times[number];
       if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
       events_.push_back({static_cast<uint64_t>(time) ^ kSignBit, document, offset, static_cast<uint32_t>(number)});
     }
@@ -92,7 +99,7 @@ bool Timeline::Write(TimelineForm form, TextSink& sink) {
     // The record gives its events again, in the same order, with their texts.
     const Document& document = documents_[place.document];
     const KindFields& kind = KindFieldsOf(document.source.formatter.Kind());
-    kind.read(document.source, place.recordOffset, values);
+    (kind.eventValues ? kind.eventValues : kind.read)(document.source, place.recordOffset, values);
     recordEntries.clear();
     kind.events(values, recordEntries);
     if (place.number >= recordEntries.size()) continue;
