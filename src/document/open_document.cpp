@@ -2,6 +2,7 @@
 
 #include "document/load_document.h"
 #include "document/record_index_builder.h"
+#include "formats/cookies/cookie_loader.h"
 #include "formats/record_file_loader.h"
 #include "formats/row_formatters.h"
 #include "shell/message_texts.h"
@@ -61,9 +62,16 @@ ReadOnlyOutcome OpenDocumentToRead(DocKind kind, const std::filesystem::path& pa
                                    std::string_view noCachedFilesPlace, const Settings& settings,
                                    const FormatContext& context, ProgressPort& progress) {
   std::optional<MappedFile> mapping;
-  if (kind == DocKind::GH || kind == DocKind::VL) mapping = MappedFile::Map(path);
+  if (kind == DocKind::GH || kind == DocKind::VL || kind == DocKind::Co) mapping = MappedFile::Map(path);
   OpenOutcome outcome;
-  if (mapping) {
+  if (mapping && kind == DocKind::Co) {
+    // Converted from the mapping into an image of its own, which is all a cookie document reads after.
+    LoadResult load = LoadMappedCookies(*mapping, fileTitle, NormalizeTimeZone(settings.timeZone));
+    mapping.reset();
+    const ByteSpan image = load ? ByteSpan(load->document.image) : ByteSpan();
+    outcome = Opened(kind, std::move(load), image, std::nullopt, fileTitle, noCachedFilesPlace, context,
+                     HistoryOrderOnOpen::Left);
+  } else if (mapping) {
     std::optional<RecordIndex> index;
     LoadResult load = CheckMappedRecordFile(*mapping, kind, fileTitle, PathText(path), index);
     outcome = Opened(kind, std::move(load), mapping->Image(), std::move(index), fileTitle, noCachedFilesPlace,

@@ -47,8 +47,9 @@ OpenOutcome OpenDocument(DocKind kind, const std::filesystem::path& path, std::s
 
 // A document opened only to be read (an export, a timeline): a visited-links
 // file or global history is mapped rather than copied into memory of its
-// own, and checked and indexed as OpenDocument does, with the same messages.
-// The other kinds, and a file that cannot be mapped, open by OpenDocument.
+// own, and checked and indexed as OpenDocument does, with the same messages;
+// a cookie file is converted from its mapping rather than from a copy.
+// The cache, and a file that cannot be mapped, open by OpenDocument.
 // Its history order is left (HistoryOrderOnOpen::Left).
 struct ReadOnlyDocument {
   OpenedDocument opened;              // its image is empty when `mapping` holds the bytes

@@ -5,15 +5,12 @@
 
 #include "formats/kind_tables.h"
 #include "shell/ascii_case.h"
+#include "shell/byte_search.h"
 #include "shell/code_page_encoder.h"
 #include "shell/utf8_text.h"
 
 namespace kemx {
 namespace {
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 std::string FoldedAscii(std::string_view text) {
   std::string folded(text);

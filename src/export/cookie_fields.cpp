@@ -1,19 +1,17 @@
 // The exported fields of a cookie record: its site split into domain and
 // path, its own fields by tag, its flags as booleans. The record is read once.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "export/kind_fields.h"
-#include "formats/cookies/cookie_formatter.h"
 #include "formats/cookies/cookie_layout.h"
-#include "formats/cookies/cookie_record.h"
-#include "formats/tagged_record.h"
+#include "formats/cookies/cookie_record_fields.h"
 
 namespace kemx {
 namespace {
 
 inline constexpr uint8_t kExactPathFlag = 0xA0;
-
 
 // The list column these fields share state letters with.
 inline constexpr int kStateColumn = 3;
@@ -42,26 +40,6 @@ constexpr std::array<FieldSpec, kFieldCount> kFields{{
     {"port", FieldType::Text},
 }};
 
-// The field a tag of the cookie record holds: its texts 0x10, 0x11 and 0x14 to 0x18, its flags.
-std::optional<Field> FieldOfTag(uint8_t tag) {
-  switch (tag) {
-    case kCookieNameTag: return kName;
-    case kCookieValueTag: return kValue;
-    case kCookieExpiryTag: return kExpires;
-    case kCookieLastUseTag: return kLastUsed;
-    case 0x14: return kComment;
-    case 0x15: return kCommentUrl;
-    case 0x16: return kReceivedDomain;
-    case 0x17: return kReceivedPath;
-    case 0x18: return kPort;
-    case kCookieSecureFlag: return kSecure;
-    case kCookieHttpOnlyFlag: return kHttpOnly;
-    case kCookieServerOnlyFlag: return kHostOnly;
-    case kExactPathFlag: return kExactPath;
-    default: return std::nullopt;
-  }
-}
-
 // A text of the record up to its first zero byte, as the list's columns read it.
 std::string_view Text(ByteSpan bytes) {
   const std::string_view chars(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -84,52 +62,69 @@ void AddSite(const CookieRecord& record, std::string& domain, std::string& path)
   if (path.empty()) path += '/';
 }
 
-// A cookie without a field has an empty text, its flag not set and no time.
-void SetAbsent(std::vector<FieldValue>& values) {
-  for (int field = 0; field < kFieldCount; ++field) {
-    if (kFields[field].type == FieldType::Flag)
-      values[field] = {false};
-    else if (kFields[field].type == FieldType::Time)
-      values[field] = {};
-    else
-      HeldText(values[field]).clear();
-  }
-}
-
-void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
-  values.resize(kFieldCount);
-  SetAbsent(values);
-  const CookieRecord record = CookieRecord::Read(source.image, offset);
-  thread_local std::string domain, path;  // their memory is kept from record to record
+// The domain and the path, their memory kept from record to record.
+void SetSite(const RecordSource& source, const CookieRecord& record, std::vector<FieldValue>& values) {
+  thread_local std::string domain, path;
   domain.clear();
   path.clear();
   AddSite(record, domain, path);
   source.DecodeInto(domain, values[kDomain]);
   source.DecodeInto(path, values[kPath]);
-  values[kState] = {source.ColumnDecoded(CookieStateLetters(record), kStateColumn)};
+}
 
-  // One walk over the cookie's own fields; the first of a tag counts, as in the list's columns and sort
-  // keys: a time is the value of all its bytes, none (null) where it has none or more than 8.
-  if (const CookieEntry* cookie = record.Cookie(); cookie && cookie->item.size() >= 3) {
-    std::array<bool, kFieldCount> seen{};
-    TaggedItemWalker walker(cookie->item.subspan(3), OneByteItems::Allowed);
-    while (const std::optional<TaggedItem> item = walker.Next()) {
-      const std::optional<Field> field = FieldOfTag(item->tag);
-      if (!field || seen[*field]) continue;
-      seen[*field] = true;
-      if (kFields[*field].type == FieldType::Flag)
-        values[*field] = {true};
-      else if (kFields[*field].type == FieldType::Time)
-        values[*field] = TimeValue(ReadUnsignedBe(item->data, 0, item->data.size()).value_or(0));
-      else
-        source.DecodeInto(Text(item->data), values[*field]);
-    }
-  }
+void SetText(const RecordSource& source, std::optional<ByteSpan> field, FieldValue& value) {
+  if (field)
+    source.DecodeInto(Text(*field), value);
+  else
+    HeldText(value).clear();
+}
+
+// A time is the value of all its bytes, none (null) where it has none or more than 8.
+FieldValue TimeValueOf(std::optional<CookieFieldTime> time) { return TimeValue(time ? time->value : 0); }
+
+// The letters are ASCII but for a setting's odd value: only those are decoded as the list's column.
+void SetStateLetters(const RecordSource& source, std::string_view letters, FieldValue& value) {
+  if (std::all_of(letters.begin(), letters.end(), [](char c) { return (c & 0x80) == 0; }))
+    HeldText(value).assign(letters);
+  else
+    value = {source.ColumnDecoded(std::string(letters), kStateColumn)};
+}
+
+// The first field of each tag counts, as in the list's columns and sort keys; a cookie without a field has
+// an empty text, its flag not set and no time.
+void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
+  values.resize(kFieldCount);
+  const CookieRecordFields fields = CookieRecordFields::Read(source.image, offset);
+  SetSite(source, fields.Record(), values);
+  SetText(source, fields.Field(kCookieNameTag), values[kName]);
+  SetText(source, fields.Field(kCookieValueTag), values[kValue]);
+  values[kExpires] = TimeValueOf(fields.Time(kCookieExpiryTag));
+  values[kLastUsed] = TimeValueOf(fields.Time(kCookieLastUseTag));
+  values[kSecure] = {fields.HasFlag(kCookieSecureFlag)};
+  values[kHttpOnly] = {fields.HasFlag(kCookieHttpOnlyFlag)};
+  values[kHostOnly] = {fields.HasFlag(kCookieServerOnlyFlag)};
+  values[kExactPath] = {fields.HasFlag(kExactPathFlag)};
+  SetStateLetters(source, fields.StateLetters(), values[kState]);
+  SetText(source, fields.Field(0x14), values[kComment]);
+  SetText(source, fields.Field(0x15), values[kCommentUrl]);
+  SetText(source, fields.Field(0x16), values[kReceivedDomain]);
+  SetText(source, fields.Field(0x17), values[kReceivedPath]);
+  SetText(source, fields.Field(0x18), values[kPort]);
+}
+
+// The values Events uses (the site, the name and the two times), each field found alone.
+void EventValues(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
+  values.resize(kFieldCount);
+  const CookieRecord record = CookieRecord::Read(source.image, offset);
+  SetSite(source, record, values);
+  SetText(source, CookieFieldOf(record, kCookieNameTag), values[kName]);
+  values[kExpires] = TimeValueOf(CookieTimeOf(record, kCookieExpiryTag));
+  values[kLastUsed] = TimeValueOf(CookieTimeOf(record, kCookieLastUseTag));
 }
 
 void Events(const RecordSource& source, uint32_t offset, EventScratch& scratch, std::vector<TimelineEntry>& entries) {
   std::vector<FieldValue>& values = scratch.values;
-  Read(source, offset, values);
+  EventValues(source, offset, values);
   scratch.texts.resize(1);
   std::string& site = scratch.texts[0];
   site.assign(std::get<std::string>(values[kDomain].value)).append(std::get<std::string>(values[kPath].value));
@@ -137,10 +132,19 @@ void Events(const RecordSource& source, uint32_t offset, EventScratch& scratch, 
   AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, {site}, DecodedText(values[kName]), entries);
 }
 
+// The times of Events, from the cookie's two time fields alone.
+void Times(const RecordSource& source, uint32_t offset, std::vector<int64_t>& times) {
+  const CookieRecord record = CookieRecord::Read(source.image, offset);
+  for (const uint8_t tag : {kCookieExpiryTag, kCookieLastUseTag}) {
+    const FieldValue value = TimeValueOf(CookieTimeOf(record, tag));
+    if (const int64_t* seconds = std::get_if<int64_t>(&value.value)) times.push_back(*seconds);
+  }
+}
+
 }  // namespace
 
 const KindFields& CookieFields() {
-  static const KindFields fields{kFields, Read, Events};
+  static const KindFields fields{kFields, Read, Events, Times};
   return fields;
 }
 

@@ -73,6 +73,9 @@ struct KindFields {
   // The timeline entries of one record, appended always in the same order.
   void (*events)(const RecordSource& source, uint32_t recordOffset, EventScratch& scratch,
                  std::vector<TimelineEntry>& entries);
+  // The times of those entries, in their order, read without the other fields where a kind sets it:
+  // a timeline keeps only the times until it writes.
+  void (*times)(const RecordSource& source, uint32_t recordOffset, std::vector<int64_t>& times) = nullptr;
 };
 
 const KindFields& KindFieldsOf(DocKind kind);

@@ -77,14 +77,21 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   documents_.push_back({source, std::move(sourceName)});
   EventScratch scratch;
   std::vector<TimelineEntry> recordEntries;
+  std::vector<int64_t> times;
   const size_t rows = std::min<size_t>(count, index.size());
   events_.reserve(events_.size() + rows);  // most records give one event
   for (size_t row = 0; row < rows; ++row) {
     const uint32_t offset = index[row] & OffsetMask;
-    recordEntries.clear();
-    kind.events(source, offset, scratch, recordEntries);
-    for (size_t number = 0; number < recordEntries.size(); ++number) {
-      const int64_t time = recordEntries[number].time;
+    times.clear();
+    if (kind.times) {
+      kind.times(source, offset, times);
+    } else {
+      recordEntries.clear();
+      kind.events(source, offset, scratch, recordEntries);
+      for (const TimelineEntry& entry : recordEntries) times.push_back(entry.time);
+    }
+    for (size_t number = 0; number < times.size(); ++number) {
+      const int64_t time = times[number];
       if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
       events_.push_back({static_cast<uint64_t>(time) ^ kSignBit, document, offset, static_cast<uint32_t>(number)});
     }

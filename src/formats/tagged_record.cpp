@@ -20,15 +20,4 @@ bool HasAcceptedHeader(ByteSpan data, std::span<const AcceptedFileHeader> accept
   });
 }
 
-std::optional<TaggedItem> TaggedItemWalker::Next() {
-  if (malformed_ || offset_ >= data_.size()) return std::nullopt;
-  std::optional<TaggedItem> item = ReadTaggedItem(data_, offset_, oneByteItems_);
-  if (!item) {
-    malformed_ = true;
-    return std::nullopt;
-  }
-  offset_ += item->size;
-  return item;
-}
-
 }  // namespace kemx

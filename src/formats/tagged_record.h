@@ -100,7 +100,17 @@ class TaggedItemWalker {
  public:
   TaggedItemWalker(ByteSpan data, OneByteItems oneByteItems) : data_(data), oneByteItems_(oneByteItems) {}
 
-  std::optional<TaggedItem> Next();
+  // Inline: the exports walk every field of every record.
+  std::optional<TaggedItem> Next() {
+    if (malformed_ || offset_ >= data_.size()) return std::nullopt;
+    std::optional<TaggedItem> item = ReadTaggedItem(data_, offset_, oneByteItems_);
+    if (!item) {
+      malformed_ = true;
+      return std::nullopt;
+    }
+    offset_ += item->size;
+    return item;
+  }
   bool Malformed() const { return malformed_; }
 
  private:

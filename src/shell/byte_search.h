@@ -15,12 +15,13 @@
 
 namespace kemx {
 
-// The high bit of each byte of `word` that is `byte` set (and maybe of a
-// byte above one that is: the lowest mark is always a byte that is `byte`).
+// The high bit of each byte of `word` that is `byte` set, and no other bit:
+// exact for every byte (no borrow runs into the next one), so all the marks
+// of a word can be walked.
 inline uint64_t BytesEqualTo(uint64_t word, uint8_t byte) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  const uint64_t zeroWhereEqual = word ^ (kOnes * byte);
-  return (zeroWhereEqual - kOnes) & ~zeroWhereEqual & (kOnes << 7);
+  constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
+  const uint64_t differing = word ^ (0x0101010101010101 * byte);
+  return ~(((differing & kLow) + kLow) | differing | kLow);
 }
 
 // The offset of the first byte of [begin, end) of `data` that is one of

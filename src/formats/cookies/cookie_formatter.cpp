@@ -1,9 +1,8 @@
 #include "formats/cookies/cookie_formatter.h"
 
 #include <algorithm>
-#include <array>
 
-#include "formats/cookies/cookie_record.h"
+#include "formats/cookies/cookie_record_fields.h"
 #include "formats/tagged_record.h"
 #include "formats/zero_terminated.h"
 
@@ -17,134 +16,41 @@ inline constexpr int kSiteColumn = 4;
 inline constexpr int kCookieColumn = 5;
 inline constexpr int kColumnCount = 10;
 inline constexpr uint8_t kFieldTagBase = 0x0E;  // columns 6 to 10 show fields 0x14 to 0x18
-inline constexpr size_t kMaxStateLetters = 63;
 
 std::string Text(ByteSpan bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string_view Chars(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
-// The items of a cookie entry after its 3-byte head; one-byte flags step by 1
-// in every walk, the times' too, so a flag before a time never hides it.
-std::optional<TaggedItem> FindCookieField(const CookieEntry& cookie, uint8_t tag) {
-  if (cookie.item.size() < 3) return std::nullopt;
-  TaggedItemWalker walker(cookie.item.subspan(3), OneByteItems::Allowed);
-  while (std::optional<TaggedItem> item = walker.Next())
-    if (item->tag == tag) return item;
-  return std::nullopt;
-}
-
-// A time field's value and its width: the width decides how it shows.
-struct FieldTime {
-  uint64_t value = 0;
-  size_t width = 0;
-};
-
-std::optional<FieldTime> TimeOf(const std::optional<TaggedItem>& field) {
-  if (!field) return std::nullopt;
-  const std::optional<uint64_t> value = ReadUnsignedBe(field->data, 0, field->data.size());
-  if (!value) return std::nullopt;
-  return FieldTime{*value, field->data.size()};
-}
-
-std::optional<FieldTime> FindFieldTime(const CookieEntry* cookie, uint8_t tag) {
-  if (!cookie) return std::nullopt;
-  return TimeOf(FindCookieField(*cookie, tag));
-}
-
-// The fields the columns show, as FindCookieField finds them, in one walk
-// over the cookie: a row of cells would walk it once a column otherwise.
-struct ShownFields {
-  std::optional<TaggedItem> expiry;
-  std::optional<TaggedItem> lastUse;
-  std::array<std::optional<TaggedItem>, kColumnCount - kCookieColumn> others;  // columns 6 to 10
-};
-
-ShownFields FindShownFields(const CookieEntry* cookie) {
-  ShownFields fields;
-  if (!cookie || cookie->item.size() < 3) return fields;
-  TaggedItemWalker walker(cookie->item.subspan(3), OneByteItems::Allowed);
-  while (std::optional<TaggedItem> item = walker.Next()) {
-    if (item->tag == kCookieExpiryTag && !fields.expiry) fields.expiry = item;
-    if (item->tag == kCookieLastUseTag && !fields.lastUse) fields.lastUse = item;
-    const int column = item->tag - kFieldTagBase;
-    if (column > kCookieColumn && column <= kColumnCount && !fields.others[column - kCookieColumn - 1])
-      fields.others[column - kCookieColumn - 1] = item;
-  }
-  return fields;
-}
+// A column's text ends at its first zero byte.
+void CutAtZero(std::string& text) { text.resize(ZeroTerminatedView(text).size()); }
 
 // A 4-byte time is the 32-bit signed time it always was (one from 2038 on
 // shows empty); a wider one is read as the 64-bit time it holds.
-int64_t ShownTime(const FieldTime& time) {
+int64_t ShownTime(const CookieFieldTime& time) {
   if (time.width == 4) return static_cast<int32_t>(time.value);
   return static_cast<int64_t>(time.value);
 }
 
-std::string TimeText(const DateDisplay& dates, const FieldTime& time) { return FormatDateTime(dates, ShownTime(time)); }
-
 uint8_t TimeTag(int column) { return column == kExpiryColumn ? kCookieExpiryTag : kCookieLastUseTag; }
 
-std::optional<char> StateLetter(const TaggedItem& item) {
-  switch (item.tag) {
-    case 0x99: return 's';
-    case 0x9B: return 'o';
-    case 0x9C: return 'p';
-    case 0xA0: return 't';
-    case 0xA2: return 'v';
-    case 0xA3: return 'w';
-    case 0xA4: return 'x';
-    case 0xA7: return 'h';
-    default: break;
-  }
-  // A setting is the value of all its bytes: the later versions write four.
-  const std::optional<uint64_t> setting = ReadUnsignedBe(item.data, 0, item.data.size());
-  if (!setting) return std::nullopt;
-  const uint64_t value = *setting;
-  switch (item.tag) {
-    case 0x1F: return static_cast<char>(0x30 | value);
-    case 0x21: return static_cast<char>(0x34 + value);
-    case 0x25: return value == 4 ? 'A' : static_cast<char>(0x36 + value);
-    default: return std::nullopt;
-  }
+std::optional<CookieFieldTime> ColumnFieldTime(ByteSpan image, uint32_t recordOffset, int column) {
+  return CookieTimeOf(CookieRecord::Read(image, recordOffset), TimeTag(column));
 }
-
-}  // namespace
-
-std::string CookieStateLetters(const CookieRecord& record) {
-  // Gathered in place and made a text once: a cookie export asks for them on every row.
-  std::array<char, kMaxStateLetters> letters;
-  size_t count = 0;
-  for (const CookieEntry& entry : record.Entries()) {
-    if (entry.kind != CookieEntryKind::Domain && entry.kind != CookieEntryKind::Cookie) continue;
-    if (entry.item.size() < 3) continue;
-    TaggedItemWalker walker(entry.item.subspan(3), OneByteItems::Allowed);
-    while (std::optional<TaggedItem> item = walker.Next()) {
-      const std::optional<char> letter = StateLetter(*item);
-      if (!letter) continue;
-      if (count == kMaxStateLetters) return std::string(letters.data(), count);
-      letters[count++] = *letter;
-    }
-  }
-  return ZeroTerminated(std::string_view(letters.data(), count));
-}
-
-namespace {
 
 // Domain labels from the innermost out, then the path components from the
 // outermost in: a path is a tree from its first component down.
-std::string SiteText(const CookieRecord& record) {
+void SiteInto(const CookieRecord& record, std::string& site) {
   const std::span<const CookieEntry> entries = record.Entries();
-  std::string site;
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (entry->kind != CookieEntryKind::Domain) continue;
-    site += Text(CookieHeaderName(entry->item));
+    site += Chars(CookieHeaderName(entry->item));
     site += '.';
   }
   if (!site.empty()) site.back() = '/';
   for (const CookieEntry& entry : entries) {
     if (entry.kind != CookieEntryKind::Path) continue;
-    site += Text(CookieHeaderName(entry.item));
+    site += Chars(CookieHeaderName(entry.item));
     site += '/';
   }
-  return site;
 }
 
 // The cookie's first field and the field after it, their tags not examined.
@@ -170,46 +76,49 @@ NameAndValue CookieNameAndValue(const CookieEntry& cookie) {
   return result;
 }
 
-// The text of column 1 to 10 of a record read, its cookie's fields found.
-std::string CellText(const FormatContext& context, const CookieRecord& record, const ShownFields& fields,
-                     int column) {
-  if (record.Empty()) return std::string();
-  const CookieEntry* cookie = record.Cookie();
-  std::string text;
+// The text of column 1 to 10 of a record read, into `text`, whose memory a
+// row of cells keeps from record to record.
+void CellInto(const FormatContext& context, const CookieRecordFields& fields, int column, std::string& text) {
+  text.clear();
+  const CookieRecord& record = fields.Record();
+  if (record.Empty()) return;
   switch (column) {
     case kExpiryColumn:
-    case kLastUseColumn: {
-      const std::optional<FieldTime> time = TimeOf(column == kExpiryColumn ? fields.expiry : fields.lastUse);
-      return time ? TimeText(context.dates, *time) : std::string();
-    }
+    case kLastUseColumn:
+      if (const std::optional<CookieFieldTime> time = fields.Time(TimeTag(column)))
+        FormatDateTimeInto(context.dates, ShownTime(*time), text);
+      return;
     case kStateColumn:
-      return CookieStateLetters(record);
+      text.assign(fields.StateLetters());
+      return;
     case kSiteColumn:
-      text = ZeroTerminated(SiteText(record));
+      SiteInto(record, text);
+      CutAtZero(text);
       break;
-    case kCookieColumn: {
-      if (!cookie) return std::string();
-      const NameAndValue cookieText = CookieNameAndValue(*cookie);
-      return ZeroTerminated(Text(cookieText.name) + '=' + Text(cookieText.value));
-    }
+    case kCookieColumn:
+      if (const CookieEntry* cookie = record.Cookie()) {
+        const NameAndValue cookieText = CookieNameAndValue(*cookie);
+        text.append(Chars(cookieText.name)).append(1, '=').append(Chars(cookieText.value));
+        CutAtZero(text);
+      }
+      return;
     default: {
-      if (!cookie) return std::string();
-      const std::optional<TaggedItem>& field = fields.others[column - kCookieColumn - 1];
-      if (!field) return std::string();
-      text = ZeroTerminated(Text(field->data));
+      const std::optional<ByteSpan> field = fields.Field(kFieldTagBase + column);
+      if (!field) return;
+      text.assign(ZeroTerminatedView(Chars(*field)));
       break;
     }
   }
   context.ConvertIfEnabled(text);
-  return text;
 }
 
 }  // namespace
 
 std::optional<std::string> CookieFormatter::ColumnText(ByteSpan image, uint32_t recordOffset, int column) const {
   if (column < 1 || column > kColumnCount || recordOffset == 0) return std::nullopt;
-  const CookieRecord record = CookieRecord::Read(image, recordOffset);
-  return CellText(context_, record, FindShownFields(record.Cookie()), column);
+  std::string text;
+  CellInto(context_, CookieRecordFields::Read(image, recordOffset), column, text);
+  return text;
 }
 
 void CookieFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
@@ -217,23 +126,24 @@ void CookieFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::sp
     for (std::string& text : texts) text.clear();
     return;
   }
-  const CookieRecord record = CookieRecord::Read(image, recordOffset);
-  const ShownFields fields = FindShownFields(record.Cookie());
-  for (size_t n = 0; n < texts.size(); ++n)
-    texts[n] = n < kColumnCount ? CellText(context_, record, fields, static_cast<int>(n) + 1) : std::string();
+  const CookieRecordFields fields = CookieRecordFields::Read(image, recordOffset);
+  for (size_t n = 0; n < texts.size(); ++n) {
+    if (n < kColumnCount)
+      CellInto(context_, fields, static_cast<int>(n) + 1, texts[n]);
+    else
+      texts[n].clear();
+  }
 }
 
 std::optional<uint64_t> CookieFormatter::NumericKey(ByteSpan image, uint32_t recordOffset, int column) const {
   if (!HasNumericKey(column) || recordOffset == 0) return std::nullopt;
-  const CookieRecord record = CookieRecord::Read(image, recordOffset);
-  const std::optional<FieldTime> time = FindFieldTime(record.Cookie(), TimeTag(column));
+  const std::optional<CookieFieldTime> time = ColumnFieldTime(image, recordOffset, column);
   return time ? time->value : 0;
 }
 
 std::optional<int64_t> CookieFormatter::ColumnTime(ByteSpan image, uint32_t recordOffset, int column) const {
   if (!HasNumericKey(column) || recordOffset == 0) return std::nullopt;
-  const CookieRecord record = CookieRecord::Read(image, recordOffset);
-  const std::optional<FieldTime> time = FindFieldTime(record.Cookie(), TimeTag(column));
+  const std::optional<CookieFieldTime> time = ColumnFieldTime(image, recordOffset, column);
   if (!time) return std::nullopt;
   return ShownTime(*time);
 }

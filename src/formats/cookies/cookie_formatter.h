@@ -8,10 +8,6 @@
 
 namespace kemx {
 
-// The text of the 状態 column of a record already read: a letter for each
-// flag and domain setting of its domains and its cookie.
-std::string CookieStateLetters(const CookieRecord& record);
-
 class CookieFormatter final : public RowFormatter {
  public:
   explicit CookieFormatter(const FormatContext& context) : context_(context) {}

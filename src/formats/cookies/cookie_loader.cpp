@@ -31,6 +31,18 @@ bool IsEmptyOperaFile(ByteSpan bytes) {
          bytes.back() == kCookieEndDomain;
 }
 
+// The conversion of a whole file's bytes, with the file's time.
+LoadResult ConvertCookieFile(ByteSpan bytes, std::optional<FileTime> modified, std::string_view fileTitle,
+                             const NormalizedTimeZone& zone) {
+  LoadResult result = ConvertCookies(bytes, fileTitle, zone);
+  if (!result) return result;
+  if (modified)
+    result->document.fileTime = *modified;
+  else
+    result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
+  return result;
+}
+
 }  // namespace
 
 LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const NormalizedTimeZone& zone) {
@@ -65,15 +77,12 @@ LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileT
   const size_t size = static_cast<size_t>(file->Size());
   const std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
   if (!file->ReadWhole(std::span(bytes.get(), size))) return CookieReadError(fileTitle, file->BytesRead());
+  return ConvertCookieFile(ByteSpan(bytes.get(), size), file->ModificationTime(), fileTitle, zone);
+}
 
-  LoadResult result = ConvertCookies(ByteSpan(bytes.get(), size), fileTitle, zone);
-  if (!result) return result;
-  const std::optional<FileTime> modified = file->ModificationTime();
-  if (modified)
-    result->document.fileTime = *modified;
-  else
-    result->notices.push_back(FormatMessage(text::kDeleted, fileTitle));
-  return result;
+LoadResult LoadMappedCookies(const MappedFile& file, std::string_view fileTitle, const NormalizedTimeZone& zone) {
+  if (file.Bytes().size() > kMaxImageSize) return Error{ErrorCode::TooLarge, {std::string(fileTitle)}};
+  return ConvertCookieFile(file.Bytes(), file.ModificationTime(), fileTitle, zone);
 }
 
 }  // namespace kemx

@@ -8,6 +8,7 @@
 #include "formats/loaded_document.h"
 #include "shell/byte_reader.h"
 #include "shell/date_time.h"
+#include "shell/mapped_file.h"
 
 namespace kemx {
 
@@ -15,6 +16,9 @@ namespace kemx {
 // keeps the cookies before it: a document with the read-error notice. `zone`
 // shifts imported expiry times.
 LoadResult LoadCookies(const std::filesystem::path& path, std::string_view fileTitle, const NormalizedTimeZone& zone);
+
+// The same from a mapped file: an export converts the bytes where they lie.
+LoadResult LoadMappedCookies(const MappedFile& file, std::string_view fileTitle, const NormalizedTimeZone& zone);
 
 // The same on the bytes of a whole file (no file time).
 LoadResult ConvertCookies(ByteSpan bytes, std::string_view fileTitle, const NormalizedTimeZone& zone);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "shell/byte_search.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -49,12 +51,6 @@ class CookieTextSeparators {
   static constexpr size_t kBlock = 8;
   static constexpr int kBitsPerByte = 8;
 
-  // Exact for every byte (no borrow runs into the next one).
-  static Marks BytesEqualTo(uint64_t word, uint8_t byte) {
-    constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7F;
-    const uint64_t differing = word ^ (0x0101010101010101 * byte);
-    return ~(((differing & kLow) + kLow) | differing | kLow);
-  }
   static Marks MarksOf(const char* block) {
     uint64_t word;
     std::memcpy(&word, block, kBlock);
