@@ -20,13 +20,13 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
   const LibraryZoneHours zoneHours;  // a date a row: each hour asked of the library once
   // The widths from the cells' sizes: a formatter that can finds those without making the texts,
   // which are made once, as the lines are written.
-  std::array<std::string, kMaxColumns> cells;
+  std::array<std::string, kMaxColumns> texts;
   std::array<size_t, kMaxColumns> sizes{};
   const auto columns = static_cast<size_t>(columnCount_);
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
     ++recordCount_;
-    formatter_.ColumnTextSizes(image_, index_[row] & OffsetMask, std::span(cells).first(columns),
+    formatter_.ColumnTextSizes(image_, index_[row] & OffsetMask, std::span(texts).first(columns),
                                std::span(sizes).first(columns));
     for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], sizes[n]);
   }
