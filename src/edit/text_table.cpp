@@ -18,35 +18,35 @@ TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const Record
       rows_(std::min<size_t>(count, index.size())) {
   for (int n = 0; n < columnCount_; ++n) widths_[n] = table_.titles[n].size();
   const LibraryZoneHours zoneHours;  // a date a row: each hour asked of the library once
-  std::array<std::string, kMaxColumns> cells;
+  // The widths from the cells' sizes: a formatter that can finds those without making the texts,
+  // which are made once, as the lines are written.
+  std::array<std::string, kMaxColumns> texts;
+  std::array<size_t, kMaxColumns> sizes{};
+  const auto columns = static_cast<size_t>(columnCount_);
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
     ++recordCount_;
-    CellTexts(row, cells);
-    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], cells[n].size());
+    formatter_.ColumnTextSizes(image_, index_[row] & OffsetMask, std::span(texts).first(columns),
+                               std::span(sizes).first(columns));
+    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], sizes[n]);
   }
   for (int n = 0; n < columnCount_; ++n) lineWidth_ += ++widths_[n];
 }
 
-void TextTable::CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const {
-  formatter_.ColumnTexts(image_, index_[row] & OffsetMask, std::span(cells).first(static_cast<size_t>(columnCount_)));
-}
-
 template <typename Cell>
 void TextTable::AppendLine(std::string& out, Cell cell, std::array<size_t, kMaxColumns>& starts) const {
+  // Each text ends before the next column starts: blanks up to a text's start, then the text,
+  // so that the line ends with its last text.
   const size_t lineStart = out.size();
   size_t columnStart = 0;
-  size_t lineEnd = 0;
-  out.append(lineWidth_, ' ');
   for (int n = 0; n < columnCount_; ++n) {
     const std::string_view text = cell(n);
     const size_t textStart = table_.align[n] == kAlignRight ? columnStart + widths_[n] - 1 - text.size() : columnStart;
-    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(lineStart + textStart));
+    out.append(lineStart + textStart - out.size(), ' ');
+    out += text;
     starts[n] = textStart;
-    lineEnd = textStart + text.size();
     columnStart += widths_[n];
   }
-  out.resize(lineStart + lineEnd);
   out += "\r\n";
 }
 
@@ -59,14 +59,17 @@ bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) c
   AppendLine(out, [&](int n) { return table_.titles[n]; }, starts);
   size_t lineOffset = out.size();
   const LibraryZoneHours zoneHours;
-  std::array<std::string, kMaxColumns> cells;
+  std::array<std::string, kMaxColumns> texts;
+  std::array<std::string_view, kMaxColumns> cells;
+  const auto columns = static_cast<size_t>(columnCount_);
   for (size_t row = 0; row < rows_; ++row) {
     if (!Written(row)) continue;
-    CellTexts(row, cells);
+    formatter_.ColumnCells(image_, index_[row] & OffsetMask, std::span(texts).first(columns),
+                           std::span(cells).first(columns));
     const size_t lineStart = out.size();
-    AppendLine(out, [&](int n) { return std::string_view(cells[n]); }, starts);
+    AppendLine(out, [&](int n) { return cells[n]; }, starts);
     for (int n = 0; cellSpans && n < columnCount_; ++n) {
-      const std::string& text = cells[n];
+      const std::string_view text = cells[n];
       if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) continue;
       cellSpans->push_back({lineOffset + starts[n], text.size(), formatter_.ConvertsColumn(n + 1)});
     }

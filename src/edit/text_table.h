@@ -25,8 +25,8 @@ struct TableCellSpan {
 
 // The records in index order; with `selectedOnly` those whose SelectedBit is
 // set. A cell the formatter has no text for is empty. The column widths are
-// found when the table is made, in a first pass over the records; the lines
-// are made again as they are written.
+// found when the table is made, in a first pass over the sizes of the
+// records' cells; the cells' texts are made once, as the lines are written.
 class TextTable {
  public:
   TextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
@@ -40,8 +40,6 @@ class TextTable {
 
  private:
   bool Written(size_t row) const { return !selectedOnly_ || (index_[row] & SelectedBit) != 0; }
-  // The texts of the row's columns, the formatter reading its record once.
-  void CellTexts(size_t row, std::array<std::string, kMaxColumns>& cells) const;
   // Appends one line to `out`; `cell(n)` gives the text of 0-based column n.
   // `starts` receives where each cell's text starts in the line.
   template <typename Cell>

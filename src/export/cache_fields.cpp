@@ -74,10 +74,12 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kEncoding] = EncodingValue(record->encoding);
 }
 
-void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
-  AddTimelineEntry(values[kLoadTime], TimelineEvent::Cached, values[kUrl], {}, entries);
-  AddTimelineEntry(values[kExpires], TimelineEvent::CacheExpires, values[kUrl], {}, entries);
-  AddTimelineEntry(values[kLastVisited], TimelineEvent::PageVisited, values[kUrl], {}, entries);
+void Events(const RecordSource& source, uint32_t offset, EventScratch& scratch, std::vector<TimelineEntry>& entries) {
+  std::vector<FieldValue>& values = scratch.values;
+  Read(source, offset, values);
+  AddTimelineEntry(values[kLoadTime], TimelineEvent::Cached, DecodedText(values[kUrl]), {}, entries);
+  AddTimelineEntry(values[kExpires], TimelineEvent::CacheExpires, DecodedText(values[kUrl]), {}, entries);
+  AddTimelineEntry(values[kLastVisited], TimelineEvent::PageVisited, DecodedText(values[kUrl]), {}, entries);
 }
 
 }  // namespace

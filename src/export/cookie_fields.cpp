@@ -112,13 +112,6 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   SetText(source, fields.Field(0x18), values[kPort]);
 }
 
-void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
-  thread_local FieldValue site;  // its memory is kept from record to record
-  HeldText(site).assign(std::get<std::string>(values[kDomain].value)).append(std::get<std::string>(values[kPath].value));
-  AddTimelineEntry(values[kExpires], TimelineEvent::CookieExpires, site, values[kName], entries);
-  AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, site, values[kName], entries);
-}
-
 // The values Events uses (the site, the name and the two times), each field found alone.
 void EventValues(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& values) {
   values.resize(kFieldCount);
@@ -127,6 +120,16 @@ void EventValues(const RecordSource& source, uint32_t offset, std::vector<FieldV
   SetText(source, CookieFieldOf(record, kCookieNameTag), values[kName]);
   values[kExpires] = TimeValueOf(CookieTimeOf(record, kCookieExpiryTag));
   values[kLastUsed] = TimeValueOf(CookieTimeOf(record, kCookieLastUseTag));
+}
+
+void Events(const RecordSource& source, uint32_t offset, EventScratch& scratch, std::vector<TimelineEntry>& entries) {
+  std::vector<FieldValue>& values = scratch.values;
+  EventValues(source, offset, values);
+  scratch.texts.resize(1);
+  std::string& site = scratch.texts[0];
+  site.assign(std::get<std::string>(values[kDomain].value)).append(std::get<std::string>(values[kPath].value));
+  AddTimelineEntry(values[kExpires], TimelineEvent::CookieExpires, {site}, DecodedText(values[kName]), entries);
+  AddTimelineEntry(values[kLastUsed], TimelineEvent::CookieLastUsed, {site}, DecodedText(values[kName]), entries);
 }
 
 // The times of Events, from the cookie's two time fields alone.
@@ -141,7 +144,7 @@ void Times(const RecordSource& source, uint32_t offset, std::vector<int64_t>& ti
 }  // namespace
 
 const KindFields& CookieFields() {
-  static const KindFields fields{kFields, Read, Events, Times, EventValues};
+  static const KindFields fields{kFields, Read, Events, Times};
   return fields;
 }
 

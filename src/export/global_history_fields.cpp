@@ -42,8 +42,12 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kPopularity] = Popularity(source, offset);
 }
 
-void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
-  AddTimelineEntry(values[kTime], TimelineEvent::PageVisited, values[kUrl], values[kTitle], entries);
+// The texts are the record's lines as they are: decoded, if at all, when the event is written.
+void Events(const RecordSource& source, uint32_t offset, EventScratch&, std::vector<TimelineEntry>& entries) {
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(source.image, offset);
+  if (!record) return;
+  AddTimelineEntry(TimeValue(record->time), TimelineEvent::PageVisited, {Chars(record->url), false},
+                   {Chars(record->title), false}, entries);
 }
 
 }  // namespace

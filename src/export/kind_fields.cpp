@@ -36,6 +36,12 @@ void RecordSource::DecodeInto(std::string_view bytes, FieldValue& value) const {
   value.value = Decoded(std::string(bytes));
 }
 
+std::string_view RecordSource::DecodedView(std::string_view bytes, std::string& buffer) const {
+  if (IsAscii(bytes)) return bytes;
+  buffer = Decoded(std::string(bytes));
+  return buffer;
+}
+
 std::string RecordSource::ColumnText(uint32_t recordOffset, int column) const {
   return ColumnDecoded(formatter.ColumnText(image, recordOffset, column).value_or(std::string()), column);
 }
@@ -55,11 +61,13 @@ const KindFields& KindFieldsOf(DocKind kind) {
   return *kKinds[static_cast<size_t>(kind)];
 }
 
-void AddTimelineEntry(const FieldValue& time, TimelineEvent event, const FieldValue& url, const FieldValue& title,
+EventText DecodedText(const FieldValue& value) { return {TextOf(value)}; }
+
+void AddTimelineEntry(const FieldValue& time, TimelineEvent event, EventText url, EventText title,
                       std::vector<TimelineEntry>& entries) {
   const int64_t* seconds = std::get_if<int64_t>(&time.value);
   if (!seconds) return;
-  entries.push_back({*seconds, event, TextOf(url), TextOf(title)});
+  entries.push_back({*seconds, event, url, title});
 }
 
 }  // namespace kemx

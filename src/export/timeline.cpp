@@ -14,29 +14,50 @@ namespace {
 constexpr size_t kFlushSize = 64 * 1024;
 constexpr uint64_t kSignBit = uint64_t{1} << 63;
 
+// An event's texts as they are written: decoded, each into a buffer of its own where it must be.
+struct EventTexts {
+  std::string_view url;
+  std::string_view title;
+};
+
+class EventDecoder {
+ public:
+  EventTexts Decode(const RecordSource& source, const TimelineEntry& entry) {
+    return {Text(source, entry.url, url_), Text(source, entry.title, title_)};
+  }
+
+ private:
+  static std::string_view Text(const RecordSource& source, const EventText& text, std::string& buffer) {
+    return text.decoded ? text.text : source.DecodedView(text.text, buffer);
+  }
+  std::string url_, title_;
+};
+
 // `source` is the source field as its cell is written: a CSV cell or a JSON string.
-void AppendCsvEvent(const TimelineEntry& entry, std::string_view source, std::string& out) {
+void AppendCsvEvent(const TimelineEntry& entry, const EventTexts& texts, std::string_view source,
+                    std::string& out) {
   AppendIsoTime(out, entry.time);  // digits, dashes and colons: never quoted
   out += ',';
   out += TimelineEventName(entry.event);  // letters and blanks only
   out += ',';
-  AppendCsvCell(entry.url, out);
+  AppendCsvCell(texts.url, out);
   out += ',';
-  AppendCsvCell(entry.title, out);
+  AppendCsvCell(texts.title, out);
   out += ',';
   out += source;
   out += "\r\n";
 }
 
-void AppendJsonEvent(const TimelineEntry& entry, std::string_view source, std::string& out) {
+void AppendJsonEvent(const TimelineEntry& entry, const EventTexts& texts, std::string_view source,
+                     std::string& out) {
   out += "{\"time\":\"";
   AppendIsoTime(out, entry.time);  // nothing to escape
   out += "\",\"event\":\"";
   out += TimelineEventName(entry.event);
   out += "\",\"url\":";
-  AppendJsonString(entry.url, out);
+  AppendJsonString(texts.url, out);
   out += ",\"title\":";
-  AppendJsonString(entry.title, out);
+  AppendJsonString(texts.title, out);
   out += ",\"source\":";
   out += source;
   out += "}\n";
@@ -54,7 +75,7 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   const KindFields& kind = KindFieldsOf(source.formatter.Kind());
   const auto document = static_cast<uint32_t>(documents_.size());
   documents_.push_back({source, std::move(sourceName)});
-  std::vector<FieldValue> values;
+  EventScratch scratch;
   std::vector<TimelineEntry> recordEntries;
   std::vector<int64_t> times;
   const size_t rows = std::min<size_t>(count, index.size());
@@ -65,9 +86,8 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
     if (kind.times) {
       kind.times(source, offset, times);
     } else {
-      kind.read(source, offset, values);
       recordEntries.clear();
-      kind.events(values, recordEntries);
+      kind.events(source, offset, scratch, recordEntries);
       for (const TimelineEntry& entry : recordEntries) times.push_back(entry.time);
     }
     for (size_t number = 0; number < times.size(); ++number) {
@@ -78,10 +98,23 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   }
 }
 
-bool Timeline::Write(TimelineForm form, TextSink& sink) {
+void Timeline::SortByTime() {
+  // A history is often in the order of its visits already, oldest or newest first: neither needs
+  // the sort's passes. Reversing keeps it stable only where no two events share a second.
+  const auto earlier = [](const EventPlace& a, const EventPlace& b) { return a.value < b.value; };
+  const auto notLater = [](const EventPlace& a, const EventPlace& b) { return a.value <= b.value; };
+  if (std::is_sorted(events_.begin(), events_.end(), earlier)) return;
+  if (std::adjacent_find(events_.begin(), events_.end(), notLater) == events_.end()) {
+    std::reverse(events_.begin(), events_.end());
+    return;
+  }
   // Stable: events of one second keep the order they were added in.
   std::vector<EventPlace> scratch;
   StableRadixSort(std::span(events_), scratch, false);
+}
+
+bool Timeline::Write(TimelineForm form, TextSink& sink) {
+  SortByTime();
   // A document's source field is the same in each of its events: its cell is made once.
   std::vector<std::string> sourceCells;
   for (const Document& document : documents_) {
@@ -93,21 +126,22 @@ bool Timeline::Write(TimelineForm form, TextSink& sink) {
   }
   std::string out;
   if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
-  std::vector<FieldValue> values;
+  EventScratch eventScratch;
   std::vector<TimelineEntry> recordEntries;
+  EventDecoder decoder;
   for (const EventPlace& place : events_) {
     // The record gives its events again, in the same order, with their texts.
     const Document& document = documents_[place.document];
     const KindFields& kind = KindFieldsOf(document.source.formatter.Kind());
-    (kind.eventValues ? kind.eventValues : kind.read)(document.source, place.recordOffset, values);
     recordEntries.clear();
-    kind.events(values, recordEntries);
+    kind.events(document.source, place.recordOffset, eventScratch, recordEntries);
     if (place.number >= recordEntries.size()) continue;
     const TimelineEntry& entry = recordEntries[place.number];
+    const EventTexts texts = decoder.Decode(document.source, entry);
     if (form == TimelineForm::Csv)
-      AppendCsvEvent(entry, sourceCells[place.document], out);
+      AppendCsvEvent(entry, texts, sourceCells[place.document], out);
     else
-      AppendJsonEvent(entry, sourceCells[place.document], out);
+      AppendJsonEvent(entry, texts, sourceCells[place.document], out);
     if (out.size() >= kFlushSize) {
       if (!sink.Write(out)) return false;
       out.clear();

@@ -51,6 +51,9 @@ class Timeline {
     uint32_t number;  // among the events its record gives
   };
 
+  // Stable: events of one second keep the order they were added in.
+  void SortByTime();
+
   TimeRange range_;
   std::vector<EventPlace> events_;
   std::vector<Document> documents_;

@@ -60,17 +60,24 @@ void Read(const RecordSource& source, uint32_t offset, std::vector<FieldValue>& 
   values[kRelativeLinks] = {RelativeLinks(source, record->fieldsAfterUrl)};
 }
 
-void Events(std::span<const FieldValue> values, std::vector<TimelineEntry>& entries) {
-  AddTimelineEntry(values[kTime], TimelineEvent::LinkVisited, values[kUrl], {}, entries);
+void Events(const RecordSource& source, uint32_t offset, EventScratch& scratch, std::vector<TimelineEntry>& entries) {
+  std::vector<FieldValue>& values = scratch.values;
+  Read(source, offset, values);
+  AddTimelineEntry(values[kTime], TimelineEvent::LinkVisited, DecodedText(values[kUrl]), {}, entries);
   const FieldList* links = std::get_if<FieldList>(&values[kRelativeLinks].value);
   if (!links) return;
-  const auto* url = std::get_if<std::string>(&values[kUrl].value);
-  // A relative link's event names the page with the anchor: url#name.
-  for (size_t link = 0; link + 1 < links->values.size(); link += kLinkFieldCount) {
-    const auto& name = std::get<std::string>(links->values[link + kLinkName].value);
-    AddTimelineEntry(links->values[link + kLinkTime], TimelineEvent::LinkVisited,
-                     {(url ? *url : std::string()) + '#' + name}, {}, entries);
+  // A relative link's event names the page with the anchor: url#name. Every text is made
+  // before the first view of one is taken, so that none moves under a view.
+  const size_t linkCount = links->values.size() / kLinkFieldCount;
+  scratch.texts.resize(linkCount);
+  const std::string_view url = DecodedText(values[kUrl]).text;
+  for (size_t link = 0; link < linkCount; ++link) {
+    const auto& name = std::get<std::string>(links->values[link * kLinkFieldCount + kLinkName].value);
+    scratch.texts[link].assign(url).append(1, '#').append(name);
   }
+  for (size_t link = 0; link < linkCount; ++link)
+    AddTimelineEntry(links->values[link * kLinkFieldCount + kLinkTime], TimelineEvent::LinkVisited,
+                     {scratch.texts[link]}, {}, entries);
 }
 
 }  // namespace

@@ -44,6 +44,24 @@ class RowFormatter {
       texts[n] = ColumnText(image, recordOffset, static_cast<int>(n) + 1).value_or(std::string());
   }
 
+  // The texts ColumnTexts gives as views (`cells` has a place for each
+  // column): of the image where a text is a run of its bytes, else of the
+  // text made in `texts`, so that a table copies each cell once.
+  virtual void ColumnCells(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                           std::span<std::string_view> cells) const {
+    ColumnTexts(image, recordOffset, texts);
+    for (size_t n = 0; n < cells.size(); ++n) cells[n] = texts[n];
+  }
+
+  // The sizes of the texts ColumnTexts gives (`sizes` has a place for each
+  // column), as a table measures its columns: a kind that overrides this
+  // finds them without making the texts; by default they are made in `texts`.
+  virtual void ColumnTextSizes(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                               std::span<size_t> sizes) const {
+    ColumnTexts(image, recordOffset, texts);
+    for (size_t n = 0; n < sizes.size(); ++n) sizes[n] = texts[n].size();
+  }
+
   // The texts ColumnText gives that are one run of the image's bytes, as
   // views into it (`views` has a place for each column), so that a search
   // reads them without a copy; nothing for a text that is made (a date, a

@@ -292,6 +292,53 @@ void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& t
   text.assign(digits, length);
 }
 
+namespace {
+
+// The first second of the year 10000, the first shown with a fifth digit.
+constexpr int64_t kYear10000 = DaysFromCivil(10000, 1, 1) * kSecondsPerDay;
+
+// Whether `time` is shown and in the year 10000 or later, where its local
+// clock time is known without its calendar fields: nothing where it is not.
+std::optional<std::pair<bool, bool>> ShownWithoutFields(const NormalizedTimeZone& zone, int64_t time) {
+  const auto ofClock = [](int64_t clock) { return std::pair{clock >= 0, clock >= kYear10000}; };
+  switch (zone.timeZoneMode) {
+    case 1:
+      return ofClock(time - zone.outerBias);
+    case 2: {
+      // Either bias may be in force; the outer one's clock must be shown in any case.
+      const auto outer = ofClock(time - zone.outerBias);
+      if (outer != ofClock(time - zone.innerBias)) return std::nullopt;
+      return outer;
+    }
+    default: {
+      if (!activeZoneHours) return std::nullopt;
+      const LibraryZoneHours::Hour& hour = activeZoneHours->Of(time / kSecondsPerHour);
+      if (!hour.regular) return std::nullopt;
+      return ofClock(time + hour.offset);
+    }
+  }
+}
+
+}  // namespace
+
+size_t DateTimeTextSize(const DateDisplay& display, int64_t time) {
+  if (time <= 0 || time >= kEndOfTime) return 0;
+  std::optional<std::pair<bool, bool>> shown = ShownWithoutFields(display.zone, time);
+  if (!shown) {
+    const std::optional<Breakdown> local = LocalBreakdown(display.zone, time);
+    shown = {local.has_value(), local && local->year + 1900 >= 10000};
+  }
+  if (!shown->first) return 0;
+  // Six numbers of two digits, a four-digit year two more and a fifth digit
+  // from the year 10000; two blanks; the separators that are not '\0'; the suffix.
+  size_t size = 6 * 2 + 2;
+  if (display.yearDigits == 4) size += shown->second ? 3 : 2;
+  if (display.dateSeparator != '\0') size += 2;
+  if (display.timeSeparator != '\0') size += 2;
+  if (display.timeForm == 1) size += 3;
+  return size;
+}
+
 std::string FormatDateTime(const DateDisplay& display, int64_t time) {
   std::string text;
   FormatDateTimeInto(display, time, text);

@@ -51,6 +51,9 @@ std::string FormatDateTime(const DateDisplay& display, int64_t time);
 // The same text into `text`, which keeps its memory (for a text made per row).
 void FormatDateTimeInto(const DateDisplay& display, int64_t time, std::string& text);
 
+// The size of the text FormatDateTime gives, found without making it.
+size_t DateTimeTextSize(const DateDisplay& display, int64_t time);
+
 // While one is alive, the times this thread shows in the library's local time
 // (no section "TZ") are read through it: the library is asked about an hour
 // once, at its first and last second, and where both answers are the hour's

@@ -135,23 +135,24 @@ void ExpectSameRow(const RecordSource& source, ByteSpan image, uint32_t offset, 
   CookieFields().read(source, offset, values);
   test::ReferenceCookieFieldValues(source, offset, expected);
   ASSERT_EQ(Shown(values), Shown(expected)) << where;
-  // A timeline keeps the times its events will have when they are written.
+  // A timeline keeps the times its events will have when they are written, and their texts are the
+  // exported fields': the site (domain and path) and the name.
+  EventScratch scratch;
   std::vector<TimelineEntry> entries;
-  CookieFields().events(values, entries);
+  CookieFields().events(source, offset, scratch, entries);
   std::vector<int64_t> eventTimes, times;
   for (const TimelineEntry& entry : entries) eventTimes.push_back(entry.time);
   CookieFields().times(source, offset, times);
   ASSERT_EQ(times, eventTimes) << where;
-  std::vector<FieldValue> eventValues;
-  CookieFields().eventValues(source, offset, eventValues);
-  std::vector<TimelineEntry> written;
-  CookieFields().events(eventValues, written);
-  ASSERT_EQ(written.size(), entries.size()) << where;
-  for (size_t n = 0; n < entries.size(); ++n) {
-    ASSERT_EQ(written[n].time, entries[n].time) << where;
-    ASSERT_EQ(written[n].event, entries[n].event) << where;
-    ASSERT_EQ(written[n].url, entries[n].url) << where;
-    ASSERT_EQ(written[n].title, entries[n].title) << where;
+  std::vector<int64_t> fieldTimes;
+  for (const size_t field : {4, 5})  // expires, last_used
+    if (const auto* seconds = std::get_if<int64_t>(&values[field].value)) fieldTimes.push_back(*seconds);
+  ASSERT_EQ(eventTimes, fieldTimes) << where;
+  const std::string site = std::get<std::string>(values[0].value) + std::get<std::string>(values[1].value);
+  for (const TimelineEntry& entry : entries) {
+    ASSERT_TRUE(entry.url.decoded && entry.title.decoded) << where;
+    ASSERT_EQ(entry.url.text, site) << where;
+    ASSERT_EQ(entry.title.text, std::get<std::string>(values[2].value)) << where;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "export/kind_fields.h"
 #include "shell/string_text_sink.h"
 #include "support/cookie_builder.h"
 #include "support/export_fixtures.h"
@@ -132,6 +133,57 @@ TEST(TimelineTest, ASourceNameWithACommaAndQuotesIsQuotedOrEscaped) {
             "\"title\":\"T\",\"source\":\"my \\\"old\\\", profile\\\\GLOBAL.DAT\"}\n");
 }
 
+// Texts beyond ASCII are decoded as the exported fields decode them, each
+// event's own: code page bytes, UTF-8 kept as it is, a link's anchor.
+TEST(TimelineTest, TextsBeyondAsciiAreTheExportedFieldsTexts) {
+  using namespace test;
+  Profile profile;
+  const std::string history =
+      HistoryRecord("\x93\xfa\x96\x7b\x82\xcc\x83\x79\x81\x5b\x83\x57", "http://x.example/\x8c\xf6", std::to_string(Minute(1))) +
+      HistoryRecord("\xe6\x97\xa5", "http://x.example/\xe6\x97\xa5", std::to_string(Minute(2))) +
+      HistoryRecord("ASCII", "http://x.example/", std::to_string(Minute(3)));
+  profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+  profile.names.push_back("GLOBAL.DAT");
+  const Bytes link =
+      Record(0x02, Field(0x03, "http://a.example/\x93\xfa"), Field(0x04, BigEndian32(Minute(4))),
+             Field(0x22, Concat(Field(0x23, "\x96\x7b"), Field(0x24, BigEndian32(Minute(5))))),
+             Field(0x22, Concat(Field(0x23, "x"), Field(0x24, BigEndian32(Minute(6))))));
+  profile.documents.push_back(LoadForEdit(DocKind::VL, VisitedLinksFile(link)));
+  profile.names.push_back("VLINK4.DAT");
+
+  // What the exported fields hold: a history's url and title, a page's url and its links' names.
+  const CodePageDecoder cells("932");
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (const EditFixture& fixture : profile.documents) {
+    const RecordSource source{*fixture.formatter, *fixture.context, fixture.document.Image(), cells, true};
+    std::vector<FieldValue> values;
+    for (uint32_t row = 0; row < fixture.document.recordCount; ++row) {
+      KindFieldsOf(fixture.formatter->Kind()).read(source, fixture.document.index[row] & OffsetMask, values);
+      if (fixture.formatter->Kind() == DocKind::GH) {
+        expected.emplace_back(std::get<std::string>(values[2].value), std::get<std::string>(values[1].value));
+        continue;
+      }
+      const std::string& url = std::get<std::string>(values[1].value);
+      expected.emplace_back(url, "");
+      for (const FieldValue& linkName : std::get<FieldList>(values[2].value).values)
+        if (const auto* name = std::get_if<std::string>(&linkName.value)) expected.emplace_back(url + '#' + *name, "");
+    }
+  }
+  ASSERT_EQ(expected.size(), 6u);
+  EXPECT_NE(expected[0].second, "\x93\xfa\x96\x7b\x82\xcc\x83\x79\x81\x5b\x83\x57");  // decoded, not copied
+
+  const std::string text = TimelineOf(profile, {}, TimelineForm::JsonLines);
+  std::vector<std::pair<std::string, std::string>> written;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    rapidjson::Document event;
+    ASSERT_FALSE(event.Parse(text.substr(at, end - at).c_str()).HasParseError());
+    written.emplace_back(event["url"].GetString(), event["title"].GetString());
+    at = end + 1;
+  }
+  EXPECT_EQ(written, expected);
+}
+
 // Many events over few seconds far apart (times that differ in every byte
 // of their 32 bits), added out of order: sorted by time, and within a
 // second in the order added.
@@ -158,6 +210,31 @@ TEST(TimelineTest, ManyEventsSortedByTimeThenByAddingOrder) {
   std::string expected;
   for (const auto& [time, i] : added) expected += "r" + std::to_string(i) + " ";
   EXPECT_EQ(titles, expected);
+}
+
+// A history already in time order, or in reverse, is taken as it is or
+// turned round; one in reverse with two events of a second is sorted, so
+// that those two keep the order they were added in.
+TEST(TimelineTest, HistoriesInOrderOrReversedKeepEventsOfOneSecondInAddingOrder) {
+  using namespace test;
+  const std::vector<std::vector<uint32_t>> cases{{1, 2, 2, 3}, {3, 2, 1}, {3, 2, 2, 1}, {2, 2}, {5}};
+  for (const std::vector<uint32_t>& minutes : cases) {
+    std::vector<std::pair<uint32_t, int>> added;
+    std::string history;
+    for (size_t i = 0; i < minutes.size(); ++i) {
+      history += HistoryRecord("r" + std::to_string(i), "http://x.example/", std::to_string(Minute(minutes[i])));
+      added.emplace_back(minutes[i], static_cast<int>(i));
+    }
+    Profile profile;
+    profile.documents.push_back(LoadForEdit(DocKind::GH, Bytes(history.begin(), history.end())));
+    profile.names.push_back("GLOBAL.DAT");
+    std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string expected = "time,event,url,title,source\r\n";
+    for (const auto& [minute, i] : added)
+      expected += "2003-01-01T00:0" + std::to_string(minute) + ":00Z,page visited,http://x.example/,r" +
+                  std::to_string(i) + ",GLOBAL.DAT\r\n";
+    EXPECT_EQ(TimelineOf(profile, {}, TimelineForm::Csv), expected) << minutes.size();
+  }
 }
 
 }  // namespace

@@ -177,6 +177,45 @@ TEST(FormatDateTime, TimesBeyondThirtyTwoBits) {
   EXPECT_EQ(FormatDateTime(utc, INT64_MAX), "");
 }
 
+// Times not shown, shown, and on both sides of the first second shown and of
+// the year 10000 in zones up to nine hours from UTC.
+constexpr int64_t kSizeTimes[] = {0,      -1,     100,         14399,        14400,        18000,
+                                  32400,  1010000000, 253402268399, 253402268400, 253402300799, 253402318800,
+                                  253402333199, 253402333200, INT64_MAX};
+
+// The size found without the text is the text's in every form.
+void ExpectSizesOfTheTexts(const TimeZoneSettings& zone, const std::string& name) {
+  for (const int dateForm : {0, 1, 2})
+    for (const int timeForm : {0, 1})
+      for (const int yearDigits : {2, 4})
+        for (const char separator : {'/', '\0'}) {
+          DateDisplay display = Display(zone, dateForm, timeForm);
+          display.yearDigits = yearDigits;
+          display.dateSeparator = separator;
+          display.timeSeparator = separator == '/' ? ':' : '\0';
+          for (const int64_t time : kSizeTimes)
+            EXPECT_EQ(DateTimeTextSize(display, time), FormatDateTime(display, time).size())
+                << name << " " << dateForm << timeForm << yearDigits << int(separator) << " " << time;
+        }
+}
+
+TEST(DateTimeTextSize, IsTheSizeOfTheTextInEveryForm) {
+  ExpectSizesOfTheTexts(FixedZone(10000), "UTC");
+  ExpectSizesOfTheTexts(FixedZone(9460), "nine hours east");
+  ExpectSizesOfTheTexts(FixedZone(10300), "five hours west");
+  ExpectSizesOfTheTexts(NorthernZone(), "northern rules");
+  ExpectSizesOfTheTexts(SouthernZone(), "southern rules");
+  // Daylight five hours west of UTC from the first minute of the year: 1970 starts in it.
+  TimeZoneSettings fromNewYear;
+  fromNewYear.sdMon = 1;
+  fromNewYear.sdMday = 1;
+  fromNewYear.dsMon = 12;
+  fromNewYear.dsWeek = 5;
+  fromNewYear.utcStdBias = 10000;
+  fromNewYear.utcDstBias = 10300;
+  ExpectSizesOfTheTexts(fromNewYear, "daylight from new year");
+}
+
 // Rows of times days apart, forwards and back, and days that share a slot of
 // the kept days (eight apart): each as the C library reads it in UTC.
 TEST(FormatDateTime, DaysOneAfterAnotherAndBackAsTheLibraryReadsThem) {
@@ -292,6 +331,16 @@ class LibraryLocalTime : public ::testing::Test {
  private:
   std::optional<std::string> saved_;
 };
+
+// With the library's hours kept and without, in zones east and west.
+TEST_F(LibraryLocalTime, TextSizesAreTheTextsSizes) {
+  for (const char* rule : {"JST-9", "EST5EDT,M4.1.0,M10.5.0", "UTC0"}) {
+    UseZone(rule);
+    ExpectSizesOfTheTexts(TimeZoneSettings{}, rule);
+    const LibraryZoneHours hours;
+    ExpectSizesOfTheTexts(TimeZoneSettings{}, std::string(rule) + " hours kept");
+  }
+}
 
 TEST_F(LibraryLocalTime, NoSectionFollowsTheLibrary) {
   const DateDisplay display = Display(TimeZoneSettings{});

@@ -1,6 +1,7 @@
 #include "formats/global_history/global_history_formatter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "formats/global_history/history_record.h"
 #include "shell/byte_writer.h"
@@ -34,38 +35,33 @@ SchemeScan ScanScheme(ByteSpan url) {
   return {index, index == url.size()};
 }
 
-ByteSpan SchemePart(ByteSpan url) {
+// The bytes of text columns 2 to 4 of a record read, before any conversion:
+// the title, the URL's scheme part and the rest of it, the URL scanned once.
+struct TextCells {
+  std::array<ByteSpan, 3> bytes;
+  ByteSpan Of(int column) const { return bytes[static_cast<size_t>(column - 2)]; }
+};
+
+TextCells TextCellsOf(const HistoryRecord& record) {
+  const ByteSpan url = record.url;
+  const ByteSpan title = Cut(record.title, kMaxColumnText);
   const SchemeScan scan = ScanScheme(url);
-  if (scan.atLineEnd) return url;
+  if (scan.atLineEnd) return {{title, url, ByteSpan()}};
   size_t end = scan.stop + 1;
   while (end < url.size() && url[end] == '/') ++end;
-  return Cut(url, end);
-}
-
-ByteSpan RestOfUrl(ByteSpan url) {
-  const SchemeScan scan = ScanScheme(url);
-  if (scan.atLineEnd) return {};
   size_t begin = scan.stop + 1;
   for (size_t skipped = 0; skipped < kMaxSlashesSkipped && begin < url.size() && url[begin] == '/'; ++skipped)
     ++begin;
-  return Cut(url.subspan(begin), kMaxColumnText);
-}
-
-// The bytes of text column 2 to 4 of a record read, before any conversion.
-ByteSpan CellBytes(const HistoryRecord& record, int column) {
-  switch (column) {
-    case 2: return Cut(record.title, kMaxColumnText);
-    case 3: return SchemePart(record.url);
-    default: return RestOfUrl(record.url);
-  }
+  return {{title, Cut(url, end), Cut(url.subspan(begin), kMaxColumnText)}};
 }
 
 bool Converts(const FormatContext& context, int column) { return context.Converting() && (column == 2 || column == 4); }
 
 // The text of column 1 to 4 of a record read, into `text`, which keeps its memory.
-void CellTextInto(const FormatContext& context, const HistoryRecord& record, int column, std::string& text) {
+void CellTextInto(const FormatContext& context, const HistoryRecord& record, const TextCells& cells, int column,
+                  std::string& text) {
   if (column == 1) return FormatDateTimeInto(context.dates, static_cast<int32_t>(record.time), text);
-  const ByteSpan bytes = CellBytes(record, column);
+  const ByteSpan bytes = cells.Of(column);
   text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (Converts(context, column)) context.ConvertIfEnabled(text);
 }
@@ -78,17 +74,54 @@ std::optional<std::string> GlobalHistoryFormatter::ColumnText(ByteSpan image, ui
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return std::nullopt;
   std::string text;
-  CellTextInto(context_, *record, column, text);
+  CellTextInto(context_, *record, TextCellsOf(*record), column, text);
   return text;
 }
 
 void GlobalHistoryFormatter::ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const {
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  const TextCells textCells = record ? TextCellsOf(*record) : TextCells{};
   for (size_t n = 0; n < texts.size(); ++n) {
     if (record && n < 4)
-      CellTextInto(context_, *record, static_cast<int>(n) + 1, texts[n]);
+      CellTextInto(context_, *record, textCells, static_cast<int>(n) + 1, texts[n]);
     else
       texts[n].clear();
+  }
+}
+
+void GlobalHistoryFormatter::ColumnCells(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                                         std::span<std::string_view> cells) const {
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  const TextCells textCells = record ? TextCellsOf(*record) : TextCells{};
+  for (size_t n = 0; n < cells.size(); ++n) {
+    const int column = static_cast<int>(n) + 1;
+    if (!record || column > 4) {
+      cells[n] = {};
+    } else if (column == 1 || Converts(context_, column)) {
+      CellTextInto(context_, *record, textCells, column, texts[n]);
+      cells[n] = texts[n];
+    } else {
+      cells[n] = View(textCells.Of(column));
+    }
+  }
+}
+
+void GlobalHistoryFormatter::ColumnTextSizes(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                                             std::span<size_t> sizes) const {
+  const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
+  const TextCells textCells = record ? TextCellsOf(*record) : TextCells{};
+  for (size_t n = 0; n < sizes.size(); ++n) {
+    const int column = static_cast<int>(n) + 1;
+    if (!record || column > 4) {
+      sizes[n] = 0;
+    } else if (column == 1) {
+      sizes[n] = DateTimeTextSize(context_.dates, static_cast<int32_t>(record->time));
+    } else if (Converts(context_, column)) {
+      CellTextInto(context_, *record, textCells, column, texts[n]);
+      sizes[n] = texts[n].size();
+    } else {
+      sizes[n] = textCells.Of(column).size();
+    }
   }
 }
 
@@ -97,8 +130,9 @@ void GlobalHistoryFormatter::ColumnViews(ByteSpan image, uint32_t recordOffset,
   std::fill(views.begin(), views.end(), std::nullopt);
   const std::optional<HistoryRecord> record = ReadHistoryRecord(image, recordOffset);
   if (!record) return;
+  const TextCells textCells = TextCellsOf(*record);
   for (int column = 2; column <= 4 && column <= static_cast<int>(views.size()); ++column)
-    if (!Converts(context_, column)) views[column - 1] = View(CellBytes(*record, column));
+    if (!Converts(context_, column)) views[column - 1] = View(textCells.Of(column));
 }
 
 bool GlobalHistoryFormatter::ConvertsColumn(int column) const { return Converts(context_, column); }

@@ -14,6 +14,10 @@ class GlobalHistoryFormatter final : public RowFormatter {
   DocKind Kind() const override { return DocKind::GH; }
   std::optional<std::string> ColumnText(ByteSpan image, uint32_t recordOffset, int column) const override;
   void ColumnTexts(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts) const override;
+  void ColumnCells(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                   std::span<std::string_view> cells) const override;
+  void ColumnTextSizes(ByteSpan image, uint32_t recordOffset, std::span<std::string> texts,
+                       std::span<size_t> sizes) const override;
   void ColumnViews(ByteSpan image, uint32_t recordOffset,
                    std::span<std::optional<std::string_view>> views) const override;
   bool HasNumericKey(int column) const override { return column == 1; }
