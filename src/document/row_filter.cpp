@@ -12,12 +12,6 @@
 namespace kemx {
 namespace {
 
-std::string FoldedAscii(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = AsciiLower(c);
-  return folded;
-}
-
 // Anywhere in `text`, ASCII case folded; right for UTF-8, whose sequences
 // hold no ASCII bytes, and for single-byte code pages.
 bool FoldedFind(std::string_view text, std::string_view foldedNeedle) {
@@ -42,7 +36,7 @@ bool FoldedFind(std::string_view text, std::string_view foldedNeedle) {
 RowFilter::RowFilter(RowFilterCriteria criteria, CellReading reading)
     : criteria_(std::move(criteria)), reading_(std::move(reading)) {
   const std::string& needle = criteria_.needle;
-  foldedNeedle_ = FoldedAscii(needle);
+  foldedNeedle_ = AsciiLowered(needle);
   asciiNeedle_ = IsAscii(needle);
   leadBytes_ = LeadBytesOf(reading_.codePage);
   anyLeadBytes_ = std::find(leadBytes_.begin(), leadBytes_.end(), true) != leadBytes_.end();

@@ -16,12 +16,6 @@
 namespace kemx {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = AsciiLower(c);
-  return lower;
-}
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = AsciiUpper(c);
@@ -62,7 +56,7 @@ std::string PlainFileName(std::string name) {
 }
 
 std::string UrlNamedCopy(std::string_view type, std::string_view site, std::string_view ownName) {
-  const std::string extension = "." + Lower(type.substr(0, 3));
+  const std::string extension = "." + AsciiLowered(type.substr(0, 3));
   std::string pattern = extension.substr(0, 3);
   size_t found = site.find(pattern);
   if (found == std::string_view::npos) {

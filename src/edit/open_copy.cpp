@@ -31,12 +31,6 @@ std::vector<uint8_t> DecodedHead(ByteSpan head, ContentEncoding encoding) {
   return std::vector<uint8_t>(inflated.begin(), inflated.begin() + static_cast<std::ptrdiff_t>(*size));
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = AsciiLower(c);
-  return lower;
-}
-
 }  // namespace
 
 OpenCopy MakeOpenCopy(const std::filesystem::path& indexPath, const CacheRecordView& record, std::string_view placeText,
@@ -67,7 +61,7 @@ OpenCopy MakeOpenCopy(const std::filesystem::path& indexPath, const CacheRecordV
   const std::optional<std::string_view> type =
       ViewableType(extension, ByteSpan(body).first(std::min(body.size(), kFileHeadSize)));
   if (!type) return refused();
-  const std::filesystem::path copy = folder / PathFromText(stem + "." + Lower(*type));
+  const std::filesystem::path copy = folder / PathFromText(stem + "." + AsciiLowered(*type));
   std::optional<AtomicFileWriter> output = AtomicFileWriter::Create(copy);
   if (!output || !output->Write(body) || !output->Commit()) {
     result.messages.push_back(FormatMessage(text::kWriteError, PathText(copy)));

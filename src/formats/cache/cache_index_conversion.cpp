@@ -63,9 +63,7 @@ std::string_view AsText(ByteSpan bytes) { return {reinterpret_cast<const char*>(
 std::string TypeFromName(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return {};
-  std::string type(name.substr(dot + 1, 3));
-  for (char& c : type) c = AsciiLower(c);
-  return type;
+  return AsciiLowered(name.substr(dot + 1, 3));
 }
 
 CacheFileType StoredType(std::string_view type) {
