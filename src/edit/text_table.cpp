@@ -3,33 +3,60 @@
 #include <algorithm>
 
 #include "shell/date_time.h"
+#include "shell/ordered_blocks.h"
 #include "shell/string_text_sink.h"
 
 namespace kemx {
+namespace {
+
+// Rows a block, made on one worker: its lines are some 100 KB to 1 MB.
+constexpr size_t kRowsPerBlock = 2048;
+
+// What a worker keeps from row to row: the texts the cells are made in, and the library's
+// readings of local hours (a date a row: each hour asked of the library once a worker).
+struct RowState {
+  LibraryZoneHours zoneHours;
+  std::array<std::string, kMaxColumns> texts;
+};
+
+}  // namespace
 
 TextTable::TextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
-                     bool selectedOnly)
+                     bool selectedOnly, unsigned workers)
     : formatter_(formatter),
       image_(image),
       index_(index),
       selectedOnly_(selectedOnly),
       table_(KindTableOf(formatter.Kind())),
       columnCount_(formatter.ColumnCount()),
-      rows_(std::min<size_t>(count, index.size())) {
+      rows_(std::min<size_t>(count, index.size())),
+      workers_(workers) {
   for (int n = 0; n < columnCount_; ++n) widths_[n] = table_.titles[n].size();
-  const LibraryZoneHours zoneHours;  // a date a row: each hour asked of the library once
   // The widths from the cells' sizes: a formatter that can finds those without making the texts,
   // which are made once, as the lines are written.
-  std::array<std::string, kMaxColumns> texts;
-  std::array<size_t, kMaxColumns> sizes{};
+  struct Widths {
+    size_t records = 0;
+    std::array<size_t, kMaxColumns> widths{};
+  };
   const auto columns = static_cast<size_t>(columnCount_);
-  for (size_t row = 0; row < rows_; ++row) {
-    if (!Written(row)) continue;
-    ++recordCount_;
-    formatter_.ColumnTextSizes(image_, index_[row] & OffsetMask, std::span(texts).first(columns),
-                               std::span(sizes).first(columns));
-    for (int n = 0; n < columnCount_; ++n) widths_[n] = std::max(widths_[n], sizes[n]);
-  }
+  MakeBlocksInOrder<Widths>(
+      rows_, kRowsPerBlock, workers_, [] { return RowState(); },
+      [&](RowState& state, size_t first, size_t end, Widths& block) {
+        block = {};
+        std::array<size_t, kMaxColumns> sizes{};
+        for (size_t row = first; row < end; ++row) {
+          if (!Written(row)) continue;
+          ++block.records;
+          formatter_.ColumnTextSizes(image_, index_[row] & OffsetMask, std::span(state.texts).first(columns),
+                                     std::span(sizes).first(columns));
+          for (size_t n = 0; n < columns; ++n) block.widths[n] = std::max(block.widths[n], sizes[n]);
+        }
+      },
+      [&](const Widths& block) {
+        recordCount_ += block.records;
+        for (size_t n = 0; n < columns; ++n) widths_[n] = std::max(widths_[n], block.widths[n]);
+        return true;
+      });
   for (int n = 0; n < columnCount_; ++n) lineWidth_ += ++widths_[n];
 }
 
@@ -52,34 +79,46 @@ void TextTable::AppendLine(std::string& out, Cell cell, std::array<size_t, kMaxC
 
 bool TextTable::WriteTo(TextSink& sink, std::vector<TableCellSpan>* cellSpans) const {
   if (recordCount_ == 0) return true;
-  // Lines are gathered up to this size before they go to the sink.
-  constexpr size_t kFlushSize = 64 * 1024;
-  std::string out;
+  std::string header;
   std::array<size_t, kMaxColumns> starts{};
-  AppendLine(out, [&](int n) { return table_.titles[n]; }, starts);
-  size_t lineOffset = out.size();
-  const LibraryZoneHours zoneHours;
-  std::array<std::string, kMaxColumns> texts;
-  std::array<std::string_view, kMaxColumns> cells;
+  AppendLine(header, [&](int n) { return table_.titles[n]; }, starts);
+  if (!sink.Write(header)) return false;
+  // A block's cell spans count from its own start until it is handed over.
+  struct Lines {
+    std::string text;
+    std::vector<TableCellSpan> cells;
+  };
+  size_t blockOffset = header.size();
   const auto columns = static_cast<size_t>(columnCount_);
-  for (size_t row = 0; row < rows_; ++row) {
-    if (!Written(row)) continue;
-    formatter_.ColumnCells(image_, index_[row] & OffsetMask, std::span(texts).first(columns),
-                           std::span(cells).first(columns));
-    const size_t lineStart = out.size();
-    AppendLine(out, [&](int n) { return cells[n]; }, starts);
-    for (int n = 0; cellSpans && n < columnCount_; ++n) {
-      const std::string_view text = cells[n];
-      if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) continue;
-      cellSpans->push_back({lineOffset + starts[n], text.size(), formatter_.ConvertsColumn(n + 1)});
-    }
-    lineOffset += out.size() - lineStart;
-    if (out.size() >= kFlushSize) {
-      if (!sink.Write(out)) return false;
-      out.clear();
-    }
-  }
-  return sink.Write(out);
+  return MakeBlocksInOrder<Lines>(
+      rows_, kRowsPerBlock, workers_, [] { return RowState(); },
+      [&](RowState& state, size_t first, size_t end, Lines& block) {
+        block.text.clear();
+        block.cells.clear();
+        std::array<std::string_view, kMaxColumns> cells;
+        std::array<size_t, kMaxColumns> cellStarts{};
+        for (size_t row = first; row < end; ++row) {
+          if (!Written(row)) continue;
+          formatter_.ColumnCells(image_, index_[row] & OffsetMask, std::span(state.texts).first(columns),
+                                 std::span(cells).first(columns));
+          const size_t lineStart = block.text.size();
+          AppendLine(block.text, [&](int n) { return cells[n]; }, cellStarts);
+          for (size_t n = 0; cellSpans && n < columns; ++n) {
+            const std::string_view text = cells[n];
+            if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) continue;
+            block.cells.push_back({lineStart + cellStarts[n], text.size(),
+                                   formatter_.ConvertsColumn(static_cast<int>(n) + 1)});
+          }
+        }
+      },
+      [&](const Lines& block) {
+        for (TableCellSpan cell : block.cells) {
+          cell.offset += blockOffset;
+          cellSpans->push_back(cell);
+        }
+        blockOffset += block.text.size();
+        return block.text.empty() || sink.Write(block.text);
+      });
 }
 
 std::string BuildTextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,

@@ -29,8 +29,9 @@ struct TableCellSpan {
 // records' cells; the cells' texts are made once, as the lines are written.
 class TextTable {
  public:
+  // `workers`: the threads that make the cells (0: as many as the machine has).
   TextTable(const RowFormatter& formatter, ByteSpan image, const RecordIndex& index, uint32_t count,
-            bool selectedOnly);
+            bool selectedOnly, unsigned workers = 0);
 
   // At least the size of the whole table.
   size_t SizeBound() const { return recordCount_ == 0 ? 0 : (recordCount_ + 1) * (lineWidth_ + 2); }
@@ -52,6 +53,7 @@ class TextTable {
   const KindTable& table_;
   int columnCount_;
   size_t rows_;
+  unsigned workers_;
   size_t recordCount_ = 0;
   std::array<size_t, kMaxColumns> widths_{};
   size_t lineWidth_ = 0;

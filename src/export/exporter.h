@@ -21,6 +21,7 @@ struct ExportSource {
   RowChoice rows;
   const CodePageDecoder& cells;  // the display code page: document texts to UTF-8
   bool unicodeDisplay;           // texts left unconverted stay UTF-8 where they are, as the list shows them
+  unsigned workers = 0;          // the threads that make the text; 0: as many as the machine has
 };
 
 class Exporter {

@@ -3,34 +3,43 @@
 #include <algorithm>
 
 #include "export/kind_fields.h"
+#include "shell/ordered_blocks.h"
 
 namespace kemx {
 namespace {
 
-// Pieces are gathered up to this size before they go to the sink.
-constexpr size_t kFlushSize = 64 * 1024;
+// Rows a block: its text is some 100 KB to 1 MB, and a large export has hundreds of blocks.
+constexpr size_t kRowsPerBlock = 2048;
 
 }  // namespace
 
 bool FieldExporter::Write(const ExportSource& source, TextSink& sink) const {
   const KindFields& kind = KindFieldsOf(source.formatter.Kind());
   const RecordSource records{source.formatter, source.context, source.image, source.cells, source.unicodeDisplay};
+  const uint32_t rows = std::min<size_t>(source.count, source.index.size());
+  const auto written = [&](uint32_t row) {
+    return source.rows == RowChoice::All || (source.index[row] & SelectedBit) != 0;
+  };
+  uint32_t firstRow = 0;
+  while (firstRow < rows && !written(firstRow)) ++firstRow;
+
   std::string out;
   Begin(kind.fields, out);
-  std::vector<FieldValue> values;
-  bool first = true;
-  const uint32_t rows = std::min<size_t>(source.count, source.index.size());
-  for (uint32_t row = 0; row < rows; ++row) {
-    if (source.rows == RowChoice::Selected && !(source.index[row] & SelectedBit)) continue;
-    kind.read(records, source.index[row] & OffsetMask, values);
-    Record(kind.fields, values, first, out);
-    first = false;
-    if (out.size() >= kFlushSize) {
-      if (!sink.Write(out)) return false;
-      out.clear();
-    }
-  }
-  End(first, out);
+  if (!sink.Write(out)) return false;
+  const bool kept = MakeBlocksInOrder<std::string>(
+      rows, kRowsPerBlock, source.workers, [] { return std::vector<FieldValue>(); },
+      [&](std::vector<FieldValue>& values, size_t first, size_t end, std::string& block) {
+        block.clear();
+        for (auto row = static_cast<uint32_t>(first); row < end; ++row) {
+          if (!written(row)) continue;
+          kind.read(records, source.index[row] & OffsetMask, values);
+          Record(kind.fields, values, row == firstRow, block);
+        }
+      },
+      [&](const std::string& block) { return block.empty() || sink.Write(block); });
+  if (!kept) return false;
+  out.clear();
+  End(firstRow == rows, out);
   return sink.Write(out);
 }
 

@@ -5,7 +5,8 @@
 namespace kemx {
 
 bool TextTableExporter::Write(const ExportSource& source, TextSink& sink) const {
-  return TextTable(source.formatter, source.image, source.index, source.count, source.rows == RowChoice::Selected)
+  return TextTable(source.formatter, source.image, source.index, source.count, source.rows == RowChoice::Selected,
+                   source.workers)
       .WriteTo(sink);
 }
 

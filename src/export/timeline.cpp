@@ -6,12 +6,14 @@
 #include "export/csv_cell.h"
 #include "export/iso_time.h"
 #include "export/json_output.h"
+#include "shell/ordered_blocks.h"
 #include "shell/stable_radix_sort.h"
 
 namespace kemx {
 namespace {
 
-constexpr size_t kFlushSize = 64 * 1024;
+// Records or events a block, made on one worker.
+constexpr size_t kItemsPerBlock = 2048;
 constexpr uint64_t kSignBit = uint64_t{1} << 63;
 
 // An event's texts as they are written: decoded, each into a buffer of its own where it must be.
@@ -75,27 +77,39 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
   const KindFields& kind = KindFieldsOf(source.formatter.Kind());
   const auto document = static_cast<uint32_t>(documents_.size());
   documents_.push_back({source, std::move(sourceName)});
-  EventScratch scratch;
-  std::vector<TimelineEntry> recordEntries;
-  std::vector<int64_t> times;
+  struct Reading {
+    EventScratch scratch;
+    std::vector<TimelineEntry> recordEntries;
+    std::vector<int64_t> times;
+  };
   const size_t rows = std::min<size_t>(count, index.size());
   events_.reserve(events_.size() + rows);  // most records give one event
-  for (size_t row = 0; row < rows; ++row) {
-    const uint32_t offset = index[row] & OffsetMask;
-    times.clear();
-    if (kind.times) {
-      kind.times(source, offset, times);
-    } else {
-      recordEntries.clear();
-      kind.events(source, offset, scratch, recordEntries);
-      for (const TimelineEntry& entry : recordEntries) times.push_back(entry.time);
-    }
-    for (size_t number = 0; number < times.size(); ++number) {
-      const int64_t time = times[number];
-      if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
-      events_.push_back({static_cast<uint64_t>(time) ^ kSignBit, document, offset, static_cast<uint32_t>(number)});
-    }
-  }
+  MakeBlocksInOrder<std::vector<EventPlace>>(
+      rows, kItemsPerBlock, workers_, [] { return Reading(); },
+      [&](Reading& reading, size_t first, size_t end, std::vector<EventPlace>& block) {
+        block.clear();
+        for (size_t row = first; row < end; ++row) {
+          const uint32_t offset = index[row] & OffsetMask;
+          reading.times.clear();
+          if (kind.times) {
+            kind.times(source, offset, reading.times);
+          } else {
+            reading.recordEntries.clear();
+            kind.events(source, offset, reading.scratch, reading.recordEntries);
+            for (const TimelineEntry& entry : reading.recordEntries) reading.times.push_back(entry.time);
+          }
+          for (size_t number = 0; number < reading.times.size(); ++number) {
+            const int64_t time = reading.times[number];
+            if ((range_.from && time < *range_.from) || (range_.to && time > *range_.to)) continue;
+            block.push_back(
+                {static_cast<uint64_t>(time) ^ kSignBit, document, offset, static_cast<uint32_t>(number)});
+          }
+        }
+      },
+      [&](const std::vector<EventPlace>& block) {
+        events_.insert(events_.end(), block.begin(), block.end());
+        return true;
+      });
 }
 
 void Timeline::SortByTime() {
@@ -124,30 +138,35 @@ bool Timeline::Write(TimelineForm form, TextSink& sink) {
     else
       AppendJsonString(document.name, cell);
   }
-  std::string out;
-  if (form == TimelineForm::Csv) out += "time,event,url,title,source\r\n";
-  EventScratch eventScratch;
-  std::vector<TimelineEntry> recordEntries;
-  EventDecoder decoder;
-  for (const EventPlace& place : events_) {
-    // The record gives its events again, in the same order, with their texts.
-    const Document& document = documents_[place.document];
-    const KindFields& kind = KindFieldsOf(document.source.formatter.Kind());
-    recordEntries.clear();
-    kind.events(document.source, place.recordOffset, eventScratch, recordEntries);
-    if (place.number >= recordEntries.size()) continue;
-    const TimelineEntry& entry = recordEntries[place.number];
-    const EventTexts texts = decoder.Decode(document.source, entry);
-    if (form == TimelineForm::Csv)
-      AppendCsvEvent(entry, texts, sourceCells[place.document], out);
-    else
-      AppendJsonEvent(entry, texts, sourceCells[place.document], out);
-    if (out.size() >= kFlushSize) {
-      if (!sink.Write(out)) return false;
-      out.clear();
-    }
-  }
-  return sink.Write(out);
+  std::string header;
+  if (form == TimelineForm::Csv) header += "time,event,url,title,source\r\n";
+  if (!sink.Write(header)) return false;
+  struct Writing {
+    EventScratch eventScratch;
+    std::vector<TimelineEntry> recordEntries;
+    EventDecoder decoder;
+  };
+  return MakeBlocksInOrder<std::string>(
+      events_.size(), kItemsPerBlock, workers_, [] { return Writing(); },
+      [&](Writing& writing, size_t first, size_t end, std::string& block) {
+        block.clear();
+        for (size_t number = first; number < end; ++number) {
+          // The record gives its events again, in the same order, with their texts.
+          const EventPlace& place = events_[number];
+          const Document& document = documents_[place.document];
+          const KindFields& kind = KindFieldsOf(document.source.formatter.Kind());
+          writing.recordEntries.clear();
+          kind.events(document.source, place.recordOffset, writing.eventScratch, writing.recordEntries);
+          if (place.number >= writing.recordEntries.size()) continue;
+          const TimelineEntry& entry = writing.recordEntries[place.number];
+          const EventTexts texts = writing.decoder.Decode(document.source, entry);
+          if (form == TimelineForm::Csv)
+            AppendCsvEvent(entry, texts, sourceCells[place.document], block);
+          else
+            AppendJsonEvent(entry, texts, sourceCells[place.document], block);
+        }
+      },
+      [&](const std::string& block) { return block.empty() || sink.Write(block); });
 }
 
 }  // namespace kemx

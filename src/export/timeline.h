@@ -25,7 +25,8 @@ std::string_view TimelineEventName(TimelineEvent event);
 
 class Timeline {
  public:
-  explicit Timeline(TimeRange range) : range_(range) {}
+  // `workers`: the threads that read the records and make the text (0: as many as the machine has).
+  explicit Timeline(TimeRange range, unsigned workers = 0) : range_(range), workers_(workers) {}
 
   // The events of the first `count` records of `index`; `sourceName` is the
   // text of the source field for them. An event keeps where its record is,
@@ -55,6 +56,7 @@ class Timeline {
   void SortByTime();
 
   TimeRange range_;
+  unsigned workers_;
   std::vector<EventPlace> events_;
   std::vector<Document> documents_;
 };

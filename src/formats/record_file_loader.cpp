@@ -36,7 +36,7 @@ std::optional<Error> SizeFailure(uint64_t size, bool isGlobalHistory, std::strin
 RecordCheckOutcome CheckBytes(ByteSpan bytes, bool isGlobalHistory, std::optional<RecordOffsets>* index) {
   if (!isGlobalHistory) return CheckVisitedLinks(bytes);
   GlobalHistoryLayoutCheck check(bytes, index ? RecordEnds::Kept : RecordEnds::Dropped);
-  check.Advance(bytes.size());
+  check.AdvanceToEnd();
   if (index) *index = check.TakeRecordIndex();
   return check.Outcome();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The first of a few bytes in a text, and whether a text is ASCII, sixteen
+// The first of a few bytes in a text, how often a byte occurs, and whether a text is ASCII, sixteen
 // bytes at a time where the processor has SSE2 and eight at a time
 // otherwise: the checks and indexes of history lines and the exports' cells
 // ask it of every byte they read.
@@ -48,6 +48,27 @@ size_t FindAnyOf(const uint8_t* data, size_t begin, size_t end) {
   for (; at < end; ++at)
     if (((data[at] == Bytes) || ...)) return at;
   return end;
+}
+
+// How many bytes of [begin, end) of `data` are `Byte`.
+template <uint8_t Byte>
+size_t CountOf(const uint8_t* data, size_t begin, size_t end) {
+  size_t count = 0;
+  size_t at = begin;
+#if defined(__SSE2__)
+  for (; end - at >= 16; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    count += static_cast<size_t>(
+        std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Byte)))))));
+  }
+#endif
+  for (; end - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + at, 8);
+    count += static_cast<size_t>(std::popcount(BytesEqualTo(word, Byte)));
+  }
+  for (; at < end; ++at) count += data[at] == Byte;
+  return count;
 }
 
 // Whether no byte of `text` has its high bit set.

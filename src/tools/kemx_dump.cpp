@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -174,8 +175,15 @@ int RunDocument(const kemx::DumpArguments& arguments, const kemx::Settings& sett
 
 // A file cut shorter by another program while it is mapped is met as SIGBUS
 // at the first byte read past its new end: the run ends with a message, as
-// a read error would end it, rather than by the signal.
+// a read error would end it, rather than by the signal. Several of the threads
+// making the text can meet it at once: the first says so and ends the run, the
+// others wait for that end.
+std::atomic_flag busErrorMet;  // clear
+
 void EndOnBusError(int) {
+  if (busErrorMet.test_and_set()) {
+    for (;;) pause();
+  }
   constexpr char kMessage[] = "kemx-dump: a file being read was cut short by another program\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
   _exit(kExitFailed);

@@ -103,5 +103,48 @@ TEST(GlobalHistoryLayoutCheckTest, ByteByByteMatchesOneWalk) {
   }
 }
 
+// A file held whole is walked in parts on several threads: each damage, wherever it falls against
+// the parts' cuts (about every megabyte), ends the walk as one walk over the file ends it.
+TEST(GlobalHistoryLayoutCheckTest, WalkInPartsMatchesOneWalk) {
+  std::string three, four;
+  for (int i = 0; three.size() < 3'500'000; ++i) {
+    three += HistoryRecord("Page " + std::to_string(i), "http://www.example.com/" + std::to_string(i),
+                           std::to_string(1041379200 + i));
+    four += FourLineHistoryRecord("Page " + std::to_string(i), "http://e.example/" + std::to_string(i),
+                                  std::to_string(1041379200 + i), std::to_string(i % 7 - 3));
+  }
+  std::vector<std::pair<std::string, std::string>> files{{"three", three}, {"four", four}};
+  for (const size_t megabyte : {size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
+    for (const size_t shift : {size_t{0}, size_t{1}, size_t{17}, size_t{40}}) {
+      const size_t at = std::max<size_t>(megabyte * 1'116'000 + shift, 3);  // near a cut of either file
+      for (const char damage : {'\x1A', '\0', 'x', '\n'}) {
+        std::string damaged = three;
+        damaged[at] = damage;
+        files.emplace_back("three with " + std::to_string(int(damage)) + " at " + std::to_string(at), damaged);
+        damaged = four;
+        damaged[at] = damage;
+        files.emplace_back("four with " + std::to_string(int(damage)) + " at " + std::to_string(at), damaged);
+      }
+    }
+  }
+  files.emplace_back("no final line feed", three.substr(0, three.size() - 1));
+  files.emplace_back("a record cut short", three.substr(0, three.size() - 12));
+  files.emplace_back("one line feed after the first megabyte", std::string(1'500'000, 'a') + "\n" + three);
+  for (const auto& [name, text] : files) {
+    const test::Bytes bytes = test::ToBytes(text);
+    GlobalHistoryLayoutCheck whole(bytes, RecordEnds::Kept);
+    whole.Advance(bytes.size());
+    GlobalHistoryLayoutCheck parts(bytes, RecordEnds::Kept);
+    parts.AdvanceToEnd();
+    const RecordCheckOutcome expected = whole.Outcome();
+    const RecordCheckOutcome actual = parts.Outcome();
+    EXPECT_EQ(actual.count, expected.count) << name;
+    EXPECT_EQ(actual.noLines, expected.noLines) << name;
+    EXPECT_EQ(actual.errorOffset, expected.errorOffset) << name;
+    EXPECT_EQ(actual.historyLayout, expected.historyLayout) << name;
+    EXPECT_EQ(parts.TakeRecordIndex(), whole.TakeRecordIndex()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace kemx

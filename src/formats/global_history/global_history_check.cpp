@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "shell/byte_search.h"
+#include "shell/ordered_blocks.h"
 
 namespace kemx {
 namespace {
@@ -85,6 +87,64 @@ void GlobalHistoryCheck::Advance(size_t available) {
     }
     EndLine(found);
   }
+}
+
+void GlobalHistoryCheck::AdvanceToEnd(unsigned workers) {
+  // A part is walked in a few milliseconds: smaller ones would cost more in threads than they save.
+  constexpr size_t kLeastPart = size_t{1} << 20;
+  const uint8_t* data = file_.data();
+  const size_t size = file_.size();
+  if (position_ != 0 || ended_ || size < 2 * kLeastPart) {
+    Advance(size);
+    return;
+  }
+  // Parts start after a line feed, so that each holds whole lines (but for the file's last).
+  const size_t nominalParts = std::min<size_t>(size / kLeastPart, 64);
+  std::vector<size_t> cuts{0};
+  for (size_t part = 1; part < nominalParts; ++part) {
+    const size_t lineFeed = FindAnyOf<'\n'>(data, std::max(size / nominalParts * part, cuts.back()), size);
+    if (lineFeed + 1 >= size) break;
+    cuts.push_back(lineFeed + 1);
+  }
+  cuts.push_back(size);
+  const size_t parts = cuts.size() - 1;
+
+  // Up to the walk's first stop every line feed ends a line, so the line feeds before a part give
+  // its first line's place in a record; after a stop nothing is joined.
+  std::vector<uint32_t> firstLines(parts);
+  uint64_t linesBefore = 0;
+  size_t counted = 0;
+  MakeBlocksInOrder<size_t>(
+      parts, 1, workers, [] { return 0; },
+      [&](int, size_t part, size_t, size_t& lineFeeds) { lineFeeds = CountOf<'\n'>(data, cuts[part], cuts[part + 1]); },
+      [&](size_t lineFeeds) {
+        firstLines[counted++] = static_cast<uint32_t>(linesBefore % linesPerRecord_);
+        linesBefore += lineFeeds;
+        return true;
+      });
+  MakeBlocksInOrder<std::optional<GlobalHistoryCheck>>(
+      parts, 1, workers, [] { return 0; },
+      [&](int, size_t part, size_t, std::optional<GlobalHistoryCheck>& walk) {
+        walk.reset();
+        walk.emplace(GlobalHistoryCheck(file_, layout_, keepEnds_, cuts[part], firstLines[part]));
+        walk->Advance(cuts[part + 1]);
+      },
+      [&](std::optional<GlobalHistoryCheck>& walk) {
+        Join(*walk);
+        return true;
+      });
+}
+
+void GlobalHistoryCheck::Join(GlobalHistoryCheck& part) {
+  if (ended_) return;
+  lines_ += part.lines_;
+  lineInRecord_ = part.lineInRecord_;
+  position_ = part.position_;
+  lineStart_ = part.lineStart_;
+  ended_ = part.ended_;
+  readError_ = part.readError_;
+  stop_ = part.stop_;
+  recordStarts_.insert(recordStarts_.end(), part.recordStarts_.begin(), part.recordStarts_.end());
 }
 
 RecordCheckOutcome GlobalHistoryCheck::Outcome() const {

@@ -34,6 +34,11 @@ class GlobalHistoryCheck {
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
+  // The walk of Advance(size of the file) from the start, a large file's parts walked on a team of
+  // threads (`workers`; 0: as many as the machine has): the line feeds before each part say in
+  // which line of a record it starts, and the parts' walks are joined in order up to the first
+  // that stopped.
+  void AdvanceToEnd(unsigned workers = 0);
   // Stopped before the end of the file: it does not fit the layout.
   bool Stopped() const { return ended_; }
   // After Advance(size of the file): where the walk stopped, the file size when it ran to the end.
@@ -44,6 +49,18 @@ class GlobalHistoryCheck {
   std::vector<uint32_t> TakeRecordStarts() { return std::move(recordStarts_); }
 
  private:
+  // A walk of the part of the file from `start`, a line start, on: its counts and record ends are
+  // its own, to be joined to the walk of the bytes before it.
+  GlobalHistoryCheck(ByteSpan file, HistoryLayout layout, bool keepEnds, size_t start, uint32_t lineInRecord)
+      : file_(file),
+        layout_(layout),
+        linesPerRecord_(LinesPerRecordOf(layout)),
+        position_(start),
+        lineStart_(start),
+        lineInRecord_(lineInRecord),
+        keepEnds_(keepEnds) {}
+  // Takes on the walk of the part that follows the bytes walked; nothing after a stop.
+  void Join(GlobalHistoryCheck& part);
   void EndLine(size_t lineFeed);
   // Steps over the line's number; false when a byte ends the walk.
   bool WalkNumberLine(size_t available);

@@ -16,6 +16,11 @@ void GlobalHistoryLayoutCheck::Advance(size_t available) {
     fourLines_.Advance(available);
 }
 
+void GlobalHistoryLayoutCheck::AdvanceToEnd() {
+  threeLines_.AdvanceToEnd();
+  if (!Fits(threeLines_.Outcome())) fourLines_.AdvanceToEnd();
+}
+
 bool GlobalHistoryLayoutCheck::FourLinesChosen() const {
   if (Fits(threeLines_.Outcome())) return false;
   return Fits(fourLines_.Outcome()) || fourLines_.StopOffset() > threeLines_.StopOffset();

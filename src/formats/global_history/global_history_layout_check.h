@@ -24,6 +24,8 @@ class GlobalHistoryLayoutCheck {
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
+  // As Advance(size of the file) on a file held whole, its walks on a team of threads.
+  void AdvanceToEnd();
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
   // With RecordEnds::Kept, after Advance(size of the file), for a file that
