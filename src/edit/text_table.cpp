@@ -9,8 +9,8 @@
 namespace kemx {
 namespace {
 
-// Rows a block, made on one worker: its lines are some 100 KB to 1 MB.
-constexpr size_t kRowsPerBlock = 2048;
+// Rows a block, made on one worker: its lines are some 100 to 500 KB (as an export's blocks).
+constexpr size_t kRowsPerBlock = 1024;
 
 // What a worker keeps from row to row: the texts the cells are made in, and the library's
 // readings of local hours (a date a row: each hour asked of the library once a worker).

@@ -8,8 +8,9 @@
 namespace kemx {
 namespace {
 
-// Rows a block: its text is some 100 KB to 1 MB, and a large export has hundreds of blocks.
-constexpr size_t kRowsPerBlock = 2048;
+// Rows a block: its text is some 100 to 500 KB. Smaller blocks cost more in handing over than
+// they gain in balance; larger ones take more fresh memory, which is slow to come on some machines.
+constexpr size_t kRowsPerBlock = 1024;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace kemx {
 namespace {
 
 // Records or events a block, made on one worker.
-constexpr size_t kItemsPerBlock = 2048;
+constexpr size_t kItemsPerBlock = 1024;
 constexpr uint64_t kSignBit = uint64_t{1} << 63;
 
 // An event's texts as they are written: decoded, each into a buffer of its own where it must be.

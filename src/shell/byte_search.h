@@ -3,6 +3,7 @@
 // bytes at a time where the processor has SSE2 and eight at a time
 // otherwise: the checks and indexes of history lines and the exports' cells
 // ask it of every byte they read.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -56,16 +57,21 @@ size_t CountOf(const uint8_t* data, size_t begin, size_t end) {
   size_t count = 0;
   size_t at = begin;
 #if defined(__SSE2__)
-  for (; end - at >= 16; at += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-    count += static_cast<size_t>(
-        std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Byte)))))));
+  // Each byte lane counts its matches up to 255 times, then the lanes are summed.
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(Byte));
+  while (end - at >= 16) {
+    __m128i lanes = _mm_setzero_si128();
+    for (size_t steps = std::min<size_t>((end - at) / 16, 255); steps > 0; --steps, at += 16)
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)), wanted));
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    count += static_cast<size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
   }
 #endif
   for (; end - at >= 8; at += 8) {
     uint64_t word;
     std::memcpy(&word, data + at, 8);
-    count += static_cast<size_t>(std::popcount(BytesEqualTo(word, Byte)));
+    // The marks as ones in each byte, summed into the top byte by one multiplication.
+    count += static_cast<size_t>(((BytesEqualTo(word, Byte) >> 7) * 0x0101010101010101) >> 56);
   }
   for (; at < end; ++at) count += data[at] == Byte;
   return count;

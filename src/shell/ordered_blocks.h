@@ -50,8 +50,11 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
   const size_t slots = 2 * size_t{workers};
   std::vector<Block> held(slots);
   std::vector<char> ready(slots, 0);
+  // Each side is woken only when it can go on: the taker when the block it waits for is made, a
+  // worker when a slot is freed. Waking every thread at every block cost more than small blocks.
   std::mutex mutex;
-  std::condition_variable changed;
+  std::condition_variable blockMade;
+  std::condition_variable slotFreed;
   size_t next = 0;   // the next block a worker starts
   size_t taken = 0;  // blocks handed over
   bool stop = false;
@@ -60,14 +63,15 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
     const std::lock_guard lock(mutex);
     if (!failure) failure = error;
     stop = true;
-    changed.notify_all();
+    blockMade.notify_all();
+    slotFreed.notify_all();
   };
   const auto work = [&] {
     try {
       auto state = newState();
       std::unique_lock lock(mutex);
       for (;;) {
-        changed.wait(lock, [&] { return stop || next >= blocks || next < taken + slots; });
+        slotFreed.wait(lock, [&] { return stop || next >= blocks || next < taken + slots; });
         if (stop || next >= blocks) return;
         const size_t number = next++;
         lock.unlock();
@@ -75,7 +79,7 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
         make(state, first, end, held[number % slots]);
         lock.lock();
         ready[number % slots] = 1;
-        changed.notify_all();
+        if (number == taken) blockMade.notify_one();
       }
     } catch (...) {
       fail(std::current_exception());
@@ -88,7 +92,7 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
     {
       const std::lock_guard lock(mutex);
       stop = stop || taken < blocks;
-      changed.notify_all();
+      slotFreed.notify_all();
     }
     for (std::thread& thread : team) thread.join();
   };
@@ -105,14 +109,14 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
   try {
     std::unique_lock lock(mutex);
     while (taken < blocks) {
-      changed.wait(lock, [&] { return stop || ready[taken % slots]; });
+      blockMade.wait(lock, [&] { return stop || ready[taken % slots]; });
       if (stop) break;
       lock.unlock();
       kept = take(held[taken % slots]);
       lock.lock();
       ready[taken % slots] = 0;
       ++taken;
-      changed.notify_all();
+      slotFreed.notify_one();
       if (!kept) break;
     }
   } catch (...) {
