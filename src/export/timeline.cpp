@@ -83,7 +83,8 @@ void Timeline::Add(const RecordSource& source, const RecordIndex& index, uint32_
     std::vector<int64_t> times;
   };
   const size_t rows = std::min<size_t>(count, index.size());
-  events_.reserve(events_.size() + rows);  // most records give one event
+  // Most records give one or two events; room not used is never touched.
+  events_.reserve(events_.size() + 2 * rows);
   MakeBlocksInOrder<std::vector<EventPlace>>(
       rows, kItemsPerBlock, workers_, [] { return Reading(); },
       [&](Reading& reading, size_t first, size_t end, std::vector<EventPlace>& block) {
