@@ -33,7 +33,7 @@ TEST(ByteSearchTest, FindsTheFirstOfTheBytesAsOneByOneWherever) {
 // Counts past the 255 blocks a lane holds, and the bytes beside the one counted never counted.
 TEST(ByteSearchTest, CountsTheByteAsOneByOneCounts) {
   std::string text;
-  for (size_t n = 0; text.size() < 16 * 600; ++n) text += n % 5 == 0 ? "\n\n\n" : (n % 3 ? "\x0B\x09ab" : "\n");
+  for (size_t n = 0; text.size() < 16 * 600; ++n) text += n % 5 == 0 ? "\n\n\n" : (n % 3 ? "\x0B\tab" : "\n");
   const auto* data = reinterpret_cast<const uint8_t*>(text.data());
   for (const size_t begin : {size_t{0}, size_t{1}, size_t{7}})
     for (const size_t end : {begin, begin + 5, begin + 17, size_t{16 * 255 + 3}, size_t{16 * 256}, text.size()})
