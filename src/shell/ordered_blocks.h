@@ -48,7 +48,13 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
   }
 
   const size_t slots = 2 * size_t{workers};
-  std::vector<Block> held(slots);
+  // Each slot on cache lines of its own: workers fill neighbouring slots at once, and a block's
+  // own bookkeeping (a string's size, written at every append) must not share a line with the
+  // block another worker fills.
+  struct alignas(64) Slot {
+    Block block;
+  };
+  std::vector<Slot> held(slots);
   std::vector<char> ready(slots, 0);
   // Each side is woken only when it can go on: the taker when the block it waits for is made, a
   // worker when a slot is freed. Waking every thread at each block cost some 10 µs a block.
@@ -76,7 +82,7 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
         const size_t number = next++;
         lock.unlock();
         const auto [first, end] = itemsOf(number);
-        make(state, first, end, held[number % slots]);
+        make(state, first, end, held[number % slots].block);
         lock.lock();
         ready[number % slots] = 1;
         if (number == taken) blockMade.notify_one();
@@ -112,7 +118,7 @@ bool MakeBlocksInOrder(size_t items, size_t blockSize, unsigned workers, NewStat
       blockMade.wait(lock, [&] { return stop || ready[taken % slots]; });
       if (stop) break;
       lock.unlock();
-      kept = take(held[taken % slots]);
+      kept = take(held[taken % slots].block);
       lock.lock();
       ready[taken % slots] = 0;
       ++taken;
