@@ -45,9 +45,8 @@ PAIRS = {
     # A whole kemx-dump run of each export (format 0 to 4: text, TSV, CSV, JSON Lines, JSON) and of
     # the timeline, of a 50 MB history (file 0) and a 5 MB cookie file (4 and 8: its time width),
     # against cat of the same file to /dev/null: the reference takes the benchmark's file argument.
-    # Asked: at most 20; not yet met, so reported for information.
-    "BM_Export": ("BM_ExportCatReference", None),
-    "BM_Timeline": ("BM_ExportCatReference", None),
+    "BM_Export": ("BM_ExportCatReference", 20.0),
+    "BM_Timeline": ("BM_ExportCatReference", 20.0),
     "SortRecordsHistoryByTitle": ("SortRecordsGnuSortTitles", 1.0),
     "SortRecordsHistoryByDate": ("SortRecordsGnuSortTitles", 1.0 / 3.0),
     # The find bar over the same history: a word in any column at most as long as sorting by title.
