@@ -135,7 +135,7 @@ TEST(GlobalHistoryLayoutCheckTest, WalkInPartsMatchesOneWalk) {
     GlobalHistoryLayoutCheck whole(bytes, RecordEnds::Kept);
     whole.Advance(bytes.size());
     GlobalHistoryLayoutCheck parts(bytes, RecordEnds::Kept);
-    parts.AdvanceToEnd();
+    parts.AdvanceToEnd(4);
     const RecordCheckOutcome expected = whole.Outcome();
     const RecordCheckOutcome actual = parts.Outcome();
     EXPECT_EQ(actual.count, expected.count) << name;

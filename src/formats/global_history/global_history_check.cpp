@@ -94,12 +94,13 @@ void GlobalHistoryCheck::AdvanceToEnd(unsigned workers) {
   constexpr size_t kLeastPart = size_t{1} << 20;
   const uint8_t* data = file_.data();
   const size_t size = file_.size();
-  if (position_ != 0 || ended_ || size < 2 * kLeastPart) {
-    Advance(size);
+  const size_t nominalParts = std::min<size_t>(size / kLeastPart, 64);
+  if (workers == 0) workers = WorkersFor(nominalParts);
+  if (position_ != 0 || ended_ || nominalParts < 2 || workers < 2) {
+    Advance(size);  // one thread: the parts' count of line feeds would be a pass more
     return;
   }
   // Parts start after a line feed, so that each holds whole lines (but for the file's last).
-  const size_t nominalParts = std::min<size_t>(size / kLeastPart, 64);
   std::vector<size_t> cuts{0};
   for (size_t part = 1; part < nominalParts; ++part) {
     const size_t lineFeed = FindAnyOf<'\n'>(data, std::max(size / nominalParts * part, cuts.back()), size);

@@ -16,9 +16,9 @@ void GlobalHistoryLayoutCheck::Advance(size_t available) {
     fourLines_.Advance(available);
 }
 
-void GlobalHistoryLayoutCheck::AdvanceToEnd() {
-  threeLines_.AdvanceToEnd();
-  if (!Fits(threeLines_.Outcome())) fourLines_.AdvanceToEnd();
+void GlobalHistoryLayoutCheck::AdvanceToEnd(unsigned workers) {
+  threeLines_.AdvanceToEnd(workers);
+  if (!Fits(threeLines_.Outcome())) fourLines_.AdvanceToEnd(workers);
 }
 
 bool GlobalHistoryLayoutCheck::FourLinesChosen() const {

@@ -24,8 +24,9 @@ class GlobalHistoryLayoutCheck {
 
   // Walks on over the first `available` bytes of the file.
   void Advance(size_t available);
-  // As Advance(size of the file) on a file held whole, its walks on a team of threads.
-  void AdvanceToEnd();
+  // As Advance(size of the file) on a file held whole, its walks on a team of `workers` threads
+  // (0: as many as the machine has).
+  void AdvanceToEnd(unsigned workers = 0);
   // After Advance(size of the file).
   RecordCheckOutcome Outcome() const;
   // With RecordEnds::Kept, after Advance(size of the file), for a file that
