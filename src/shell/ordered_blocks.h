@@ -17,8 +17,9 @@
 
 namespace kemx {
 
-// The workers a job of `blocks` blocks gets: one per processor, at most eight (the sink and the
-// memory they read from keep more from gaining), and never more than the blocks.
+// The workers a job of `blocks` blocks gets: one per processor the process may run on, at most
+// eight (four already gave most of the gain measured, and each worker holds blocks of its own),
+// and never more than the blocks.
 unsigned WorkersFor(size_t blocks);
 
 // Calls `make(state, first, end, block)` for the items [first, end) of each block of `blockSize`
