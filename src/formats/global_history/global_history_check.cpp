@@ -126,17 +126,16 @@ void GlobalHistoryCheck::AdvanceToEnd(unsigned workers) {
   MakeBlocksInOrder<std::optional<GlobalHistoryCheck>>(
       parts, 1, workers, [] { return 0; },
       [&](int, size_t part, size_t, std::optional<GlobalHistoryCheck>& walk) {
-        walk.reset();
-        walk.emplace(GlobalHistoryCheck(file_, layout_, keepEnds_, cuts[part], firstLines[part]));
+        walk = GlobalHistoryCheck(file_, layout_, keepEnds_, cuts[part], firstLines[part]);
         walk->Advance(cuts[part + 1]);
       },
-      [&](std::optional<GlobalHistoryCheck>& walk) {
+      [&](const std::optional<GlobalHistoryCheck>& walk) {
         Join(*walk);
         return true;
       });
 }
 
-void GlobalHistoryCheck::Join(GlobalHistoryCheck& part) {
+void GlobalHistoryCheck::Join(const GlobalHistoryCheck& part) {
   if (ended_) return;
   lines_ += part.lines_;
   lineInRecord_ = part.lineInRecord_;

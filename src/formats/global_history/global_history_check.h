@@ -60,7 +60,7 @@ class GlobalHistoryCheck {
         lineInRecord_(lineInRecord),
         keepEnds_(keepEnds) {}
   // Takes on the walk of the part that follows the bytes walked; nothing after a stop.
-  void Join(GlobalHistoryCheck& part);
+  void Join(const GlobalHistoryCheck& part);
   void EndLine(size_t lineFeed);
   // Steps over the line's number; false when a byte ends the walk.
   bool WalkNumberLine(size_t available);
